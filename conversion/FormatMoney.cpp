@@ -1,0 +1,104 @@
+#include "FormatMoney.h"
+
+#include "platform/runtime/ExtendedPrecision.h"
+#include "platform/runtime/NumberFormat.h"
+#include "platform/runtime/NumberParse.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string_view>
+
+namespace velmora {
+namespace {
+
+constexpr size_t kGroupedDigits = 12;
+constexpr double kExactKopeckLimit = 1e15;
+
+// The whole-ruble digits grouped by threes from the right; of a longer text
+// only the last 12 characters are kept.
+void AppendGrouped(std::string& out, std::string_view integerText)
+{
+    if (integerText.size() > kGroupedDigits)
+        integerText = integerText.substr(integerText.size() - kGroupedDigits);
+    const size_t leading = integerText.size() % 3 == 0 ? 3 : integerText.size() % 3;
+    out.append(integerText.substr(0, leading));
+    for (size_t pos = leading; pos < integerText.size(); pos += 3) {
+        out += ' ';
+        out.append(integerText.substr(pos, 3));
+    }
+}
+
+// Below 10^15 kopecks, k * 0,01 printed with 15 significant digits is exactly
+// k / 100, so the money text follows from the integer directly.
+std::string FormatWholeKopecks(uint64_t kopecks)
+{
+    char digits[24];
+    int length = 0;
+    uint64_t rubles = kopecks / 100;
+    do {
+        digits[length++] = static_cast<char>('0' + rubles % 10);
+        rubles /= 10;
+    } while (rubles != 0);
+    std::reverse(digits, digits + length);
+
+    std::string out;
+    out.reserve(20);
+    AppendGrouped(out, std::string_view(digits, static_cast<size_t>(length)));
+    const unsigned cents = static_cast<unsigned>(kopecks % 100);
+    out += ',';
+    out += static_cast<char>('0' + cents / 10);
+    out += static_cast<char>('0' + cents % 10);
+    return out;
+}
+
+// The money text step by step from the printed number: reverse, pad to 12,
+// four slices of three joined by spaces, trim, reverse back, then the
+// kopecks from the printed rounded amount.
+}  // namespace
+
+namespace detail {
+
+std::string FormatKopecksThroughText(double kopecks)
+{
+    const std::string rounded = FloatToStrGeneral(static_cast<long double>(kopecks) * static_cast<long double>(0.01));
+    const double whole = std::floor(NarrowToDouble(StrToFloat(rounded)));
+    std::string reversed = FloatToStrGeneral(whole);
+    std::reverse(reversed.begin(), reversed.end());
+    if (reversed.size() < kGroupedDigits)
+        reversed.resize(kGroupedDigits, ' ');
+    std::string joined;
+    for (size_t start = 0; start < kGroupedDigits; start += 3) {
+        if (start != 0)
+            joined += ' ';
+        joined += reversed.substr(start, 3);
+    }
+    const size_t first = joined.find_first_not_of(' ');
+    const size_t last = joined.find_last_not_of(' ');
+    std::string grouped = first == std::string::npos ? std::string() : joined.substr(first, last - first + 1);
+    std::reverse(grouped.begin(), grouped.end());
+
+    const size_t comma = rounded.find(',');
+    if (comma == std::string::npos)
+        return grouped + ",00";
+    if (rounded.size() - comma - 1 == 2)
+        return grouped + rounded.substr(comma);
+    return grouped + rounded.substr(comma, 2) + "0";
+}
+
+}  // namespace detail
+
+double KopeckCount(double amount)
+{
+    return std::floor(NarrowToDouble(static_cast<long double>(amount) * 100.0L + 0.5L));
+}
+
+std::string FormatMoney(double amount)
+{
+    const double kopecks = KopeckCount(amount);
+    if (kopecks >= 0 && kopecks < kExactKopeckLimit)
+        return FormatWholeKopecks(static_cast<uint64_t>(kopecks));
+    return detail::FormatKopecksThroughText(kopecks);
+}
+
+}  // namespace velmora

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+namespace velmora {
+
+// The amount rounded to kopecks as a money text: "1 234,50". Whole rubles
+// grouped by threes with single spaces, the decimal comma, two kopeck digits.
+// Only the last 12 digits of the whole rubles are kept (the text has room for
+// no more); negative amounts give texts that are not sound money texts.
+std::string FormatMoney(double amount);
+
+// The number of kopecks FormatMoney rounds the amount to: the half-kopeck is
+// added in extended precision and the sum rounded to double before the floor.
+double KopeckCount(double amount);
+
+namespace detail {
+// FormatMoney's text built literally from the printed rounded amount; the fast
+// integer path must always agree with it.
+std::string FormatKopecksThroughText(double kopecks);
+}  // namespace detail
+
+}  // namespace velmora

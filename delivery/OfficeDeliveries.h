@@ -1,0 +1,20 @@
+#pragma once
+
+namespace velmora {
+
+enum class DeliveryResult {
+    Completed,     // delivered (or the target quietly refused the write)
+    AttachFailed,  // the application could not be attached; its error box was shown
+};
+
+// The deliveries of result codes 1 (word processor) and 3 (spreadsheet).
+// Each reads the phrase from the module state. An error raised while the
+// application is being written to leaves the call after its closing steps.
+class OfficeDeliveries {
+public:
+    virtual ~OfficeDeliveries() = default;
+    virtual DeliveryResult DeliverToWord() = 0;
+    virtual DeliveryResult DeliverToExcel() = 0;
+};
+
+}  // namespace velmora

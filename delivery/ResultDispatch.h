@@ -1,0 +1,24 @@
+#pragma once
+
+#include "OfficeDeliveries.h"
+#include "ResultDialog.h"
+#include "conversion/ModuleState.h"
+#include "platform/ui/Clipboard.h"
+#include "platform/ui/TextField.h"
+
+namespace velmora {
+
+struct DispatchContext {
+    UMainState& state;
+    TextField& edit1;
+    ResultDialog& dialog;
+    OfficeDeliveries& deliveries;
+    Clipboard& clipboard;
+};
+
+// The tail of the conversion handler once state.ResultText holds the phrase:
+// LastResultText, the dialog (skipped in the word-processor mode), the chosen
+// delivery, then Edit1 back to the whole rubles and the texts emptied.
+void DispatchResult(DispatchContext& context);
+
+}  // namespace velmora

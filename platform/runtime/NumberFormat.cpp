@@ -1,0 +1,192 @@
+#include "NumberFormat.h"
+
+#include "CLocale.h"
+#include "ExtendedPrecision.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+namespace velmora {
+namespace {
+
+constexpr int kSignificantDigits = 15;
+constexpr uint64_t kLowest15Digit = 100'000'000'000'000ULL;  // 10^14
+constexpr uint64_t kPast15Digits = 1'000'000'000'000'000ULL;  // 10^15
+
+// A positive value rounded to 15 significant digits: digits * 10^(exponent - 14),
+// with 10^14 <= digits < 10^15.
+struct Rounded {
+    uint64_t digits;
+    int exponent;
+};
+
+constexpr uint64_t kPowersOfTen64[20] = {1ULL,
+                                         10ULL,
+                                         100ULL,
+                                         1000ULL,
+                                         10000ULL,
+                                         100000ULL,
+                                         1000000ULL,
+                                         10000000ULL,
+                                         100000000ULL,
+                                         1000000000ULL,
+                                         10000000000ULL,
+                                         100000000000ULL,
+                                         1000000000000ULL,
+                                         10000000000000ULL,
+                                         100000000000000ULL,
+                                         1000000000000000ULL,
+                                         10000000000000000ULL,
+                                         100000000000000000ULL,
+                                         1000000000000000000ULL,
+                                         10000000000000000000ULL};
+
+// value = mantissa * 2^binaryExponent with the mantissa's top bit set.
+bool Decompose(long double value, uint64_t& mantissa, int& binaryExponent)
+{
+    unsigned char bytes[sizeof(long double)];
+    std::memcpy(bytes, &value, sizeof bytes);
+    uint16_t signAndExponent;
+    std::memcpy(&mantissa, bytes, sizeof mantissa);
+    std::memcpy(&signAndExponent, bytes + 8, sizeof signAndExponent);
+    const int biased = signAndExponent & 0x7fff;
+    if (biased == 0 || biased == 0x7fff || (mantissa >> 63) == 0)
+        return false;
+    binaryExponent = biased - 16383 - 63;
+    return true;
+}
+
+// floor(value * 10^scale) rounded half to even, computed exactly in 128 bits.
+bool ScaleAndRound(uint64_t mantissa, int binaryExponent, int scale, uint64_t& out)
+{
+    const int shift = -binaryExponent;
+    if (scale < 0 || scale > 19 || shift < 1 || shift > 127)
+        return false;
+    const unsigned __int128 product = static_cast<unsigned __int128>(mantissa) * kPowersOfTen64[scale];
+    const unsigned __int128 one = 1;
+    unsigned __int128 quotient = product >> shift;
+    const unsigned __int128 remainder = product & ((one << shift) - 1);
+    const unsigned __int128 half = one << (shift - 1);
+    if (remainder > half || (remainder == half && (quotient & 1)))
+        ++quotient;
+    if (quotient >= (one << 64))
+        return false;
+    out = static_cast<uint64_t>(quotient);
+    return true;
+}
+
+bool RoundExactly(long double magnitude, Rounded& result)
+{
+    uint64_t mantissa;
+    int binaryExponent;
+    if (!Decompose(magnitude, mantissa, binaryExponent))
+        return false;
+    // floor(log10(2^e)) for the leading binary digit; the true decimal
+    // exponent is this or the next one.
+    int exponent = ((binaryExponent + 63) * 78913) >> 18;
+    for (int attempt = 0; attempt < 2; ++attempt, ++exponent) {
+        uint64_t digits;
+        if (!ScaleAndRound(mantissa, binaryExponent, kSignificantDigits - 1 - exponent, digits))
+            return false;
+        if (digits < kLowest15Digit)
+            return false;
+        if (digits < kPast15Digits) {
+            result = {digits, exponent};
+            return true;
+        }
+        if (digits == kPast15Digits && attempt == 1) {
+            result = {kLowest15Digit, exponent + 1};
+            return true;
+        }
+    }
+    return false;
+}
+
+// Everything the exact path does not cover: the C library prints the digits.
+Rounded RoundWithLibrary(long double magnitude)
+{
+    char buffer[64];
+    locale_t previous = uselocale(CLocale());
+    std::snprintf(buffer, sizeof buffer, "%.*Le", kSignificantDigits - 1, magnitude);
+    uselocale(previous);
+    Rounded result{0, 0};
+    const char* p = buffer;
+    for (; *p != 'e'; ++p) {
+        if (*p >= '0' && *p <= '9')
+            result.digits = result.digits * 10 + static_cast<uint64_t>(*p - '0');
+    }
+    result.exponent = std::atoi(p + 1);
+    return result;
+}
+
+void AppendInteger(std::string& out, unsigned value)
+{
+    char buffer[12];
+    const int length = std::snprintf(buffer, sizeof buffer, "%u", value);
+    out.append(buffer, static_cast<size_t>(length));
+}
+
+std::string Compose(bool negative, const Rounded& rounded)
+{
+    char digits[kSignificantDigits];
+    uint64_t rest = rounded.digits;
+    for (int i = kSignificantDigits - 1; i >= 0; --i) {
+        digits[i] = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    }
+    int count = kSignificantDigits;
+    while (count > 1 && digits[count - 1] == '0')
+        --count;
+
+    std::string out;
+    out.reserve(24);
+    if (negative)
+        out += '-';
+    const int exponent = rounded.exponent;
+    if (exponent >= kSignificantDigits || exponent < -4) {
+        out += digits[0];
+        if (count > 1) {
+            out += ',';
+            out.append(digits + 1, static_cast<size_t>(count - 1));
+        }
+        out += 'E';
+        if (exponent < 0)
+            out += '-';
+        AppendInteger(out, static_cast<unsigned>(std::abs(exponent)));
+    } else if (exponent >= 0) {
+        const int integerCount = exponent + 1;
+        for (int i = 0; i < integerCount; ++i)
+            out += i < count ? digits[i] : '0';
+        if (count > integerCount) {
+            out += ',';
+            out.append(digits + integerCount, static_cast<size_t>(count - integerCount));
+        }
+    } else {
+        out += "0,";
+        out.append(static_cast<size_t>(-exponent - 1), '0');
+        out.append(digits, static_cast<size_t>(count));
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string FloatToStrGeneral(long double value)
+{
+    if (std::isnan(value))
+        return "NAN";
+    if (std::isinf(value))
+        return value < 0 ? "-INF" : "INF";
+    if (value == 0)
+        return "0";
+    const bool negative = std::signbit(value);
+    const long double magnitude = negative ? -value : value;
+    Rounded rounded;
+    if (!RoundExactly(magnitude, rounded))
+        rounded = RoundWithLibrary(magnitude);
+    return Compose(negative, rounded);
+}
+
+}  // namespace velmora

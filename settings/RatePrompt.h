@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/ui/UserDialogs.h"
+
+namespace velmora {
+
+inline constexpr const char* kRatePromptCaption = "Установка НДС";
+inline constexpr const char* kRatePromptLine = "Введите НДС";
+
+// The VAT rate prompt of the SetNDS button: asks until the rate is positive.
+// rate changes at once, also to a refused value that is not positive.
+void RunRatePrompt(float& rate, UserDialogs& dialogs);
+
+}  // namespace velmora
