@@ -10,3 +10,8 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DVELMORA_SANITIZE="${VELMORA_SANITIZE:-}"
 cmake --build "$build"
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --timeout 600
+
+# The Windows build of everything below the window, tested under Wine.
+if [ -f "$root/scripts/test-windows.sh" ] && [ -z "${VELMORA_SANITIZE:-}" ]; then
+  bash "$root/scripts/test-windows.sh"
+fi

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/ui/Clipboard.h"
+
+#include <string>
+#include <vector>
+
+namespace velmora::testing {
+
+// A clipboard in memory that remembers every text put on it.
+class RecordingClipboard : public Clipboard {
+public:
+    void SetText(const std::string& text) override
+    {
+        content = text;
+        history.push_back(text);
+    }
+    std::string Text() override { return content; }
+
+    std::string content;
+    std::vector<std::string> history;
+};
+
+}  // namespace velmora::testing

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/ui/UserDialogs.h"
+
+#include <deque>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace velmora::testing {
+
+// Records every dialog shown and answers prompts from a queue.
+class ScriptedDialogs : public UserDialogs {
+public:
+    struct Message {
+        std::string text;
+        std::string caption;
+        MessageIcon icon;
+        bool operator==(const Message&) const = default;
+    };
+    struct Prompt {
+        std::string caption;
+        std::string prompt;
+        std::string defaultText;
+        bool operator==(const Prompt&) const = default;
+    };
+    // An answer: the text typed and OK, or Cancel.
+    struct Answer {
+        std::string text;
+        bool cancel = false;
+    };
+
+    static Answer Ok(std::string text) { return {std::move(text), false}; }
+    static Answer Cancel() { return {{}, true}; }
+
+    void ShowMessage(const std::string& text, const std::string& caption, MessageIcon icon) override
+    {
+        messages.push_back({text, caption, icon});
+    }
+
+    std::string InputBox(const std::string& caption, const std::string& prompt,
+                         const std::string& defaultText) override
+    {
+        prompts.push_back({caption, prompt, defaultText});
+        if (answers.empty())
+            throw std::logic_error("no scripted answer for the prompt \"" + prompt + "\"");
+        Answer answer = answers.front();
+        answers.pop_front();
+        return answer.cancel ? defaultText : answer.text;
+    }
+
+    std::deque<Answer> answers;
+    std::vector<Message> messages;
+    std::vector<Prompt> prompts;
+};
+
+}  // namespace velmora::testing
