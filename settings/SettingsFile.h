@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FileOps.h"
 #include "platform/ui/UserDialogs.h"
 
 #include <iosfwd>
@@ -22,10 +23,14 @@ void ReadStoredRate(std::istream& in, float& rate);
 
 // The main window's create event: reads "Saved.dat" of the current directory
 // into rate; a file that exists but cannot be opened brings the warning.
-void LoadSettings(float& rate, UserDialogs& dialogs);
+void LoadSettings(float& rate, UserDialogs& dialogs, FileOps& files = FileOps::Real());
 
 // The main window's close event: replaces "Saved.dat" of the current
-// directory with the rate; a failure brings the warning and keeps the old file.
-void SaveSettings(float rate, UserDialogs& dialogs);
+// directory with the rate. The new content is written to a temporary file
+// beside it, flushed to disk and renamed over the old one, so that a failed or
+// interrupted write never leaves a damaged file. A file without write
+// permission, a directory of that name, or any failure on the way brings the
+// warning and keeps the old content.
+void SaveSettings(float rate, UserDialogs& dialogs, FileOps& files = FileOps::Real());
 
 }  // namespace velmora

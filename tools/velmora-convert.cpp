@@ -1,13 +1,40 @@
 #include "ConvertCommand.h"
+#include "settings/SettingsFile.h"
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
+namespace {
+
+// The settings file's warnings go to standard error; nothing is asked.
+class StderrDialogs : public velmora::UserDialogs {
+public:
+    void ShowMessage(const std::string& text, const std::string&, velmora::MessageIcon) override
+    {
+        std::fprintf(stderr, "velmora-convert: %s: %s\n", velmora::kSettingsFileName, text.c_str());
+    }
+    std::string InputBox(const std::string&, const std::string&, const std::string& defaultText) override
+    {
+        return defaultText;
+    }
+};
+
+// The rate the window would start with in this directory; the file is only read.
+float StoredRate()
+{
+    float rate = 18.0f;
+    StderrDialogs dialogs;
+    velmora::LoadSettings(rate, dialogs);
+    return rate;
+}
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    velmora::ConvertCommandIo io{stdin, stdout, stderr, [] { return 18.0f; }};
+    velmora::ConvertCommandIo io{stdin, stdout, stderr, StoredRate};
     const int status = velmora::RunConvertCommand(arguments, io);
     return std::fflush(stdout) == 0 ? status : 2;
 }

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <sys/stat.h>
+#include <sys/types.h>
+
+namespace velmora {
+
+// The file-system calls the settings file makes, so that tests can make any
+// one of them fail where the real file system cannot be made to (a full
+// disk, an I/O error, a process running as root). Each returns what the libc
+// call returns and sets errno the same way.
+class FileOps {
+public:
+    virtual ~FileOps() = default;
+    virtual int Stat(const char* path, struct stat* info);
+    virtual int Access(const char* path, int mode);
+    virtual int Open(const char* path, int flags, mode_t mode);
+    virtual ssize_t Read(int fd, void* buffer, size_t size);
+    virtual ssize_t Write(int fd, const void* buffer, size_t size);
+    virtual int Fchmod(int fd, mode_t mode);
+    virtual int Fsync(int fd);
+    virtual int Close(int fd);
+    virtual int Rename(const char* from, const char* to);
+    virtual int Unlink(const char* path);
+
+    // The process's real file system.
+    static FileOps& Real();
+};
+
+}  // namespace velmora

@@ -1,0 +1,24 @@
+#include "RatePrompt.h"
+
+#include "VatRateText.h"
+#include "conversion/ConversionMessages.h"
+
+namespace velmora {
+
+void RunRatePrompt(float& rate, UserDialogs& dialogs)
+{
+    for (;;) {
+        const std::string text = dialogs.InputBox(kRatePromptCaption, kRatePromptLine, RateDefaultText(rate));
+        const RateTextResult parsed = ParseRateText(text);
+        if (parsed.error == RateTextError::NotANumber || parsed.error == RateTextError::OutOfRange) {
+            dialogs.ShowMessage(RateTextErrorMessage(parsed.error), kWarningCaption, MessageIcon::Warning);
+            continue;
+        }
+        rate = parsed.rate;
+        if (rate > 0.0f)
+            return;
+        dialogs.ShowMessage(kRateNotPositiveMessage, kWarningCaption, MessageIcon::Warning);
+    }
+}
+
+}  // namespace velmora
