@@ -1,0 +1,52 @@
+#include "TForm1.h"
+
+#include "ui_TForm1.h"
+
+#include <QPushButton>
+
+// The pictures live in this static library; without the explicit call the
+// linker would drop them.
+static void InitDispatchResources()
+{
+    Q_INIT_RESOURCE(dispatch);
+}
+
+namespace velmora {
+
+TForm1::TForm1(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_ui(std::make_unique<Ui::TForm1>())
+{
+    InitDispatchResources();
+    m_ui->setupUi(this);
+    setFixedSize(size());
+    move(405, 248);
+
+    QPalette memoPalette = m_ui->Memo1->palette();
+    memoPalette.setColor(QPalette::Base, memoPalette.color(QPalette::Button));
+    m_ui->Memo1->setPalette(memoPalette);
+
+    for (QPushButton* button : {m_ui->BitBtn1, m_ui->BitBtn2, m_ui->BitBtn4, m_ui->BitBtn3})
+        connect(button, &QPushButton::clicked, this, [this, button] { BitBtn1Click(button); });
+}
+
+TForm1::~TForm1() = default;
+
+int TForm1::ShowModal(const std::string& phrase)
+{
+    m_ui->Memo1->setPlainText(QString::fromStdString(phrase));
+    m_ui->BitBtn1->setFocus();
+    return exec();
+}
+
+void TForm1::reject()
+{
+    done(kResultCancel);
+}
+
+void TForm1::BitBtn1Click(QObject* Sender)
+{
+    done(Sender->property("Tag").toInt());
+}
+
+}  // namespace velmora

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "delivery/ResultDialog.h"
+
+#include <QDialog>
+
+#include <memory>
+
+namespace Ui {
+class TForm1;
+}
+
+namespace velmora {
+
+// The result dialog "Итог преобразований": shows the phrase and closes with
+// the Tag of the button pressed as its result code.
+class TForm1 : public QDialog, public ResultDialog {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    int ShowModal(const std::string& phrase) override;
+
+    // Esc and the close box close the dialog as "Отмена" does.
+    void reject() override;
+
+private:
+    void BitBtn1Click(QObject* Sender);
+
+    std::unique_ptr<Ui::TForm1> m_ui;
+};
+
+}  // namespace velmora

@@ -1,0 +1,19 @@
+#include "UnavailableOfficeDeliveries.h"
+
+namespace velmora {
+
+UnavailableOfficeDeliveries::UnavailableOfficeDeliveries(UserDialogs& dialogs) : m_dialogs(dialogs) {}
+
+DeliveryResult UnavailableOfficeDeliveries::DeliverToWord()
+{
+    m_dialogs.ShowMessage(kNoWordDocumentMessage, kOfficeErrorCaption, MessageIcon::Error);
+    return DeliveryResult::AttachFailed;
+}
+
+DeliveryResult UnavailableOfficeDeliveries::DeliverToExcel()
+{
+    m_dialogs.ShowMessage(kNoExcelDocumentMessage, kOfficeErrorCaption, MessageIcon::Error);
+    return DeliveryResult::AttachFailed;
+}
+
+}  // namespace velmora

@@ -1,0 +1,118 @@
+#include "delivery/dispatch/TForm1.h"
+#include "tests/shell/ModalDriver.h"
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace velmora {
+namespace {
+
+using testing::ModalDriver;
+
+constexpr const char* kPhrase =
+    "1 234,50 руб., НДС- 222,21 руб., итого 1 456,71 руб. (Одна тысяча четыреста пятьдесят шесть рублей, 71 коп.)";
+
+int ShowAndAct(TForm1& form, ModalDriver::Step step, const std::string& phrase = kPhrase)
+{
+    ModalDriver driver;
+    driver.Then(std::move(step));
+    const int code = form.ShowModal(phrase);
+    EXPECT_TRUE(driver.AllStepsRan());
+    EXPECT_FALSE(driver.TimedOut());
+    return code;
+}
+
+struct ButtonCase {
+    const char* button;
+    int code;
+    friend void PrintTo(const ButtonCase& c, std::ostream* out) { *out << c.button; }
+};
+
+class TForm1Buttons : public ::testing::TestWithParam<ButtonCase> {};
+
+TEST_P(TForm1Buttons, ClosesWithTheTagOfTheButtonClicked)
+{
+    TForm1 form;
+    const int code = ShowAndAct(form, [&](QWidget* modal) {
+        EXPECT_EQ(modal, &form);
+        QTest::mouseClick(form.findChild<QPushButton*>(GetParam().button), Qt::LeftButton);
+    });
+    EXPECT_EQ(code, GetParam().code);
+    EXPECT_FALSE(form.isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Tags, TForm1Buttons,
+                         ::testing::Values(ButtonCase{"BitBtn1", kResultToWord}, ButtonCase{"BitBtn2", kResultToExcel},
+                                           ButtonCase{"BitBtn4", kResultToClipboard},
+                                           ButtonCase{"BitBtn3", kResultCancel}));
+
+TEST(TForm1, EscapeAndTheCloseBoxGiveCancel)
+{
+    TForm1 form;
+    EXPECT_EQ(ShowAndAct(form, [](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); }), kResultCancel);
+    EXPECT_EQ(ShowAndAct(form, [](QWidget* modal) { modal->close(); }), kResultCancel);
+}
+
+TEST(TForm1, EnterAtOnceSendsToTheWordProcessor)
+{
+    TForm1 form;
+    std::string focused;
+    const int code = ShowAndAct(form, [&](QWidget* modal) {
+        focused = modal->focusWidget() ? modal->focusWidget()->objectName().toStdString() : "";
+        QTest::keyClick(modal->focusWidget(), Qt::Key_Return);
+    });
+    EXPECT_EQ(focused, "BitBtn1");
+    EXPECT_EQ(code, kResultToWord);
+}
+
+TEST(TForm1, ShowsEachPhraseWholeAndReadOnly)
+{
+    TForm1 form;
+    auto* memo = form.findChild<QPlainTextEdit*>("Memo1");
+    ASSERT_NE(memo, nullptr);
+    std::vector<std::string> shown;
+    auto readAndCancel = [&](QWidget*) {
+        shown.push_back(memo->toPlainText().toStdString());
+        form.reject();
+    };
+    ShowAndAct(form, readAndCancel);
+    ShowAndAct(form, readAndCancel, "0,00 руб. (Ноль рублей, 00 коп.)");
+
+    EXPECT_EQ(shown, (std::vector<std::string>{kPhrase, "0,00 руб. (Ноль рублей, 00 коп.)"}));
+    EXPECT_TRUE(memo->isReadOnly());
+    EXPECT_EQ(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+}
+
+TEST(TForm1, IsAFixedDialogWithTheGivenCaptionAndPlace)
+{
+    TForm1 form;
+    EXPECT_EQ(form.windowTitle().toStdString(), "Итог преобразований");
+    EXPECT_EQ(form.size(), QSize(373, 88));
+    EXPECT_EQ(form.minimumSize(), form.maximumSize());
+    EXPECT_EQ(form.pos(), QPoint(405, 248));
+    EXPECT_FALSE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(form.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(form.windowFlags() & Qt::WindowCloseButtonHint);
+
+    const std::vector<std::pair<const char*, const char*>> hints = {
+        {"BitBtn1", "В Word"}, {"BitBtn2", "В Excel"}, {"BitBtn4", "В буфер обмена"}};
+    for (const auto& [name, hint] : hints) {
+        auto* button = form.findChild<QPushButton*>(name);
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_EQ(button->toolTip().toStdString(), hint);
+        EXPECT_EQ(button->accessibleName().toStdString(), hint);
+        EXPECT_TRUE(button->text().isEmpty());
+        EXPECT_FALSE(button->icon().isNull()) << name;
+        EXPECT_EQ(button->cursor().shape(), Qt::PointingHandCursor);
+    }
+    EXPECT_EQ(form.findChild<QPushButton*>("BitBtn3")->text().toStdString(), "Отмена");
+}
+
+}  // namespace
+}  // namespace velmora
