@@ -1,0 +1,54 @@
+#include "CheckedCall.h"
+
+#include "OfficeMessages.h"
+#include "platform/automation/ResultCodeText.h"
+#include "platform/runtime/OleErrors.h"
+
+namespace velmora {
+
+using automation::HResult;
+using automation::Variant;
+
+std::string FailedCallText(std::string_view call, HResult code)
+{
+    std::string text = std::string(call) + " failed: " + automation::ResultCodeNumbers(code);
+    if (std::string description = automation::ResultCodeDescription(code); !description.empty())
+        text += ", " + description;
+    return text;
+}
+
+std::string MissingObjectText(std::string_view call)
+{
+    return std::string(call) + " gave no object: " + automation::ResultCodeNumbers(automation::kFail);
+}
+
+void CheckResult(UserDialogs& dialogs, HResult code, std::string_view call)
+{
+    if (automation::Succeeded(code))
+        return;
+    const std::string text = FailedCallText(call, code);
+    dialogs.ShowMessage(text, kFailedCallCaption, MessageIcon::Error);
+    throw EOleException(text, code);
+}
+
+std::shared_ptr<automation::AutomationObject> CheckObject(UserDialogs& dialogs, const Variant& value,
+                                                          std::string_view call)
+{
+    if (value.type == Variant::Type::Object && value.objectValue)
+        return value.objectValue;
+    const std::string text = MissingObjectText(call);
+    dialogs.ShowMessage(text, kMissingObjectCaption, MessageIcon::Error);
+    throw EOleException(text, automation::kFail);
+}
+
+bool CheckBool(UserDialogs& dialogs, const Variant& value, std::string_view call)
+{
+    if (value.type == Variant::Type::Bool)
+        return value.boolValue != Variant::kFalse;
+    if (value.type == Variant::Type::Int)
+        return value.intValue != 0;
+    CheckResult(dialogs, automation::kTypeMismatch, call);
+    return false;
+}
+
+}  // namespace velmora

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/automation/AutomationObject.h"
+#include "platform/ui/UserDialogs.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace velmora {
+
+// A checked call's result: on failure a box captioned "HRCHECK: " names the
+// call and the code, then EOleException with the same text is raised.
+void CheckResult(UserDialogs& dialogs, automation::HResult code, std::string_view call);
+
+// A checked call's object: when the call gave none, a box captioned
+// "_ASSERTE: " says so, then EOleException with E_FAIL is raised.
+std::shared_ptr<automation::AutomationObject> CheckObject(UserDialogs& dialogs, const automation::Variant& value,
+                                                          std::string_view call);
+
+// A checked call's boolean (an automation boolean, or an integer); any other
+// value fails as a type mismatch.
+bool CheckBool(UserDialogs& dialogs, const automation::Variant& value, std::string_view call);
+
+std::string FailedCallText(std::string_view call, automation::HResult code);
+std::string MissingObjectText(std::string_view call);
+
+}  // namespace velmora

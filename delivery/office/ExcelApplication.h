@@ -1,0 +1,26 @@
+#pragma once
+
+#include "OfficeApplication.h"
+
+#include <string>
+
+namespace velmora {
+
+// The link to a running spreadsheet (Excel1).
+class TExcelApplication : public TOfficeApplication {
+public:
+    static constexpr automation::DispId kFormulaR1C1DispId = 264;
+
+    explicit TExcelApplication(UserDialogs& dialogs);
+
+    // Application.ActiveCell (checked), then its FormulaR1C1 put late-bound
+    // by dispatch id in the system default locale, without a result
+    // (unchecked: a refusal goes unreported).
+    void WriteActiveCell(const std::string& text);
+
+protected:
+    // Application.Quit, which takes no arguments.
+    void RequestQuit(automation::AutomationObject& application) override;
+};
+
+}  // namespace velmora

@@ -1,0 +1,44 @@
+#include "ExcelDelivery.h"
+
+#include "GuardedSection.h"
+#include "OfficeMessages.h"
+
+#include <array>
+#include <exception>
+#include <utility>
+
+namespace velmora {
+
+void SendExcelClosingKeys(WindowServices& windows)
+{
+    static constexpr std::array<std::pair<uint8_t, KeyEventKind>, 8> kKeys{{
+        {kVkMenu, KeyEventKind::Down},
+        {kVkEscape, KeyEventKind::Down},
+        {kVkEscape, KeyEventKind::Up},
+        {kVkMenu, KeyEventKind::Up},
+        {kVkMenu, KeyEventKind::Down},
+        {kVkF4, KeyEventKind::Down},
+        {kVkF4, KeyEventKind::Up},
+        {kVkMenu, KeyEventKind::Up},
+    }};
+    for (const auto& [key, kind] : kKeys)
+        windows.SendKeyEvent(key, kind);
+}
+
+DeliveryResult DeliverToExcel(ExcelDeliveryContext context)
+{
+    try {
+        context.Excel1.Connect();
+    } catch (const std::exception&) {
+        context.dialogs.ShowMessage(kNoExcelDocumentMessage, kErrorCaption, MessageIcon::Error);
+        return DeliveryResult::AttachFailed;
+    }
+    RunGuarded([&] { context.Excel1.WriteActiveCell(context.state.ResultText); },
+               [&] {
+                   context.Excel1.Disconnect();
+                   SendExcelClosingKeys(context.windows);
+               });
+    return DeliveryResult::Completed;
+}
+
+}  // namespace velmora

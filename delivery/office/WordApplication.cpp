@@ -1,0 +1,47 @@
+#include "WordApplication.h"
+
+#include "platform/automation/AutomationString.h"
+#include "platform/automation/RunningObjectTable.h"
+
+namespace velmora {
+
+using automation::Variant;
+
+TWordApplication::TWordApplication(UserDialogs& dialogs)
+    : TOfficeApplication({automation::kWordApplicationClassId, automation::kWordApplicationIid,
+                          automation::kWordEventsIid},
+                         dialogs)
+{
+}
+
+void TWordApplication::CutSelection()
+{
+    auto selection = GetObjectChecked(*GetDefaultInterface(), u"Selection", "Application.Selection");
+    selection->CallMethod(u"Cut", {});
+}
+
+void TWordApplication::TurnOnReplaceSelection()
+{
+    bool on = false;
+    {
+        auto options = GetObjectChecked(*GetDefaultInterface(), u"Options", "Application.Options");
+        on = GetBoolChecked(*options, u"ReplaceSelection", "Options.ReplaceSelection");
+    }
+    if (on)
+        return;
+    auto options = GetObjectChecked(*GetDefaultInterface(), u"Options", "Application.Options");
+    options->PutProperty(u"ReplaceSelection", Variant::FromBool(true));
+}
+
+void TWordApplication::TypeText(const std::string& text)
+{
+    auto selection = GetObjectChecked(*GetDefaultInterface(), u"Selection", "Application.Selection");
+    selection->CallMethod(u"TypeText", {Variant::FromString(automation::ToAutomationString(text))});
+}
+
+void TWordApplication::RequestQuit(automation::AutomationObject& application)
+{
+    application.CallMethod(u"Quit", {Variant::Omitted(), Variant::Omitted(), Variant::Omitted()});
+}
+
+}  // namespace velmora

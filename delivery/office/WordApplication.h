@@ -1,0 +1,31 @@
+#pragma once
+
+#include "OfficeApplication.h"
+
+#include <string>
+
+namespace velmora {
+
+// The link to a running word processor (Word1). Each operation fetches the
+// application object anew and releases every object it obtains before it
+// returns. Checked reads report and raise EOleException; the writes marked
+// unchecked drop their result.
+class TWordApplication : public TOfficeApplication {
+public:
+    explicit TWordApplication(UserDialogs& dialogs);
+
+    // Application.Selection (checked), then Selection.Cut (unchecked).
+    void CutSelection();
+    // Application.Options and Options.ReplaceSelection read (checked); only
+    // when it is off, Application.Options again (checked) and true written
+    // (unchecked). The option is left on.
+    void TurnOnReplaceSelection();
+    // Application.Selection anew (checked), then Selection.TypeText (unchecked).
+    void TypeText(const std::string& text);
+
+protected:
+    // Application.Quit with SaveChanges, OriginalFormat and RouteDocument omitted.
+    void RequestQuit(automation::AutomationObject& application) override;
+};
+
+}  // namespace velmora

@@ -1,0 +1,54 @@
+#include "RecordingWindowServices.h"
+
+#include <algorithm>
+
+namespace velmora {
+
+RecordingWindowServices::RecordingWindowServices(std::vector<Window> windowsTopFirst)
+    : windows(std::move(windowsTopFirst))
+{
+}
+
+WindowId RecordingWindowServices::NextWindowBelow(WindowId window)
+{
+    auto found = std::find_if(windows.begin(), windows.end(), [window](const Window& w) { return w.id == window; });
+    if (found == windows.end() || std::next(found) == windows.end())
+        return 0;
+    return std::next(found)->id;
+}
+
+std::string RecordingWindowServices::Caption(WindowId window, size_t maxChars)
+{
+    captionLimits.push_back(maxChars);
+    for (const Window& w : windows) {
+        if (w.id == window)
+            return w.caption.substr(0, maxChars);
+    }
+    return {};
+}
+
+void RecordingWindowServices::CloseAndWait(WindowId window)
+{
+    closed.push_back(window);
+    std::erase_if(windows, [window](const Window& w) { return w.id == window; });
+    Tell("close " + std::to_string(window));
+}
+
+void RecordingWindowServices::SendKeyEvent(uint8_t virtualKey, KeyEventKind kind)
+{
+    keyEvents.push_back({virtualKey, kind});
+    Tell("key");
+}
+
+void RecordingWindowServices::Beep()
+{
+    ++beeps;
+}
+
+void RecordingWindowServices::Tell(const std::string& event)
+{
+    if (onEvent)
+        onEvent(event);
+}
+
+}  // namespace velmora

@@ -1,0 +1,395 @@
+#include "X11WindowServices.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+#include <poll.h>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+namespace velmora {
+
+namespace {
+
+// Xlib's default error handler ends the process; windows of other clients
+// may vanish between two of our requests, so errors are counted instead
+// while one of our operations runs.
+class ErrorTrap {
+public:
+    explicit ErrorTrap(Display* display) : m_display(display)
+    {
+        XSync(m_display, False);
+        s_errors = 0;
+        m_previous = XSetErrorHandler(&Count);
+    }
+    ~ErrorTrap()
+    {
+        XSync(m_display, False);
+        XSetErrorHandler(m_previous);
+    }
+    ErrorTrap(const ErrorTrap&) = delete;
+    ErrorTrap& operator=(const ErrorTrap&) = delete;
+
+    bool Failed()
+    {
+        XSync(m_display, False);
+        return s_errors != 0;
+    }
+
+private:
+    static int Count(Display*, XErrorEvent*)
+    {
+        ++s_errors;
+        return 0;
+    }
+
+    static inline int s_errors = 0;
+    Display* m_display;
+    XErrorHandler m_previous;
+};
+
+struct StackEntry {
+    Window client;
+    Window frame;
+    bool viewable;
+};
+
+std::string Latin1ToUtf8(const unsigned char* text, size_t length)
+{
+    std::string out;
+    for (size_t i = 0; i < length; ++i) {
+        const unsigned char c = text[i];
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+std::string FirstCharacters(const std::string& utf8, size_t maxChars)
+{
+    size_t chars = 0;
+    for (size_t i = 0; i < utf8.size(); ++i) {
+        const bool startsCharacter = (static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80;
+        if (startsCharacter && chars++ == maxChars)
+            return utf8.substr(0, i);
+    }
+    return utf8;
+}
+
+std::optional<KeySym> KeySymOfVirtualKey(uint8_t virtualKey)
+{
+    switch (virtualKey) {
+    case kVkMenu:
+        return XK_Alt_L;
+    case kVkEscape:
+        return XK_Escape;
+    case kVkF4:
+        return XK_F4;
+    default:
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+struct X11WindowServices::Connection {
+    Display* display = nullptr;
+    Window root = 0;
+    bool hasXTest = false;
+    Atom netClientListStacking = 0;
+    Atom netWmName = 0;
+    Atom utf8String = 0;
+    Atom wmState = 0;
+    Atom wmProtocols = 0;
+    Atom wmDeleteWindow = 0;
+
+    Connection()
+    {
+        display = XOpenDisplay(nullptr);
+        if (!display)
+            return;
+        root = DefaultRootWindow(display);
+        int eventBase = 0, errorBase = 0, major = 0, minor = 0;
+        hasXTest = XTestQueryExtension(display, &eventBase, &errorBase, &major, &minor);
+        netClientListStacking = XInternAtom(display, "_NET_CLIENT_LIST_STACKING", False);
+        netWmName = XInternAtom(display, "_NET_WM_NAME", False);
+        utf8String = XInternAtom(display, "UTF8_STRING", False);
+        wmState = XInternAtom(display, "WM_STATE", False);
+        wmProtocols = XInternAtom(display, "WM_PROTOCOLS", False);
+        wmDeleteWindow = XInternAtom(display, "WM_DELETE_WINDOW", False);
+    }
+    ~Connection()
+    {
+        if (display)
+            XCloseDisplay(display);
+    }
+
+    bool HasProperty(Window window, Atom property)
+    {
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        const int status = XGetWindowProperty(display, window, property, 0, 0, False, AnyPropertyType, &type, &format,
+                                              &count, &after, &data);
+        if (data)
+            XFree(data);
+        return status == Success && type != None;
+    }
+
+    // The window manager's stacking list, bottom first; none when there is no
+    // such window manager.
+    std::optional<std::vector<Window>> ClientListStacking()
+    {
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        const int status = XGetWindowProperty(display, root, netClientListStacking, 0, 1L << 16, False, XA_WINDOW,
+                                              &type, &format, &count, &after, &data);
+        std::optional<std::vector<Window>> list;
+        if (status == Success && type == XA_WINDOW && format == 32) {
+            const auto* windows = reinterpret_cast<const Window*>(data);
+            list.emplace(windows, windows + count);
+        }
+        if (data)
+            XFree(data);
+        return list;
+    }
+
+    // The client window in a frame: the first window of the tree carrying
+    // WM_STATE, depth first; the frame itself when there is none.
+    Window ClientOf(Window frame, int depth = 0)
+    {
+        if (HasProperty(frame, wmState))
+            return frame;
+        if (depth > 4)
+            return 0;
+        Window rootReturn = 0, parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        Window client = 0;
+        if (XQueryTree(display, frame, &rootReturn, &parent, &children, &count)) {
+            for (unsigned int i = count; i-- > 0 && client == 0;)
+                client = ClientOf(children[i], depth + 1);
+        }
+        if (children)
+            XFree(children);
+        return (client == 0 && depth == 0) ? frame : client;
+    }
+
+    bool Viewable(Window window)
+    {
+        XWindowAttributes attributes{};
+        return XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable;
+    }
+
+    // Every top-level window, top first.
+    std::vector<StackEntry> StackingTopFirst()
+    {
+        std::vector<StackEntry> entries;
+        if (auto list = ClientListStacking()) {
+            for (Window window : *list)
+                entries.push_back({window, window, true});
+        } else {
+            Window rootReturn = 0, parent = 0;
+            Window* children = nullptr;
+            unsigned int count = 0;
+            if (XQueryTree(display, root, &rootReturn, &parent, &children, &count)) {
+                for (unsigned int i = 0; i < count; ++i)
+                    entries.push_back({ClientOf(children[i]), children[i], Viewable(children[i])});
+            }
+            if (children)
+                XFree(children);
+        }
+        std::reverse(entries.begin(), entries.end());
+        return entries;
+    }
+
+    std::optional<std::string> NetWmName(Window window)
+    {
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        const int status = XGetWindowProperty(display, window, netWmName, 0, 1024, False, utf8String, &type, &format,
+                                              &count, &after, &data);
+        std::optional<std::string> name;
+        if (status == Success && type == utf8String && format == 8 && count > 0)
+            name.emplace(reinterpret_cast<const char*>(data), count);
+        if (data)
+            XFree(data);
+        return name;
+    }
+
+    std::string WmName(Window window)
+    {
+        XTextProperty property{};
+        if (!XGetWMName(display, window, &property) || !property.value)
+            return {};
+        std::string name;
+        if (property.encoding == XA_STRING && property.format == 8) {
+            name = Latin1ToUtf8(property.value, property.nitems);
+        } else if (property.encoding == utf8String && property.format == 8) {
+            name.assign(reinterpret_cast<const char*>(property.value), property.nitems);
+        } else {
+            char** list = nullptr;
+            int count = 0;
+            if (Xutf8TextPropertyToTextList(display, &property, &list, &count) >= Success && list) {
+                for (int i = 0; i < count; ++i)
+                    name += list[i];
+                XFreeStringList(list);
+            }
+        }
+        XFree(property.value);
+        return name;
+    }
+
+    bool SupportsDelete(Window window)
+    {
+        Atom* protocols = nullptr;
+        int count = 0;
+        bool supports = false;
+        if (XGetWMProtocols(display, window, &protocols, &count)) {
+            supports = std::find(protocols, protocols + count, wmDeleteWindow) != protocols + count;
+            XFree(protocols);
+        }
+        return supports;
+    }
+
+    void SendDeleteWindow(Window window)
+    {
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = wmProtocols;
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = static_cast<long>(wmDeleteWindow);
+        event.xclient.data.l[1] = CurrentTime;
+        XSendEvent(display, window, False, NoEventMask, &event);
+        XFlush(display);
+    }
+
+    bool Gone(Window window)
+    {
+        XWindowAttributes attributes{};
+        return !XGetWindowAttributes(display, window, &attributes) || attributes.map_state == IsUnmapped;
+    }
+
+    // Waits for the window's UnmapNotify or DestroyNotify (selected on it
+    // beforehand), at most until the deadline.
+    void WaitUntilGone(Window window, std::chrono::steady_clock::time_point deadline)
+    {
+        using namespace std::chrono;
+        for (;;) {
+            while (XPending(display)) {
+                XEvent event{};
+                XNextEvent(display, &event);
+                if ((event.type == UnmapNotify && event.xunmap.window == window) ||
+                    (event.type == DestroyNotify && event.xdestroywindow.window == window))
+                    return;
+            }
+            const auto now = steady_clock::now();
+            if (now >= deadline)
+                return;
+            // Short slices, so that a window that went away unseen (its
+            // notify selected too late) is found by asking.
+            const auto slice = std::min<milliseconds>(duration_cast<milliseconds>(deadline - now) + 1ms, 100ms);
+            pollfd descriptor{ConnectionNumber(display), POLLIN, 0};
+            if (poll(&descriptor, 1, static_cast<int>(slice.count())) == 0 && Gone(window))
+                return;
+        }
+    }
+};
+
+X11WindowServices::X11WindowServices(std::chrono::milliseconds closeWait)
+    : m_connection(std::make_unique<Connection>()), m_closeWait(closeWait)
+{
+}
+
+X11WindowServices::~X11WindowServices() = default;
+
+bool X11WindowServices::HasDisplay() const
+{
+    return m_connection->display != nullptr;
+}
+
+WindowId X11WindowServices::NextWindowBelow(WindowId window)
+{
+    if (!HasDisplay() || window == 0)
+        return 0;
+    ErrorTrap trap(m_connection->display);
+    const std::vector<StackEntry> stacking = m_connection->StackingTopFirst();
+    auto current = std::find_if(stacking.begin(), stacking.end(), [window](const StackEntry& entry) {
+        return entry.client == window || entry.frame == window;
+    });
+    auto below = current == stacking.end() ? stacking.begin() : std::next(current);
+    for (; below != stacking.end(); ++below) {
+        if (below->viewable && below->client != window)
+            return below->client;
+    }
+    return 0;
+}
+
+std::string X11WindowServices::Caption(WindowId window, size_t maxChars)
+{
+    if (!HasDisplay() || window == 0)
+        return {};
+    ErrorTrap trap(m_connection->display);
+    const Window x11Window = static_cast<Window>(window);
+    std::string caption = m_connection->NetWmName(x11Window).value_or(std::string());
+    if (caption.empty())
+        caption = m_connection->WmName(x11Window);
+    return FirstCharacters(caption, maxChars);
+}
+
+void X11WindowServices::CloseAndWait(WindowId window)
+{
+    if (!HasDisplay() || window == 0)
+        return;
+    Display* display = m_connection->display;
+    const Window x11Window = static_cast<Window>(window);
+    const auto deadline = std::chrono::steady_clock::now() + m_closeWait;
+    ErrorTrap trap(display);
+    // Selected before the request, so that the window's going is not missed.
+    XSelectInput(display, x11Window, StructureNotifyMask);
+    if (trap.Failed())
+        return;
+    const bool handlesDelete = m_connection->SupportsDelete(x11Window);
+    m_connection->SendDeleteWindow(x11Window);
+    if (handlesDelete && !m_connection->Gone(x11Window))
+        m_connection->WaitUntilGone(x11Window, deadline);
+    XSelectInput(display, x11Window, NoEventMask);
+}
+
+void X11WindowServices::SendKeyEvent(uint8_t virtualKey, KeyEventKind kind)
+{
+    if (!HasDisplay() || !m_connection->hasXTest)
+        return;
+    const std::optional<KeySym> keySym = KeySymOfVirtualKey(virtualKey);
+    if (!keySym)
+        return;
+    const KeyCode keyCode = XKeysymToKeycode(m_connection->display, *keySym);
+    if (keyCode == 0)
+        return;
+    XTestFakeKeyEvent(m_connection->display, keyCode, kind == KeyEventKind::Down ? True : False, CurrentTime);
+    XFlush(m_connection->display);
+}
+
+void X11WindowServices::Beep()
+{
+    if (!HasDisplay())
+        return;
+    XBell(m_connection->display, 0);
+    XFlush(m_connection->display);
+}
+
+}  // namespace velmora

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "WindowServices.h"
+
+#include <chrono>
+#include <memory>
+
+namespace velmora {
+
+// The window services of an X server, on a connection of their own (opened
+// from DISPLAY). Without a server every walk ends at once, captions are
+// empty and requests and keys go nowhere. Xlib stays out of this header: its
+// macros break Qt's.
+class X11WindowServices : public WindowServices {
+public:
+    // How long CloseAndWait waits for the window to go away. A window that
+    // asks its user something before it closes keeps us waiting, but only
+    // this long.
+    static constexpr std::chrono::milliseconds kDefaultCloseWait{20000};
+
+    explicit X11WindowServices(std::chrono::milliseconds closeWait = kDefaultCloseWait);
+    ~X11WindowServices() override;
+    X11WindowServices(const X11WindowServices&) = delete;
+    X11WindowServices& operator=(const X11WindowServices&) = delete;
+
+    bool HasDisplay() const;
+
+    // From the window manager's stacking list when there is one, else from
+    // the root's children with frames resolved to their clients. A window
+    // not in the stacking (one never shown, say) counts as the topmost.
+    WindowId NextWindowBelow(WindowId window) override;
+    // _NET_WM_NAME, else WM_NAME; at most maxChars characters.
+    std::string Caption(WindowId window, size_t maxChars) override;
+    // WM_DELETE_WINDOW, then waits for the window to be unmapped or
+    // destroyed, at most the close wait.
+    void CloseAndWait(WindowId window) override;
+    // Through XTest: Alt, Esc and F4 as Alt_L, Escape and F4.
+    void SendKeyEvent(uint8_t virtualKey, KeyEventKind kind) override;
+    void Beep() override;
+
+private:
+    struct Connection;
+    std::unique_ptr<Connection> m_connection;
+    std::chrono::milliseconds m_closeWait;
+};
+
+}  // namespace velmora

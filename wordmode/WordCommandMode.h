@@ -1,0 +1,52 @@
+#pragma once
+
+#include "WordModeHost.h"
+#include "conversion/ModuleState.h"
+#include "delivery/office/WordApplication.h"
+#include "platform/ui/Clipboard.h"
+#include "platform/ui/UserDialogs.h"
+#include "platform/windows/WindowServices.h"
+
+#include <optional>
+#include <string>
+
+namespace velmora {
+
+// The "w" mode: the amount selected in the running Word is cut, converted
+// as by "Прописью", and the phrase typed in its place; then Word is let go,
+// its window closed and the process ended. The main window owns one and
+// runs RunWordMode at start-up; its conversion handler calls
+// ConversionFailed after the warning when state.WordMode is set.
+class WordCommandMode {
+public:
+    WordCommandMode(UMainState& state, WordModeHost& host, UserDialogs& dialogs, Clipboard& clipboard,
+                    TWordApplication& Word1, WindowServices& windows);
+
+    // Ends the process with status 0, except when Word cannot be attached:
+    // then the error box, and the silent abort (EAbort) leaves here.
+    [[noreturn]] void RunWordMode();
+
+    // The word-mode failure path of the conversion: the cut text typed back
+    // at the selection (so the document loses nothing), Word let go,
+    // CloseWordWindow, then the silent abort.
+    [[noreturn]] void ConversionFailed();
+
+private:
+    void CutAmountIntoEdit1();
+    void TypeBackCutText();
+
+    UMainState& m_state;
+    WordModeHost& m_host;
+    UserDialogs& m_dialogs;
+    Clipboard& m_clipboard;
+    TWordApplication& m_word;
+    WindowServices& m_windows;
+    // The clipboard text the cut produced; none when the cut left the
+    // clipboard as it was (nothing cut, or not yet).
+    std::optional<std::string> m_cutText;
+};
+
+// Every blank (code 32) taken out; nothing else changed.
+std::string RemoveBlanks(std::string text);
+
+}  // namespace velmora
