@@ -1,0 +1,240 @@
+#include "conversion/ConversionMessages.h"
+#include "conversion/ConvertAmount.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace velmora {
+namespace {
+
+using Mode = ConversionMode;
+
+constexpr const char* kNines = "Девятьсот девяносто девять миллиардов девятьсот девяносто девять миллионов "
+                               "девятьсот девяносто девять тысяч девятьсот девяносто девять рублей";
+
+// The amount goes into the field the mode reads; the other field holds text
+// that is not a number, so reading the wrong one fails the case.
+struct FieldTexts {
+    std::string edit1;
+    std::string edit2;
+};
+
+FieldTexts FieldsFor(Mode mode, const std::string& amount)
+{
+    if (mode == Mode::AmountInWords)
+        return {amount, "не число"};
+    return {"не число", amount};
+}
+
+struct PhraseCase {
+    Mode mode;
+    float rate;
+    const char* amount;
+    std::string phrase;
+    const char* rubles;  // RublesText, what Edit1 shows once the conversion ends
+};
+
+void PrintTo(const PhraseCase& c, std::ostream* os)
+{
+    *os << static_cast<int>(c.mode) << " at " << c.rate << "%: " << c.amount;
+}
+
+class ConvertAmountPhrase : public ::testing::TestWithParam<PhraseCase> {};
+
+TEST_P(ConvertAmountPhrase, BuildsThePhraseAndTheWholeRubles)
+{
+    const PhraseCase& c = GetParam();
+    UMainState state;
+    state.NDSRate = c.rate;
+    state.LastResultText = "прошлая фраза";
+    const FieldTexts fields = FieldsFor(c.mode, c.amount);
+    const ConversionOutcome outcome = ConvertAmount(c.mode, fields.edit1, fields.edit2, state);
+    ASSERT_TRUE(outcome.Succeeded()) << ConversionErrorMessage(outcome.error);
+    EXPECT_EQ(state.ResultText, c.phrase);
+    EXPECT_EQ(state.RublesText, c.rubles);
+    const std::string rubles = c.rubles;
+    EXPECT_EQ(outcome.edit1Text, std::string(12 - rubles.size(), '0') + rubles);
+    EXPECT_NE(state.ResultText.find(" (" + state.WordsText + state.RubleWord + ", "), std::string::npos);
+    EXPECT_EQ(state.NDSRate, c.rate);
+    EXPECT_EQ(state.LastResultText, "прошлая фраза");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, ConvertAmountPhrase,
+    ::testing::Values(
+        PhraseCase{Mode::AmountInWords, 18, "1234,5",
+                   "1 234,50 руб. (Одна тысяча двести тридцать четыре рубля, 50 коп.)", "1234"},
+        PhraseCase{Mode::PriceWithoutVat, 18, "1234,5",
+                   "1 234,50 руб., НДС- 222,21 руб., итого 1 456,71 руб. (Одна тысяча четыреста пятьдесят шесть "
+                   "рублей, 71 коп.)",
+                   "1456"},
+        PhraseCase{Mode::PriceWithVat, 18, "1234,5",
+                   "1 046,19 руб., НДС- 188,31 руб., итого 1 234,50 руб. (Одна тысяча двести тридцать четыре рубля, "
+                   "50 коп.)",
+                   "1234"},
+        PhraseCase{Mode::PriceWithoutVat, 18, "100",
+                   "100,00 руб., НДС- 18,00 руб., итого 118,00 руб. (Сто восемнадцать рублей, 00 коп.)", "118"},
+        PhraseCase{Mode::PriceWithVat, 18, "118",
+                   "100,00 руб., НДС- 18,00 руб., итого 118,00 руб. (Сто восемнадцать рублей, 00 коп.)", "118"},
+        PhraseCase{Mode::PriceWithVat, 18, "1000",
+                   "847,46 руб., НДС- 152,54 руб., итого 1 000,00 руб. (Одна тысяча рублей, 00 коп.)", "1000"},
+        PhraseCase{Mode::PriceWithoutVat, 10, "1234,5",
+                   "1 234,50 руб., НДС- 123,45 руб., итого 1 357,95 руб. (Одна тысяча триста пятьдесят семь рублей, "
+                   "95 коп.)",
+                   "1357"},
+        PhraseCase{Mode::AmountInWords, 18, "0", "0,00 руб. (Ноль рублей, 00 коп.)", "0"},
+        PhraseCase{Mode::AmountInWords, 18, "0,5", "0,50 руб. (Ноль рублей, 50 коп.)", "0"},
+        PhraseCase{Mode::AmountInWords, 18, "12,345", "12,35 руб. (Двенадцать рублей, 35 коп.)", "12"},
+        PhraseCase{Mode::AmountInWords, 18, "999,995", "1 000,00 руб. (Одна тысяча рублей, 00 коп.)", "1000"},
+        PhraseCase{Mode::AmountInWords, 18, "2000001,1",
+                   "2 000 001,10 руб. (Два миллиона один рубль, 10 коп.)", "2000001"},
+        // The VAT 0,765 rounds up, the total 5,015 rounds down on its binary value.
+        PhraseCase{Mode::PriceWithoutVat, 18, "4,25",
+                   "4,25 руб., НДС- 0,77 руб., итого 5,01 руб. (Пять рублей, 01 коп.)", "5"}));
+
+// Net and VAT both showing a third decimal 5: the net gives back a kopeck.
+INSTANTIATE_TEST_SUITE_P(
+    TieRule, ConvertAmountPhrase,
+    ::testing::Values(
+        PhraseCase{Mode::PriceWithVat, 20, "0,03",
+                   "0,02 руб., НДС- 0,01 руб., итого 0,03 руб. (Ноль рублей, 03 коп.)", "0"},
+        PhraseCase{Mode::PriceWithVat, 20, "12,03",
+                   "10,02 руб., НДС- 2,01 руб., итого 12,03 руб. (Двенадцать рублей, 03 коп.)", "12"},
+        PhraseCase{Mode::PriceWithVat, 20, "100,05",
+                   "83,37 руб., НДС- 16,68 руб., итого 100,05 руб. (Сто рублей, 05 коп.)", "100"},
+        PhraseCase{Mode::PriceWithVat, 20, "1,23",
+                   "1,01 руб., НДС- 0,21 руб., итого 1,23 руб. (Один рубль, 23 коп.)", "1"},
+        // Net 0,125 has the third decimal 5, the VAT 0,1 has none: a missing
+        // digit counts as not 5, so the net keeps its own rounding.
+        PhraseCase{Mode::PriceWithVat, 80, "0,225",
+                   "0,13 руб., НДС- 0,10 руб., итого 0,23 руб. (Ноль рублей, 23 коп.)", "0"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    EdgesOfTheRange, ConvertAmountPhrase,
+    ::testing::Values(
+        // A negative amount that rounds to 0,00 is no negative money text.
+        PhraseCase{Mode::AmountInWords, 18, "-0,004", "0,00 руб. (Ноль рублей, 00 коп.)", "0"},
+        PhraseCase{Mode::AmountInWords, 18, " 1e1 ", "10,00 руб. (Десять рублей, 00 коп.)", "10"},
+        PhraseCase{Mode::AmountInWords, 18, "1e-400", "0,00 руб. (Ноль рублей, 00 коп.)", "0"},
+        PhraseCase{Mode::AmountInWords, 18, "999999999999,99",
+                   "999 999 999 999,99 руб. (" + std::string(kNines) + ", 99 коп.)", "999999999999"},
+        PhraseCase{Mode::PriceWithVat, 18, "999999999999,99",
+                   "847 457 627 118,64 руб., НДС- 152 542 372 881,35 руб., итого 999 999 999 999,99 руб. (" +
+                       std::string(kNines) + ", 99 коп.)",
+                   "999999999999"},
+        PhraseCase{Mode::PriceWithoutVat, 18, "847457627118,6",
+                   "847 457 627 118,60 руб., НДС- 152 542 372 881,35 руб., итого 999 999 999 999,95 руб. (" +
+                       std::string(kNines) + ", 95 коп.)",
+                   "999999999999"}));
+
+struct FailureCase {
+    Mode mode;
+    const char* edit1;
+    const char* edit2;
+    ConversionError error;
+    const char* edit1After;  // what Edit1 shows next to the warning
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os)
+{
+    *os << static_cast<int>(c.mode) << ": \"" << c.edit1 << "\" / \"" << c.edit2 << '"';
+}
+
+class ConvertAmountFailure : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(ConvertAmountFailure, RefusesTheAmountAndLeavesThePhrases)
+{
+    const FailureCase& c = GetParam();
+    UMainState state;
+    state.ResultText = "текущая фраза";
+    state.LastResultText = "прошлая фраза";
+    const ConversionOutcome outcome = ConvertAmount(c.mode, c.edit1, c.edit2, state);
+    EXPECT_EQ(outcome.error, c.error);
+    EXPECT_FALSE(outcome.Succeeded());
+    EXPECT_EQ(outcome.edit1Text, c.edit1After);
+    EXPECT_EQ(state.ResultText, "текущая фраза");
+    EXPECT_EQ(state.LastResultText, "прошлая фраза");
+}
+
+constexpr ConversionError kInvalid = ConversionError::InvalidInput;
+constexpr ConversionError kTooLarge = ConversionError::AmountTooLarge;
+
+INSTANTIATE_TEST_SUITE_P(
+    AmountInWords, ConvertAmountFailure,
+    ::testing::Values(FailureCase{Mode::AmountInWords, "", "5", kInvalid, ""},
+                      FailureCase{Mode::AmountInWords, "12,3,4", "5", kInvalid, "12,3,4"},
+                      FailureCase{Mode::AmountInWords, "12.5", "5", kInvalid, "12.5"},
+                      // The typed text comes back, not the zero-padded "0000000000-5".
+                      FailureCase{Mode::AmountInWords, "-5", "5", kInvalid, "-5"},
+                      FailureCase{Mode::AmountInWords, "-0,005", "5", kInvalid, "-0,005"},
+                      FailureCase{Mode::AmountInWords, "1e400", "5", kInvalid, "1e400"},
+                      FailureCase{Mode::AmountInWords, "-1e400", "5", kInvalid, "-1e400"},
+                      FailureCase{Mode::AmountInWords, "1000000000000", "5", kTooLarge, "1000000000000"},
+                      FailureCase{Mode::AmountInWords, "999999999999,995", "5", kTooLarge, "999999999999,995"},
+                      FailureCase{Mode::AmountInWords, "1e15", "5", kTooLarge, "1e15"},
+                      FailureCase{Mode::AmountInWords, "1e308", "5", kTooLarge, "1e308"}));
+
+// The price with VAT is copied into Edit1 first, so Edit1 shows it after a refusal.
+INSTANTIATE_TEST_SUITE_P(
+    PriceWithVat, ConvertAmountFailure,
+    ::testing::Values(FailureCase{Mode::PriceWithVat, "77", "", kInvalid, ""},
+                      FailureCase{Mode::PriceWithVat, "77", "12,3,4", kInvalid, "12,3,4"},
+                      FailureCase{Mode::PriceWithVat, "77", "-5", kInvalid, "-5"},
+                      FailureCase{Mode::PriceWithVat, "77", "1e400", kInvalid, "1e400"},
+                      FailureCase{Mode::PriceWithVat, "77", "1000000000000", kTooLarge, "1000000000000"},
+                      FailureCase{Mode::PriceWithVat, "77", "2e12", kTooLarge, "2e12"}));
+
+// Edit1 keeps its text when the price does not parse, and shows the total
+// once it was computed.
+INSTANTIATE_TEST_SUITE_P(
+    PriceWithoutVat, ConvertAmountFailure,
+    ::testing::Values(FailureCase{Mode::PriceWithoutVat, "77", "", kInvalid, "77"},
+                      FailureCase{Mode::PriceWithoutVat, "77", "12,3,4", kInvalid, "77"},
+                      FailureCase{Mode::PriceWithoutVat, "77", "-5", kInvalid, "-5,9"},
+                      FailureCase{Mode::PriceWithoutVat, "77", "1e400", kInvalid, "1,18E400"},
+                      FailureCase{Mode::PriceWithoutVat, "77", "999999999999", kTooLarge, "1179999999998,82"},
+                      // The price is in range; the total 1 000 000 000 000,007 is not.
+                      FailureCase{Mode::PriceWithoutVat, "77", "847457627118,65", kTooLarge, "1000000000000,01"}));
+
+TEST(ConvertAmount, StartsTheWordsAfreshForEveryConversion)
+{
+    UMainState state;
+    ASSERT_TRUE(ConvertAmount(Mode::AmountInWords, "21021021021", "", state).Succeeded());
+    ASSERT_FALSE(ConvertAmount(Mode::AmountInWords, "-5", "", state).Succeeded());
+    ASSERT_TRUE(ConvertAmount(Mode::AmountInWords, "5", "", state).Succeeded());
+    EXPECT_EQ(state.WordsText, "Пять ");
+    EXPECT_EQ(state.RubleWord, "рублей");
+    EXPECT_EQ(state.ResultText, "5,00 руб. (Пять рублей, 00 коп.)");
+}
+
+TEST(ConvertAmount, UsesTheRateOfTheStateAsASinglePrecisionValue)
+{
+    // 0,1 % is stored as 0,100000001490116: 1 000 000 000 rubles give 1 000 000,01 rubles of VAT.
+    UMainState state;
+    state.NDSRate = 0.1f;
+    ASSERT_TRUE(ConvertAmount(Mode::PriceWithoutVat, "", "1000000000", state).Succeeded());
+    EXPECT_EQ(state.ResultText, "1 000 000 000,00 руб., НДС- 1 000 000,01 руб., итого 1 001 000 000,01 руб. "
+                                "(Один миллиард один миллион рублей, 01 коп.)");
+}
+
+TEST(ConversionModeForButton, TellsTheThreeButtonsApartByTheirExactName)
+{
+    EXPECT_EQ(ConversionModeForButton("Button1"), Mode::AmountInWords);
+    EXPECT_EQ(ConversionModeForButton("Button2"), Mode::PriceWithVat);
+    EXPECT_EQ(ConversionModeForButton("Button3"), Mode::PriceWithoutVat);
+    for (const char* other : {"button1", "Button4", "Button", "", "Button1 ", "SetNDS"})
+        EXPECT_FALSE(ConversionModeForButton(other).has_value()) << other;
+}
+
+TEST(ConversionErrorMessage, GivesTheInvalidInputWarningAndATooLargeWarning)
+{
+    EXPECT_STREQ(ConversionErrorMessage(ConversionError::InvalidInput),
+                 "Вы ввели данные, содержащие недопустимые символы.");
+    EXPECT_STREQ(ConversionErrorMessage(ConversionError::AmountTooLarge), kAmountTooLargeMessage);
+    EXPECT_STRNE(kAmountTooLargeMessage, kInvalidInputMessage);
+    EXPECT_STREQ(kWarningCaption, "Внимание!");
+}
+
+}  // namespace
+}  // namespace velmora
