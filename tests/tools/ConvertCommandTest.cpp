@@ -1,0 +1,216 @@
+#include "conversion/ConversionMessages.h"
+#include "conversion/ConvertAmount.h"
+#include "tools/ConvertCommand.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace velmora {
+namespace {
+
+struct CommandRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadAll(std::FILE* file)
+{
+    std::rewind(file);
+    std::string text;
+    char buffer[1 << 14];
+    size_t read;
+    while ((read = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        text.append(buffer, read);
+    return text;
+}
+
+// Runs the command on temporary files standing in for the three streams.
+CommandRun RunCommand(const std::vector<std::string>& arguments, const std::string& input = "", float storedRate = 18)
+{
+    std::FILE* in = std::tmpfile();
+    std::FILE* out = std::tmpfile();
+    std::FILE* err = std::tmpfile();
+    std::fwrite(input.data(), 1, input.size(), in);
+    std::rewind(in);
+    const int status = RunConvertCommand(arguments, {in, out, err, [storedRate] { return storedRate; }});
+    CommandRun run{status, ReadAll(out), ReadAll(err)};
+    std::fclose(in);
+    std::fclose(out);
+    std::fclose(err);
+    return run;
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// The phrase the window would show for the amount.
+std::string PhraseOf(const std::string& amount, ConversionMode mode = ConversionMode::AmountInWords, float rate = 18)
+{
+    UMainState state;
+    state.NDSRate = rate;
+    return ConvertAmount(mode, amount, amount, state).Succeeded() ? state.ResultText : "";
+}
+
+const std::string kPhrase1234 = "1 234,50 руб. (Одна тысяча двести тридцать четыре рубля, 50 коп.)";
+
+TEST(ConvertCommand, WritesOnePhraseALineForTheArguments)
+{
+    const CommandRun run = RunCommand({"1234,5", "1234.5", "0"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, kPhrase1234 + "\n" + kPhrase1234 + "\n0,00 руб. (Ноль рублей, 00 коп.)\n");
+    EXPECT_EQ(run.err, "");
+}
+
+TEST(ConvertCommand, ReadsStandardInputWithoutArgumentsKeepingBlanksAndEmptyLines)
+{
+    const CommandRun run = RunCommand({}, "1234,5\n\n 12 \n-5\n1.5\n12.3.4\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(Lines(run.out), (std::vector<std::string>{kPhrase1234, "", PhraseOf("12"), "",
+                                                         "1,50 руб. (Один рубль, 50 коп.)", ""}));
+    const std::vector<std::string> errors = Lines(run.err);
+    ASSERT_EQ(errors.size(), 3u) << run.err;
+    const std::vector<std::string> numbers = {"строка 2", "строка 4", "строка 6"};
+    for (size_t i = 0; i < errors.size(); ++i) {
+        EXPECT_NE(errors[i].find(numbers[i]), std::string::npos) << errors[i];
+        EXPECT_NE(errors[i].find(kInvalidInputMessage), std::string::npos) << errors[i];
+    }
+}
+
+TEST(ConvertCommand, ReadsALastLineWithoutLineEndAndDropsTheCarriageReturn)
+{
+    const CommandRun run = RunCommand({}, "5\r\n1234,5");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "5,00 руб. (Пять рублей, 00 коп.)\n" + kPhrase1234 + "\n");
+    EXPECT_EQ(RunCommand({}, "").out, "");
+}
+
+TEST(ConvertCommand, NamesTheArgumentPositionOfARefusedAmount)
+{
+    const CommandRun run = RunCommand({"5", "1000000000000", "7"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(Lines(run.out), (std::vector<std::string>{PhraseOf("5"), "", PhraseOf("7")}));
+    EXPECT_NE(run.err.find("аргумент 2"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(kAmountTooLargeMessage), std::string::npos) << run.err;
+}
+
+struct ModeCase {
+    std::vector<std::string> arguments;
+    float storedRate;
+    std::string out;
+};
+
+void PrintTo(const ModeCase& c, std::ostream* os)
+{
+    for (const std::string& argument : c.arguments)
+        *os << argument << ' ';
+}
+
+class ConvertCommandMode : public ::testing::TestWithParam<ModeCase> {};
+
+TEST_P(ConvertCommandMode, ConvertsInTheModeAndAtTheRateChosen)
+{
+    const CommandRun run = RunCommand(GetParam().arguments, "", GetParam().storedRate);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, GetParam().out + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, ConvertCommandMode,
+    ::testing::Values(
+        ModeCase{{"--mode", "price-without-vat", "--rate", "10", "1234,5"}, 18,
+                 "1 234,50 руб., НДС- 123,45 руб., итого 1 357,95 руб. (Одна тысяча триста пятьдесят семь рублей, "
+                 "95 коп.)"},
+        ModeCase{{"--mode=price-with-vat", "--rate=20", "1.23"}, 18,
+                 "1,01 руб., НДС- 0,21 руб., итого 1,23 руб. (Один рубль, 23 коп.)"},
+        ModeCase{{"--mode", "price-with-vat", "1234,5"}, 18,
+                 "1 046,19 руб., НДС- 188,31 руб., итого 1 234,50 руб. (Одна тысяча двести тридцать четыре рубля, "
+                 "50 коп.)"},
+        // Without --rate the stored rate counts; --rate overrides it.
+        ModeCase{{"--mode", "price-without-vat", "100"}, 10,
+                 "100,00 руб., НДС- 10,00 руб., итого 110,00 руб. (Сто десять рублей, 00 коп.)"},
+        ModeCase{{"--rate", " 1e1 ", "--mode", "price-without-vat", "100"}, 18,
+                 "100,00 руб., НДС- 10,00 руб., итого 110,00 руб. (Сто десять рублей, 00 коп.)"},
+        ModeCase{{"--rate", "18,5", "--mode", "price-without-vat", "--mode", "amount-in-words", "100"}, 18,
+                 "100,00 руб. (Сто рублей, 00 коп.)"}));
+
+class ConvertCommandUsageError : public ::testing::TestWithParam<std::vector<std::string>> {};
+
+TEST_P(ConvertCommandUsageError, ExplainsOnStandardErrorAndWritesNothing)
+{
+    const CommandRun run = RunCommand(GetParam(), "5\n");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err, "");
+    EXPECT_NE(run.err.find("velmora-convert"), std::string::npos) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, ConvertCommandUsageError,
+    ::testing::Values(std::vector<std::string>{"--mode", "words", "5"}, std::vector<std::string>{"--mode"},
+                      std::vector<std::string>{"--mode="}, std::vector<std::string>{"5", "--rate"},
+                      std::vector<std::string>{"--rate", "abc", "5"}, std::vector<std::string>{"--rate", "", "5"},
+                      std::vector<std::string>{"--rate", "18.5", "5"}, std::vector<std::string>{"--rate", "0", "5"},
+                      std::vector<std::string>{"--rate", "-18", "5"}, std::vector<std::string>{"--rate", "1e39"},
+                      std::vector<std::string>{"--rate=1e-50"}, std::vector<std::string>{"--rate", "1e5000"},
+                      std::vector<std::string>{"--verbose", "5"}, std::vector<std::string>{"5", "--help=1"}));
+
+TEST(ConvertCommand, RefusesRatesNotAboveZeroAndBeyondTheSinglePrecisionRangeWithTheirReason)
+{
+    EXPECT_NE(RunCommand({"--rate", "0"}).err.find("больше нуля"), std::string::npos);
+    EXPECT_NE(RunCommand({"--rate", "abc"}).err.find(kInvalidInputMessage), std::string::npos);
+    const CommandRun huge = RunCommand({"--rate", "1e39"});
+    EXPECT_EQ(huge.err.find(kInvalidInputMessage), std::string::npos) << huge.err;
+    EXPECT_EQ(huge.err.find("больше нуля"), std::string::npos) << huge.err;
+}
+
+TEST(ConvertCommand, PrintsTheRussianHelp)
+{
+    const CommandRun run = RunCommand({"--help"}, "5\n");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    for (const char* part : {"Использование: velmora-convert", "--mode", "amount-in-words", "price-with-vat",
+                             "price-without-vat", "--rate", "Код завершения"})
+        EXPECT_NE(run.out.find(part), std::string::npos) << part;
+}
+
+// Many lines, so that lines cross the reading chunks; every output line must
+// be the phrase of its own input line.
+TEST(ConvertCommand, ConvertsALargeInputLineByLine)
+{
+    std::mt19937_64 random(31337);
+    std::vector<std::string> amounts;
+    std::string input;
+    for (int i = 0; i < 200'000; ++i) {
+        std::string amount = std::to_string(random() % 100'000'000'000ULL >> (random() % 36));
+        if (random() % 3 == 0)
+            amount += (random() % 2 ? "," : ".") + std::to_string(random() % 1000);
+        if (random() % 50 == 0)
+            amount = random() % 2 ? "" : " " + amount + "x";
+        amounts.push_back(amount);
+        input += amount + '\n';
+    }
+    const CommandRun run = RunCommand({"--mode", "price-with-vat"}, input);
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), amounts.size());
+    for (size_t i = 0; i < amounts.size(); ++i) {
+        std::string commaText = amounts[i];
+        std::replace(commaText.begin(), commaText.end(), '.', ',');
+        ASSERT_EQ(lines[i], PhraseOf(commaText, ConversionMode::PriceWithVat)) << "line " << i + 1;
+    }
+}
+
+}  // namespace
+}  // namespace velmora
