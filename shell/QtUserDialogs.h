@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/ui/UserDialogs.h"
+
+namespace velmora {
+
+// Message boxes and the text prompt as real modal Qt dialogs.
+class QtUserDialogs : public UserDialogs {
+public:
+    static constexpr int kPromptMaxLength = 255;
+
+    void ShowMessage(const std::string& text, const std::string& caption, MessageIcon icon) override;
+
+    // The prompt's buttons read "OK" and "Cancel" in any language.
+    std::string InputBox(const std::string& caption, const std::string& prompt,
+                         const std::string& defaultText) override;
+};
+
+}  // namespace velmora
