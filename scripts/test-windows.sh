@@ -1,0 +1,27 @@
+#!/bin/bash
+# The Windows build of everything below the window: cross-built with
+# mingw-w64 into build-windows/ (or $BUILD_DIR_WINDOWS) and tested under Wine
+# in a private prefix inside the build tree, with no X server.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${BUILD_DIR_WINDOWS:-$root/build-windows}"
+
+bash "$root/scripts/install-deps.sh"
+
+cmake -S "$root/windows" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-mingw64.cmake"
+
+export WINEPREFIX="$build/wineprefix"
+export WINEDEBUG=-all
+stop_wineserver() {
+  /usr/lib/wine/wineserver -k >/dev/null 2>&1 || true
+}
+trap stop_wineserver EXIT
+
+# One wineserver for this prefix serves the set-up (wineboot), the test
+# discovery of the build and every test; it is stopped at the end.
+mkdir -p "$WINEPREFIX"
+/usr/lib/wine/wineserver -p
+bash "$root/windows/wine-run.sh" --prepare
+cmake --build "$build"
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --timeout 300

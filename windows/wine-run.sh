@@ -1,0 +1,45 @@
+#!/bin/bash
+# Runs a cross-built Windows program under Wine: wine-run.sh PROGRAM.exe ARGS...
+# wine-run.sh --prepare only sets the prefix up.
+# The prefix is $WINEPREFIX, or wineprefix/ beside the program's bin/ folder;
+# it is created on first use with Wine's null graphics driver, so no X server
+# is needed. The Russian locale makes the ANSI code page 1251.
+set -euo pipefail
+
+program="$1"
+shift
+prepare_only=false
+if [ "$program" = --prepare ]; then
+  prepare_only=true
+  : "${WINEPREFIX:?--prepare needs WINEPREFIX}"
+fi
+
+wine_dir=/usr/lib/wine
+if [ -z "${WINEPREFIX:-}" ]; then
+  WINEPREFIX="$(cd "$(dirname "$program")/.." && pwd)/wineprefix"
+fi
+export WINEPREFIX
+export WINEARCH=win64
+export WINEDEBUG="${WINEDEBUG:--all}"
+export WINEDLLOVERRIDES="mscoree,mshtml="
+export LC_ALL=ru_RU.UTF-8
+unset DISPLAY WAYLAND_DISPLAY
+
+# Several tests may start at once: one of them sets the prefix up.
+if [ ! -f "$WINEPREFIX/.velmora-ready" ]; then
+  mkdir -p "$(dirname "$WINEPREFIX")"
+  exec 9>"$WINEPREFIX.lock"
+  flock 9
+  if [ ! -f "$WINEPREFIX/.velmora-ready" ]; then
+    "$wine_dir/wine64" wineboot -i >/dev/null 2>&1
+    "$wine_dir/wine64" reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1
+    touch "$WINEPREFIX/.velmora-ready"
+  fi
+  flock -u 9
+  exec 9>&-
+fi
+
+if "$prepare_only"; then
+  exit 0
+fi
+exec "$wine_dir/wine64" "$program" "$@"
