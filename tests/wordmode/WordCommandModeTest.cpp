@@ -1,0 +1,322 @@
+#include "wordmode/WordCommandMode.h"
+
+#include "conversion/ConversionMessages.h"
+#include "conversion/ConvertAmount.h"
+#include "platform/runtime/Exceptions.h"
+#include "platform/windows/RecordingWindowServices.h"
+#include "tests/support/RecordingClipboard.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/office/FakeWord.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace velmora {
+namespace {
+
+using testing::FakeWord;
+using testing::RecordingClipboard;
+using testing::ScriptedDialogs;
+using Message = ScriptedDialogs::Message;
+using Strings = std::vector<std::string>;
+
+constexpr WindowId kMain = 20, kWord = 30, kOtherWord = 40;
+
+struct ProcessExit {
+    int status;
+};
+
+// The main window as the mode sees it: Button1Click is the conversion in
+// "Прописью" with its warning and the word-mode failure path, then the
+// hand-over of the dispatch without a dialog.
+class FakeMainWindow : public WordModeHost {
+public:
+    FakeMainWindow(UMainState& state, UserDialogs& dialogs) : m_state(state), m_dialogs(dialogs) {}
+
+    bool IsMainWindowVisible() const override { return visible; }
+    void HideMainWindow() override
+    {
+        visible = false;
+        ++hides;
+    }
+    void SetEdit1Text(const std::string& text) override
+    {
+        edit1 = text;
+        edit1Received.push_back(text);
+    }
+    void ClickButton1() override
+    {
+        ++clicks;
+        const ConversionOutcome outcome = ConvertAmount(ConversionMode::AmountInWords, edit1, "", m_state);
+        edit1 = outcome.edit1Text;
+        if (!outcome.Succeeded()) {
+            m_dialogs.ShowMessage(ConversionErrorMessage(outcome.error), kWarningCaption, MessageIcon::Warning);
+            if (m_state.WordMode && conversionFailed)
+                conversionFailed();
+            return;
+        }
+        m_state.LastResultText = m_state.ResultText;
+        edit1 = m_state.RublesText;
+        m_state.WordsText.clear();
+        m_state.ResultText.clear();
+    }
+    WindowId MainWindowId() const override { return kMain; }
+    [[noreturn]] void ExitProcess(int status) override { throw ProcessExit{status}; }
+
+    bool visible = false;
+    int hides = 0;
+    int clicks = 0;
+    std::string edit1;
+    std::vector<std::string> edit1Received;
+    std::function<void()> conversionFailed;
+
+private:
+    UMainState& m_state;
+    UserDialogs& m_dialogs;
+};
+
+class WordModeTest : public ::testing::Test {
+protected:
+    WordModeTest()
+    {
+        m_window.conversionFailed = [this] { m_mode.ConversionFailed(); };
+        m_windows.onEvent = [this](const std::string& event) { m_word.journal.push_back(event); };
+        m_word.before = "Сумма: ";
+        m_word.after = " по договору";
+    }
+
+    // The exit status, or -1 when the mode left by an error.
+    int Run()
+    {
+        try {
+            m_mode.RunWordMode();
+        } catch (const ProcessExit& exit) {
+            return exit.status;
+        } catch (const EAbort&) {
+            return -1;
+        }
+        return -2;
+    }
+
+    size_t Count(const std::string& member) const
+    {
+        return std::count(m_word.journal.begin(), m_word.journal.end(), member);
+    }
+
+    RecordingClipboard m_clipboard;
+    FakeWord m_word{&m_clipboard};
+    UMainState m_state;
+    ScriptedDialogs m_dialogs;
+    FakeMainWindow m_window{m_state, m_dialogs};
+    RecordingWindowServices m_windows{
+        {{kMain, "Orlinex Velmora"}, {kWord, "Microsoft Word"}, {kOtherWord, "Microsoft Word"}}};
+    TWordApplication Word1{m_dialogs};
+    WordCommandMode m_mode{m_state, m_window, m_dialogs, m_clipboard, Word1, m_windows};
+};
+
+TEST_F(WordModeTest, ReplacesTheSelectedAmountByThePhraseAndExits)
+{
+    m_word.selected = "1 234,5";
+    m_word.replaceSelection = false;
+    m_window.visible = true;
+
+    EXPECT_EQ(Run(), 0);
+
+    EXPECT_EQ(m_word.Document(),
+              "Сумма: 1 234,50 руб. (Одна тысяча двести тридцать четыре рубля, 50 коп.) по договору");
+    EXPECT_EQ(m_window.hides, 1);
+    EXPECT_TRUE(m_state.WordMode);
+    EXPECT_TRUE(m_dialogs.messages.empty());
+    EXPECT_TRUE(m_word.replaceSelection);
+    EXPECT_EQ(m_word.MembersCalled(),
+              (Strings{"Application.Selection", "Selection.Cut", "Application.Options", "Options.ReplaceSelection",
+                       "Application.Options", "Options.ReplaceSelection", "Application.Selection",
+                       "Selection.TypeText", "Application.Quit"}));
+    EXPECT_EQ(m_windows.closed, std::vector<WindowId>{kWord});
+    EXPECT_EQ(Strings(m_word.journal.end() - 3, m_word.journal.end()),
+              (Strings{"Application.Quit", "Unsubscribe", "close 30"}));
+    EXPECT_EQ(m_word.subscriptions, 0);
+}
+
+TEST_F(WordModeTest, NoWordRunningShowsTheBoxThenAbortsWithoutTouchingAnything)
+{
+    m_word.running = false;
+    m_window.visible = false;
+
+    EXPECT_EQ(Run(), -1);
+
+    EXPECT_EQ(m_dialogs.messages,
+              (std::vector<Message>{{"Нет загруженного документа MS Word.", "Ошибка", MessageIcon::Error}}));
+    EXPECT_EQ(m_window.hides, 0);
+    EXPECT_TRUE(m_state.WordMode);
+    EXPECT_EQ(m_window.clicks, 0);
+    EXPECT_TRUE(m_word.calls.empty());
+    EXPECT_TRUE(m_windows.closed.empty());
+}
+
+TEST_F(WordModeTest, AnyAttachErrorIsTheSameAbort)
+{
+    m_word.queryInterfaceResult = automation::kNoInterface;
+    EXPECT_EQ(Run(), -1);
+    EXPECT_EQ(m_dialogs.messages.size(), 1u);
+    EXPECT_TRUE(m_windows.closed.empty());
+}
+
+// Only blanks are removed from the clipboard text; whatever else stands
+// there reaches the conversion, which refuses it.
+struct SelectionCase {
+    const char* name;
+    std::string selected;
+    bool valid;
+    std::string edit1;  // what Edit1 received
+};
+
+void PrintTo(const SelectionCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class WordModeSelection : public WordModeTest, public ::testing::WithParamInterface<SelectionCase> {};
+
+TEST_P(WordModeSelection, OnlyBlanksAreRemoved)
+{
+    m_word.selected = GetParam().selected;
+
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(m_window.edit1Received, Strings{GetParam().edit1});
+    EXPECT_EQ(m_windows.closed.size(), GetParam().valid ? 1u : 2u);
+    if (GetParam().valid) {
+        EXPECT_TRUE(m_dialogs.messages.empty());
+    } else {
+        EXPECT_EQ(m_dialogs.messages,
+                  (std::vector<Message>{{"Вы ввели данные, содержащие недопустимые символы.", "Внимание!",
+                                         MessageIcon::Warning}}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, WordModeSelection,
+                         ::testing::Values(SelectionCase{"Blanks", " 2 000 001,1 ", true, "2000001,1"},
+                                           SelectionCase{"FullStop", "1234.5", false, "1234.5"},
+                                           SelectionCase{"Tab", "1234\t", false, "1234\t"},
+                                           SelectionCase{"LineBreak", "1234\r", false, "1234\r"},
+                                           SelectionCase{"NoBreakSpace", "1\u00A0234", false, "1\u00A0234"},
+                                           SelectionCase{"Letters", "сто", false, "сто"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WordModeTest, InvalidSelectionIsTypedBackAndWordClosedTwice)
+{
+    m_word.selected = "12 руб.";
+
+    EXPECT_EQ(Run(), 0);
+
+    EXPECT_EQ(m_word.Document(), "Сумма: 12 руб. по договору");
+    EXPECT_EQ(m_dialogs.messages.size(), 1u);
+    EXPECT_EQ(m_dialogs.messages[0].caption, "Внимание!");
+    EXPECT_EQ(m_word.MembersCalled(), (Strings{"Application.Selection", "Selection.Cut", "Application.Selection",
+                                               "Selection.TypeText", "Application.Quit"}));
+    EXPECT_EQ(m_word.calls[3].args.at(0).stringValue, u"12 руб.");
+    EXPECT_EQ(Count("Application.Quit"), 1u);
+    // The failure path closes one window, the end of the mode the next.
+    EXPECT_EQ(m_windows.closed, (std::vector<WindowId>{kWord, kOtherWord}));
+}
+
+TEST_F(WordModeTest, NothingCutTypesNothingBack)
+{
+    m_clipboard.SetText("стар");
+    m_word.selected = "";
+
+    EXPECT_EQ(Run(), 0);
+
+    EXPECT_EQ(m_word.Document(), "Сумма:  по договору");
+    EXPECT_EQ(Count("Selection.TypeText"), 0u);
+    EXPECT_EQ(m_windows.closed.size(), 2u);
+}
+
+TEST_F(WordModeTest, WindowWithoutTheFailurePathStillTypesNothing)
+{
+    m_window.conversionFailed = nullptr;
+    m_word.selected = "abc";
+
+    EXPECT_EQ(Run(), 0);
+
+    EXPECT_EQ(m_word.Document(), "Сумма: abc по договору");
+    EXPECT_EQ(Count("Application.Quit"), 1u);
+    EXPECT_EQ(m_windows.closed.size(), 2u);
+}
+
+struct FailureCase {
+    const char* name;
+    std::function<void(FakeWord&)> arrange;
+    Strings captions;
+    std::string document;
+    size_t closes = 1;  // two when the conversion failed as well
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class WordModeFailure : public WordModeTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(WordModeFailure, EndsWithWordLetGoAndItsWindowClosed)
+{
+    m_word.selected = "500";
+    GetParam().arrange(m_word);
+
+    EXPECT_EQ(Run(), 0);
+
+    Strings captions;
+    for (const auto& box : m_dialogs.messages)
+        captions.push_back(box.caption);
+    EXPECT_EQ(captions, GetParam().captions);
+    EXPECT_EQ(m_word.Document(), GetParam().document);
+    EXPECT_EQ(Count("Application.Quit"), 1u);
+    EXPECT_EQ(m_windows.closed.size(), GetParam().closes);
+    EXPECT_EQ(m_windows.closed.at(0), kWord);
+    EXPECT_FALSE(Word1.IsConnected());
+}
+
+const std::string kFiveHundred = "Сумма: 500,00 руб. (Пятьсот рублей, 00 коп.) по договору";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WordModeFailure,
+    ::testing::Values(
+        FailureCase{"FirstSelectionFails",
+                    [](FakeWord& w) {
+                        w.failures["Application.Selection"] = automation::kFail;
+                        w.failOnlyCall["Application.Selection"] = 1;
+                    },
+                    {"HRCHECK: "}, "Сумма: 500 по договору"},
+        FailureCase{"NoSelection", [](FakeWord& w) { w.missingObjects.insert("Application.Selection"); },
+                    {"_ASSERTE: "}, "Сумма: 500 по договору"},
+        FailureCase{"OptionsFail", [](FakeWord& w) { w.failures["Application.Options"] = automation::kFail; },
+                    {"HRCHECK: "}, "Сумма:  по договору"},
+        FailureCase{"SecondSelectionFails",
+                    [](FakeWord& w) {
+                        w.failures["Application.Selection"] = automation::kDispException;
+                        w.failOnlyCall["Application.Selection"] = 2;
+                    },
+                    {"HRCHECK: "}, "Сумма:  по договору"},
+        FailureCase{"CutRefused", [](FakeWord& w) { w.failures["Selection.Cut"] = automation::kDispException; },
+                    {"Внимание!"}, "Сумма: 500 по договору", 2},
+        FailureCase{"OptionWriteRefused",
+                    [](FakeWord& w) {
+                        w.replaceSelection = false;
+                        w.failures["Options.ReplaceSelection"] = automation::kDispException;
+                        w.failOnlyCall["Options.ReplaceSelection"] = 2;
+                    },
+                    {}, kFiveHundred},
+        FailureCase{"TypingRefused", [](FakeWord& w) { w.failures["Selection.TypeText"] = automation::kFail; }, {},
+                    "Сумма:  по договору"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RemoveBlanksTest, RemovesCode32Only)
+{
+    EXPECT_EQ(RemoveBlanks(" 1 2\t3\u00A04 "), "12\t3\u00A04");
+    EXPECT_EQ(RemoveBlanks(""), "");
+}
+
+}  // namespace
+}  // namespace velmora
