@@ -1,0 +1,320 @@
+#include "ModalDriver.h"
+#include "ShellFixture.h"
+#include "platform/runtime/Exceptions.h"
+#include "settings/RatePrompt.h"
+#include "shell/ErrorDisplay.h"
+#include "shell/QtClipboard.h"
+#include "shell/QtUserDialogs.h"
+#include "shell/StartUp.h"
+#include "shell/TAboutBox.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDialogButtonBox>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
+#include <QTranslator>
+
+#include <algorithm>
+#include <optional>
+#include <ostream>
+
+namespace velmora {
+namespace {
+
+using testing::ModalDriver;
+using testing::ScriptedDialogs;
+using MainWindowDialogs = testing::ShellFixture;
+
+struct SeenMessage {
+    std::string text;
+    std::string caption;
+    QMessageBox::Icon icon;
+    bool operator==(const SeenMessage&) const = default;
+    friend void PrintTo(const SeenMessage& m, std::ostream* out) { *out << m.caption << ": " << m.text; }
+};
+
+ModalDriver::Step AcceptMessage(std::vector<SeenMessage>& seen)
+{
+    return [&seen](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        seen.push_back({box->text().toStdString(), box->windowTitle().toStdString(), box->icon()});
+        QTest::keyClick(box, Qt::Key_Return);
+    };
+}
+
+struct SeenPrompt {
+    std::string caption;
+    std::string prompt;
+    std::string text;
+    bool allSelected = false;
+    int maxLength = 0;
+    std::vector<std::string> buttons;
+};
+
+// Notes what the rate prompt shows, then types the answer and presses
+// Enter, or presses Esc when there is none.
+ModalDriver::Step AnswerPrompt(std::vector<SeenPrompt>& seen, std::optional<QString> answer)
+{
+    return [&seen, answer](QWidget* modal) {
+        auto* dialog = qobject_cast<QInputDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        auto* field = dialog->findChild<QLineEdit*>();
+        ASSERT_NE(field, nullptr);
+        SeenPrompt prompt{dialog->windowTitle().toStdString(), dialog->labelText().toStdString(),
+                          field->text().toStdString(), field->selectedText() == field->text(), field->maxLength(), {}};
+        for (QAbstractButton* button : dialog->findChild<QDialogButtonBox*>()->buttons())
+            prompt.buttons.push_back(button->text().toStdString());
+        seen.push_back(prompt);
+        if (!answer) {
+            QTest::keyClick(field, Qt::Key_Escape);
+            return;
+        }
+        field->setText(*answer);
+        QTest::keyClick(field, Qt::Key_Return);
+    };
+}
+
+// Qt's Russian texts are loaded as in the program, so that the test sees
+// whether the prompt's buttons keep their English captions.
+class RussianQtTexts : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (m_translator.load(QLocale(QLocale::Russian), "qtbase", "_",
+                              QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QApplication::installTranslator(&m_translator);
+    }
+    void TearDown() override { QApplication::removeTranslator(&m_translator); }
+
+private:
+    QTranslator m_translator;
+};
+
+using RatePromptDialog = RussianQtTexts;
+
+TEST_F(RatePromptDialog, LoopsWithTheRealPromptUntilTheRateIsPositive)
+{
+    QtUserDialogs dialogs;
+    std::vector<SeenPrompt> prompts;
+    std::vector<SeenMessage> messages;
+    ModalDriver driver;
+    driver.Then(AnswerPrompt(prompts, "0"))
+        .Then(AcceptMessage(messages))
+        .Then(AnswerPrompt(prompts, std::nullopt))
+        .Then(AcceptMessage(messages))
+        .Then(AnswerPrompt(prompts, "18.5"))
+        .Then(AcceptMessage(messages))
+        .Then(AnswerPrompt(prompts, " 20,5 "));
+    float rate = 18.0f;
+    RunRatePrompt(rate, dialogs);
+
+    EXPECT_TRUE(driver.AllStepsRan());
+    EXPECT_FALSE(driver.TimedOut());
+    EXPECT_FLOAT_EQ(rate, 20.5f);
+    ASSERT_EQ(prompts.size(), 4u);
+    EXPECT_EQ(prompts[0].caption, "Установка НДС");
+    EXPECT_EQ(prompts[0].prompt, "Введите НДС");
+    EXPECT_EQ(prompts[0].text, "18");
+    EXPECT_TRUE(prompts[0].allSelected);
+    EXPECT_EQ(prompts[0].maxLength, 255);
+    std::vector<std::string> buttons = prompts[0].buttons;
+    std::sort(buttons.begin(), buttons.end());
+    EXPECT_EQ(buttons, (std::vector<std::string>{"Cancel", "OK"}));
+    EXPECT_EQ(prompts[1].text, "0") << "the refused rate is offered again";
+    EXPECT_EQ(prompts[2].text, "0") << "Cancel submitted the default";
+    const SeenMessage notPositive{"Процентная ставка НДС должна быть больше нуля.", "Внимание!", QMessageBox::Warning};
+    const SeenMessage invalid{"Вы ввели данные, содержащие недопустимые символы.", "Внимание!", QMessageBox::Warning};
+    EXPECT_EQ(messages, (std::vector<SeenMessage>{notPositive, notPositive, invalid}));
+}
+
+TEST(RatePromptDialogBox, TheCloseBoxGivesBackTheDefault)
+{
+    QtUserDialogs dialogs;
+    ModalDriver driver;
+    driver.Then([](QWidget* modal) {
+        qobject_cast<QInputDialog*>(modal)->findChild<QLineEdit*>()->setText("99");
+        modal->close();
+    });
+    EXPECT_EQ(dialogs.InputBox("Установка НДС", "Введите НДС", "18"), "18");
+    EXPECT_TRUE(driver.AllStepsRan());
+}
+
+TEST(MessageBoxes, ShowTheTextCaptionAndIconGiven)
+{
+    QtUserDialogs dialogs;
+    std::vector<SeenMessage> seen;
+    ModalDriver driver;
+    driver.Then(AcceptMessage(seen)).Then(AcceptMessage(seen));
+    dialogs.ShowMessage("Нет загруженного документа MS Word.", "Ошибка", MessageIcon::Error);
+    dialogs.ShowMessage("<b>Не удается</b>", "Внимание!", MessageIcon::Warning);
+    EXPECT_EQ(seen, (std::vector<SeenMessage>{{"Нет загруженного документа MS Word.", "Ошибка", QMessageBox::Critical},
+                                               {"<b>Не удается</b>", "Внимание!", QMessageBox::Warning}}));
+}
+
+struct FullStopCase {
+    const char* text;
+    const char* shown;
+    friend void PrintTo(const FullStopCase& c, std::ostream* out) { *out << '"' << c.text << '"'; }
+};
+
+class GeneralErrorDisplay : public ::testing::TestWithParam<FullStopCase> {};
+
+TEST_P(GeneralErrorDisplay, ShowsTheErrorWithAFullStopUnderTheProgramName)
+{
+    std::vector<SeenMessage> seen;
+    ModalDriver driver;
+    driver.Then(AcceptMessage(seen));
+    bool wentOn = false;
+    RunHandler([&] { throw Exception(GetParam().text); });
+    wentOn = true;
+    EXPECT_TRUE(wentOn);
+    EXPECT_EQ(seen, (std::vector<SeenMessage>{{GetParam().shown, "Velmora", QMessageBox::Critical}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, GeneralErrorDisplay,
+                         ::testing::Values(FullStopCase{"Operation aborted", "Operation aborted."},
+                                           FullStopCase{"Ошибка связи.", "Ошибка связи."}, FullStopCase{"", "."},
+                                           FullStopCase{"Сбой...", "Сбой..."}));
+
+TEST(GeneralErrorDisplayHandlers, StandardErrorsToo_SilentAbortShowsNothing)
+{
+    std::vector<SeenMessage> seen;
+    ModalDriver driver(std::chrono::milliseconds(1500));
+    driver.Then(AcceptMessage(seen));
+    RunHandler([] { throw std::runtime_error("bad_alloc"); });
+    RunHandler([] { Abort(); });
+    EXPECT_EQ(seen, (std::vector<SeenMessage>{{"bad_alloc.", "Velmora", QMessageBox::Critical}}));
+    EXPECT_EQ(driver.DialogsSeen(), 1);
+}
+
+TEST(AboutBox, ShowsTheProgramAndVersionAndFreesItselfOnEnter)
+{
+    std::vector<QPointer<TAboutBox>> boxes;
+    std::vector<std::string> texts;
+    for (int round = 0; round < 3; ++round) {
+        ModalDriver driver;
+        driver.Then([&](QWidget* modal) {
+            auto* box = qobject_cast<TAboutBox*>(modal);
+            ASSERT_NE(box, nullptr);
+            boxes.emplace_back(box);
+            texts = {box->windowTitle().toStdString(), box->findChild<QLabel*>("ProductName")->text().toStdString(),
+                     box->findChild<QLabel*>("Version")->text().toStdString()};
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        TAboutBox* box = new TAboutBox();
+        box->exec();
+        EXPECT_TRUE(driver.AllStepsRan());
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(boxes.size(), 3u);
+    for (const QPointer<TAboutBox>& box : boxes)
+        EXPECT_TRUE(box.isNull());
+    EXPECT_EQ(texts, (std::vector<std::string>{"О программе", "Velmora", "Версия 1.6"}));
+}
+
+TEST_F(MainWindowDialogs, AboutButtonOpensAFreshBoxEachTime)
+{
+    CreateWindow();
+    std::vector<QPointer<QWidget>> boxes;
+    ModalDriver driver;
+    auto closeBox = [&](QWidget* modal) {
+        EXPECT_NE(qobject_cast<TAboutBox*>(modal), nullptr);
+        boxes.emplace_back(modal);
+        modal->close();
+    };
+    driver.Then(closeBox).Then(closeBox);
+    QTest::mouseClick(ToolButton("About"), Qt::LeftButton);
+    QTest::mouseClick(ToolButton("About"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_TRUE(boxes[0].isNull());
+    EXPECT_TRUE(boxes[1].isNull());
+}
+
+TEST_F(MainWindowDialogs, SetNDSRunsTheRatePromptOnTheSharedRate)
+{
+    CreateWindow();
+    dialogs.answers = {ScriptedDialogs::Ok("10")};
+    QTest::mouseClick(ToolButton("SetNDS"), Qt::LeftButton);
+    EXPECT_FLOAT_EQ(state.NDSRate, 10.0f);
+    Field("Edit2")->setText("1234,5");
+    QTest::mouseClick(Button("Button3"), Qt::LeftButton);
+    EXPECT_EQ(resultDialog.shown.at(0),
+              "1 234,50 руб., НДС- 123,45 руб., итого 1 357,95 руб. (Одна тысяча триста пятьдесят семь рублей, 95 коп.)");
+}
+
+TEST(SystemClipboard, HoldsExactlyTheTextPut)
+{
+    QtClipboard clipboard;
+    const std::string phrase = "0,50 руб. (Ноль рублей, 50 коп.)";
+    clipboard.SetText(phrase);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), phrase);
+    EXPECT_EQ(clipboard.Text(), phrase);
+}
+
+struct ArgumentsCase {
+    std::vector<const char*> arguments;
+    bool wordMode;
+    friend void PrintTo(const ArgumentsCase& c, std::ostream* out)
+    {
+        if (c.arguments.empty())
+            *out << "none";
+        for (const char* a : c.arguments)
+            *out << '[' << QString(a).replace('\t', "\\t").toStdString() << ']';
+    }
+};
+
+class StartUpArguments : public ::testing::TestWithParam<ArgumentsCase> {};
+
+TEST_P(StartUpArguments, OnlyALowerCaseWFirstAsksForTheWordMode)
+{
+    std::vector<char*> argv = {const_cast<char*>("velmora")};
+    for (const char* argument : GetParam().arguments)
+        argv.push_back(const_cast<char*>(argument));
+    EXPECT_EQ(AsksForWordMode(ArgumentText(static_cast<int>(argv.size()), argv.data())), GetParam().wordMode);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLines, StartUpArguments,
+    ::testing::Values(ArgumentsCase{{"w"}, true}, ArgumentsCase{{"wx"}, true}, ArgumentsCase{{"word", "x"}, true},
+                      ArgumentsCase{{" \tw"}, true}, ArgumentsCase{{"", "w"}, true}, ArgumentsCase{{"W"}, false},
+                      ArgumentsCase{{}, false}, ArgumentsCase{{"x", "w"}, false}, ArgumentsCase{{"-w"}, false}));
+
+TEST(StartUpWordMode, WithoutAWordProcessorShowsItsErrorThenAborts)
+{
+    testing::ScriptedDialogs dialogs;
+    int runs = 0;
+    struct NoHost : WordModeHost {
+        bool IsMainWindowVisible() const override { return false; }
+        void HideMainWindow() override {}
+        void SetEdit1Text(const std::string&) override {}
+        void ClickButton1() override {}
+        WindowId MainWindowId() const override { return 0; }
+        [[noreturn]] void ExitProcess(int) override { std::abort(); }
+    } host;
+    const WordModeRunner runner = [&](WordModeHost&) {
+        ++runs;
+        RunWordModeWithoutWordProcessor(dialogs);
+    };
+    RunWordModeIfAsked("W", host, runner);
+    EXPECT_EQ(runs, 0);
+    try {
+        RunWordModeIfAsked("w", host, runner);
+        ADD_FAILURE() << "no abort";
+    } catch (const EAbort& abort) {
+        EXPECT_EQ(WithFullStop(abort.Message()), "Operation aborted.");
+    }
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(dialogs.messages, (std::vector<testing::ScriptedDialogs::Message>{
+                                    {"Нет загруженного документа MS Word.", "Ошибка", MessageIcon::Error}}));
+}
+
+}  // namespace
+}  // namespace velmora
