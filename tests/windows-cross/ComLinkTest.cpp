@@ -1,0 +1,232 @@
+// The Office link through real COM: fake Word and Excel registered in COM's
+// running-object table, reached with GetActiveObject and called through
+// IDispatch by the link components.
+#include "FakeComServer.h"
+#include "delivery/office/ExcelApplication.h"
+#include "delivery/office/ExcelDelivery.h"
+#include "delivery/office/WordApplication.h"
+#include "delivery/office/WordDelivery.h"
+#include "platform/automation/com/ComApartment.h"
+#include "platform/automation/com/ComRunningObjects.h"
+#include "platform/runtime/OleErrors.h"
+#include "platform/windows/RecordingWindowServices.h"
+#include "tests/support/ScriptedDialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace velmora {
+namespace {
+
+using Kind = testing::FakeOfficeServer::Kind;
+using Strings = std::vector<std::string>;
+
+const std::string kOmitted = "error:0x80020004";
+const std::string kWordQuit =
+    "Application.Quit method lcid=0x0 args=[" + kOmitted + "," + kOmitted + "," + kOmitted + "] named=[] result=no";
+
+class ComLink : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(automation::Succeeded(m_apartment.Status()));
+        automation::RegisterComApplications(automation::RunningObjectTable::Instance());
+    }
+    void TearDown() override { automation::RevokeComApplications(automation::RunningObjectTable::Instance()); }
+
+    void Serve(Kind kind)
+    {
+        m_server = std::make_unique<testing::FakeOfficeServer>(kind, state, journal);
+        ASSERT_EQ(m_server->RegistrationResult(), S_OK);
+    }
+    void StopServing() { m_server.reset(); }
+
+    std::shared_ptr<testing::FakeOfficeState> state = std::make_shared<testing::FakeOfficeState>();
+    std::shared_ptr<testing::ComJournal> journal = std::make_shared<testing::ComJournal>();
+    testing::ScriptedDialogs dialogs;
+
+private:
+    automation::ComApartment m_apartment;
+    std::unique_ptr<testing::FakeOfficeServer> m_server;
+};
+
+// One calling sequence of the Word link and what reaches Word, call by call.
+struct WordSequence {
+    const char* name;
+    bool replaceSelectionBefore;
+    std::function<void(TWordApplication&)> run;
+    Strings expected;
+    bool replaceSelectionAfter;
+};
+
+class ComWordSequences : public ComLink, public ::testing::WithParamInterface<WordSequence> {};
+
+TEST_P(ComWordSequences, ArriveAsTheyWereCalled)
+{
+    Serve(Kind::Word);
+    state->replaceSelection = GetParam().replaceSelectionBefore;
+    {
+        TWordApplication word(dialogs);
+        word.Connect();
+        GetParam().run(word);
+        word.Disconnect();
+    }
+    Strings expected{"Application.Advise"};
+    expected.insert(expected.end(), GetParam().expected.begin(), GetParam().expected.end());
+    expected.insert(expected.end(), {kWordQuit, "Application.Unadvise"});
+    EXPECT_EQ(journal->calls, expected);
+    EXPECT_EQ(state->replaceSelection, GetParam().replaceSelectionAfter);
+    EXPECT_TRUE(state->quit);
+    EXPECT_TRUE(dialogs.messages.empty());
+    // Only the registered application is left: every object obtained was released.
+    EXPECT_EQ(journal->liveObjects, 1);
+}
+
+const std::string kGetSelection = "Application.Selection get lcid=0x0 args=[] named=[] result=yes";
+const std::string kGetOptions = "Application.Options get lcid=0x0 args=[] named=[] result=yes";
+const std::string kGetReplace = "Options.ReplaceSelection get lcid=0x0 args=[] named=[] result=yes";
+
+INSTANTIATE_TEST_SUITE_P(
+    Word, ComWordSequences,
+    ::testing::Values(
+        WordSequence{"TypeText", false,
+                     [](TWordApplication& w) { w.TypeText("1 234,50 руб. (Одна тысяча, 50 коп.)"); },
+                     {kGetSelection,
+                      "Selection.TypeText method lcid=0x0 args=[bstr(36):1 234,50 руб. (Одна тысяча, 50 коп.)] "
+                      "named=[] result=no"},
+                     false},
+        WordSequence{"CutSelection", false, [](TWordApplication& w) { w.CutSelection(); },
+                     {kGetSelection, "Selection.Cut method lcid=0x0 args=[] named=[] result=no"}, false},
+        WordSequence{"ReplaceSelectionOffIsTurnedOn", false,
+                     [](TWordApplication& w) { w.TurnOnReplaceSelection(); },
+                     {kGetOptions, kGetReplace, kGetOptions,
+                      "Options.ReplaceSelection put lcid=0x0 args=[bool:-1] named=[-3] result=no"},
+                     true},
+        WordSequence{"ReplaceSelectionOnIsLeftAlone", true,
+                     [](TWordApplication& w) { w.TurnOnReplaceSelection(); }, {kGetOptions, kGetReplace}, true},
+        WordSequence{"EmptyTextIsAnEmptyBstr", false, [](TWordApplication& w) { w.TypeText(""); },
+                     {kGetSelection, "Selection.TypeText method lcid=0x0 args=[bstr(0):] named=[] result=no"},
+                     false}),
+    [](const ::testing::TestParamInfo<WordSequence>& info) { return std::string(info.param.name); });
+
+TEST_F(ComLink, ExcelCellIsWrittenByDispatchId264InTheSystemLocale)
+{
+    Serve(Kind::Excel);
+    {
+        TExcelApplication excel(dialogs);
+        excel.WriteActiveCell("итого 1 456,71 руб.");
+        excel.Disconnect();
+    }
+    EXPECT_EQ(journal->calls,
+              (Strings{"Application.Advise", "Application.ActiveCell get lcid=0x0 args=[] named=[] result=yes",
+                       "Range.FormulaR1C1 put lcid=0x800 args=[bstr(19):итого 1 456,71 руб.] named=[-3] result=no",
+                       "Application.Quit method lcid=0x0 args=[] named=[] result=no", "Application.Unadvise"}));
+    EXPECT_EQ(state->formula, u"итого 1 456,71 руб.");
+    EXPECT_EQ(journal->liveObjects, 1);
+}
+
+TEST_F(ComLink, NothingRegisteredIsUnavailableAndNothingIsQuit)
+{
+    TWordApplication word(dialogs);
+    try {
+        word.Connect();
+        FAIL() << "Connect attached to nothing";
+    } catch (const EOleSysError& error) {
+        EXPECT_EQ(error.ErrorCode(), static_cast<int32_t>(MK_E_UNAVAILABLE));
+    }
+    EXPECT_FALSE(word.IsConnected());
+}
+
+TEST_F(ComLink, RevokedServerIsUnavailable)
+{
+    Serve(Kind::Excel);
+    StopServing();
+    TExcelApplication excel(dialogs);
+    EXPECT_THROW(excel.Connect(), EOleSysError);
+    EXPECT_EQ(journal->liveObjects, 0);
+}
+
+TEST_F(ComLink, WordDeliveryWithoutWordShowsTheMessage)
+{
+    UMainState module;
+    module.ResultText = "1 234,50 руб.";
+    module.RublesText = "1234";
+    TWordApplication word(dialogs);
+    RecordingWindowServices windows;
+    EXPECT_EQ(DeliverToWord({module, dialogs, word, windows, 1}), DeliveryResult::AttachFailed);
+    EXPECT_EQ(dialogs.messages, (std::vector<testing::ScriptedDialogs::Message>{
+                                    {"Нет загруженного документа MS Word.", "Ошибка", MessageIcon::Error}}));
+}
+
+TEST_F(ComLink, WordDeliveryTypesThePhraseAndQuits)
+{
+    Serve(Kind::Word);
+    UMainState module;
+    module.ResultText = "1 234,50 руб. (Одна тысяча двести тридцать четыре рубля, 50 коп.)";
+    TWordApplication word(dialogs);
+    RecordingWindowServices windows;
+    EXPECT_EQ(DeliverToWord({module, dialogs, word, windows, 1}), DeliveryResult::Completed);
+    EXPECT_EQ(state->typed, u"1 234,50 руб. (Одна тысяча двести тридцать четыре рубля, 50 коп.)");
+    EXPECT_TRUE(state->replaceSelection);
+    EXPECT_TRUE(state->quit);
+    EXPECT_EQ(journal->liveObjects, 1);
+}
+
+// A checked call that Word refuses, or answers without an object: reported,
+// raised, and Word is still asked to quit.
+struct CheckedFailure {
+    const char* name;
+    std::string call;
+    bool missing;
+    std::string caption;
+};
+
+class ComCheckedFailures : public ComLink, public ::testing::WithParamInterface<CheckedFailure> {};
+
+TEST_P(ComCheckedFailures, AreReportedAndTheDeliveryStillQuits)
+{
+    Serve(Kind::Word);
+    if (GetParam().missing)
+        state->missing.push_back(GetParam().call);
+    else
+        state->failures[GetParam().call] = E_FAIL;
+    UMainState module;
+    module.ResultText = "1,00 руб.";
+    TWordApplication word(dialogs);
+    RecordingWindowServices windows;
+    EXPECT_THROW(DeliverToWord({module, dialogs, word, windows, 1}), EOleException);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].caption, GetParam().caption);
+    EXPECT_NE(dialogs.messages[0].text.find(GetParam().call), std::string::npos) << dialogs.messages[0].text;
+    EXPECT_TRUE(state->typed.empty());
+    EXPECT_TRUE(state->quit);
+    EXPECT_EQ(journal->liveObjects, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Word, ComCheckedFailures,
+    ::testing::Values(CheckedFailure{"OptionsFails", "Application.Options", false, "HRCHECK: "},
+                      CheckedFailure{"ReplaceSelectionReadFails", "Options.ReplaceSelection", false, "HRCHECK: "},
+                      CheckedFailure{"SelectionFails", "Application.Selection", false, "HRCHECK: "},
+                      CheckedFailure{"SelectionMissing", "Application.Selection", true, "_ASSERTE: "}),
+    [](const ::testing::TestParamInfo<CheckedFailure>& info) { return std::string(info.param.name); });
+
+TEST_F(ComLink, RefusedWritesGoUnreported)
+{
+    Serve(Kind::Excel);
+    state->failures["Range.FormulaR1C1="] = E_ACCESSDENIED;
+    state->failures["Application.Quit"] = E_FAIL;
+    UMainState module;
+    module.ResultText = "1,00 руб.";
+    TExcelApplication excel(dialogs);
+    RecordingWindowServices windows;
+    EXPECT_EQ(DeliverToExcel({module, dialogs, excel, windows}), DeliveryResult::Completed);
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(windows.keyEvents.size(), 8u);
+}
+
+}  // namespace
+}  // namespace velmora

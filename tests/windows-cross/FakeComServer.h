@@ -1,0 +1,104 @@
+#pragma once
+
+#include <oaidl.h>
+#include <ocidl.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace velmora::testing {
+
+// What the fake objects record, one line per call as it arrived:
+// "Selection.TypeText method lcid=0x0 args=[bstr(5):Hello] named=[] result=yes".
+struct ComJournal {
+    std::vector<std::string> calls;
+    int liveObjects = 0;
+};
+
+// One fake automation object: named members with dispatch ids, each call
+// recorded, answered by a handler. The application object also offers a
+// connection point for its event interface.
+class FakeComObject : public IDispatch, public IConnectionPointContainer, public IConnectionPoint {
+public:
+    // Answers one call: the DISPPARAMS as received; result may be null.
+    using Handler = std::function<HRESULT(WORD flags, DISPPARAMS& parameters, VARIANT* result)>;
+    struct Member {
+        std::u16string name;
+        DISPID id;
+        Handler handler;
+    };
+
+    // eventIid: GUID_NULL for objects without events.
+    FakeComObject(std::string name, std::vector<Member> members, std::shared_ptr<ComJournal> journal,
+                  const GUID& eventIid = GUID_NULL);
+    virtual ~FakeComObject();
+
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override;
+    ULONG STDMETHODCALLTYPE AddRef() override;
+    ULONG STDMETHODCALLTYPE Release() override;
+
+    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override;
+    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo** info) override;
+    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID iid, LPOLESTR* names, UINT count, LCID locale,
+                                            DISPID* ids) override;
+    HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID iid, LCID locale, WORD flags, DISPPARAMS* parameters,
+                                     VARIANT* result, EXCEPINFO* exception, UINT* argumentError) override;
+
+    HRESULT STDMETHODCALLTYPE EnumConnectionPoints(IEnumConnectionPoints** points) override;
+    HRESULT STDMETHODCALLTYPE FindConnectionPoint(REFIID iid, IConnectionPoint** point) override;
+
+    HRESULT STDMETHODCALLTYPE GetConnectionInterface(IID* iid) override;
+    HRESULT STDMETHODCALLTYPE GetConnectionPointContainer(IConnectionPointContainer** container) override;
+    HRESULT STDMETHODCALLTYPE Advise(IUnknown* sink, DWORD* cookie) override;
+    HRESULT STDMETHODCALLTYPE Unadvise(DWORD cookie) override;
+    HRESULT STDMETHODCALLTYPE EnumConnections(IEnumConnections** connections) override;
+
+private:
+    std::string m_name;
+    std::vector<Member> m_members;
+    std::shared_ptr<ComJournal> m_journal;
+    GUID m_eventIid;
+    std::map<DWORD, IUnknown*> m_sinks;
+    DWORD m_nextCookie = 1;
+    ULONG m_references = 1;
+};
+
+// The state behind a fake Word or Excel, and what it is told to refuse.
+struct FakeOfficeState {
+    bool replaceSelection = false;
+    std::u16string typed;
+    std::u16string formula;
+    bool quit = false;
+    // "Application.Selection" and the like: the code to fail the call with.
+    std::map<std::string, HRESULT> failures;
+    // Property reads that succeed but give no object.
+    std::vector<std::string> missing;
+    // Runs when Quit arrives (the server process ends its loop).
+    std::function<void()> onQuit;
+};
+
+// A fake Word or Excel registered in COM's running-object table under the
+// real class id, for as long as it lives.
+class FakeOfficeServer {
+public:
+    enum class Kind { Word, Excel };
+    FakeOfficeServer(Kind kind, std::shared_ptr<FakeOfficeState> state, std::shared_ptr<ComJournal> journal);
+    ~FakeOfficeServer();
+    FakeOfficeServer(const FakeOfficeServer&) = delete;
+    FakeOfficeServer& operator=(const FakeOfficeServer&) = delete;
+
+    HRESULT RegistrationResult() const { return m_registered; }
+
+private:
+    FakeComObject* m_application = nullptr;
+    DWORD m_cookie = 0;
+    HRESULT m_registered = E_FAIL;
+};
+
+// The Word or Excel class id.
+GUID ApplicationClassId(FakeOfficeServer::Kind kind);
+
+}  // namespace velmora::testing
