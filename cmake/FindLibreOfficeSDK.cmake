@@ -11,7 +11,8 @@
 #   libreoffice_generate_uno_headers(<target> TYPES <type>...)
 #     generates, at build time, the headers of the listed UNO types (and of the
 #     types they depend on) into the build tree and puts them on <target>'s
-#     private include path.
+#     private include path. The folder is also <target>'s property
+#     LIBREOFFICE_UNO_INCLUDE_DIR, for the white-box tests of <target>.
 #
 # Hints: LibreOfficeSDK_ROOT (the office's base directory, /usr/lib/libreoffice by default).
 
@@ -70,4 +71,5 @@ function(libreoffice_generate_uno_headers target)
   add_custom_target(${target}_uno_headers DEPENDS ${stamp})
   add_dependencies(${target} ${target}_uno_headers)
   target_include_directories(${target} SYSTEM PRIVATE ${out_dir})
+  set_target_properties(${target} PROPERTIES LIBREOFFICE_UNO_INCLUDE_DIR ${out_dir})
 endfunction()

@@ -1,0 +1,72 @@
+#include "CalcApplication.h"
+
+#include "CalcCell.h"
+#include "CalcCursor.h"
+#include "platform/automation/RunningObjectTable.h"
+
+#include <com/sun/star/frame/XController.hpp>
+#include <com/sun/star/table/XCellRange.hpp>
+#include <com/sun/star/uno/RuntimeException.hpp>
+#include <com/sun/star/view/XSelectionSupplier.hpp>
+
+namespace velmora::libreoffice {
+
+using namespace automation;
+using css::uno::Reference;
+using css::uno::UNO_QUERY;
+using css::uno::UNO_QUERY_THROW;
+using css::uno::UNO_SET_THROW;
+
+namespace {
+
+enum : DispId { kActiveCell = 1, kQuit = 2 };
+
+std::vector<DispatchMember> Members()
+{
+    return {
+        {u"ActiveCell", kActiveCell, MemberKind::ReadOnlyProperty},
+        {u"Quit", kQuit, MemberKind::Method},
+    };
+}
+
+}  // namespace
+
+CalcApplication::CalcApplication(Reference<css::frame::XDesktop> desktop, Reference<css::frame::XModel> document)
+    : OfficeApplication(Members(), kExcelApplicationIid, kExcelEventsIid, std::move(desktop), 0),
+      m_document(std::move(document))
+{
+}
+
+HResult CalcApplication::InvokeMember(DispId id, InvokeKind /*kind*/, const std::vector<Variant>& args,
+                                      Variant* result)
+{
+    switch (id) {
+    case kActiveCell:
+        if (result != nullptr)
+            *result = Variant::FromObject(std::make_shared<CalcCell>(ActiveCell()));
+        return kOk;
+    case kQuit:
+        return Quit(args);
+    default:
+        return kMemberNotFound;
+    }
+}
+
+// A single selected cell is the active cell. A selection of ranges collapses
+// to the cell cursor within it, as the active cell does; should the view not
+// tell where its cursor is, the first cell of a single range stands in.
+Reference<css::table::XCell> CalcApplication::ActiveCell() const
+{
+    Reference<css::frame::XController> controller(m_document->getCurrentController(), UNO_SET_THROW);
+    Reference<css::view::XSelectionSupplier> view(controller, UNO_QUERY_THROW);
+    const css::uno::Any selection = view->getSelection();
+    if (Reference<css::table::XCell> cell(selection, UNO_QUERY); cell.is())
+        return cell;
+    if (Reference<css::table::XCell> cursor = CursorCell(controller); cursor.is())
+        return cursor;
+    if (Reference<css::table::XCellRange> range(selection, UNO_QUERY); range.is())
+        return Reference<css::table::XCell>(range->getCellByPosition(0, 0), UNO_SET_THROW);
+    throw css::uno::RuntimeException("the spreadsheet view has no active cell");
+}
+
+}  // namespace velmora::libreoffice

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "OfficeApplication.h"
+
+#include <com/sun/star/frame/XModel.hpp>
+#include <com/sun/star/table/XCell.hpp>
+
+namespace velmora::libreoffice {
+
+// A Calc spreadsheet document in the part of the spreadsheet's application:
+// ActiveCell and Quit.
+class CalcApplication : public OfficeApplication {
+public:
+    CalcApplication(css::uno::Reference<css::frame::XDesktop> desktop,
+                    css::uno::Reference<css::frame::XModel> document);
+
+protected:
+    automation::HResult InvokeMember(automation::DispId id, automation::InvokeKind kind,
+                                     const std::vector<automation::Variant>& args,
+                                     automation::Variant* result) override;
+
+private:
+    css::uno::Reference<css::table::XCell> ActiveCell() const;
+
+    css::uno::Reference<css::frame::XModel> m_document;
+};
+
+}  // namespace velmora::libreoffice

@@ -1,0 +1,36 @@
+#include "CalcCell.h"
+
+#include "UnoStrings.h"
+
+#include <com/sun/star/text/XTextRange.hpp>
+
+namespace velmora::libreoffice {
+
+using namespace automation;
+
+namespace {
+
+constexpr DispId kFormulaR1C1 = 264;
+
+}  // namespace
+
+CalcCell::CalcCell(css::uno::Reference<css::table::XCell> cell)
+    : DispatchObject({{u"FormulaR1C1", kFormulaR1C1, MemberKind::WriteOnlyProperty}}), m_cell(std::move(cell))
+{
+}
+
+// The cell's text is set as it is: unlike input typed into the cell, it is
+// never read as a number, a date or a formula.
+HResult CalcCell::InvokeMember(DispId id, InvokeKind /*kind*/, const std::vector<Variant>& args,
+                               Variant* /*result*/)
+{
+    if (id != kFormulaR1C1)
+        return kMemberNotFound;
+    if (args.front().type != Variant::Type::String)
+        return kTypeMismatch;
+    css::uno::Reference<css::text::XTextRange> text(m_cell, css::uno::UNO_QUERY_THROW);
+    text->setString(ToOUString(args.front().stringValue));
+    return kOk;
+}
+
+}  // namespace velmora::libreoffice

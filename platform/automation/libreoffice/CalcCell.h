@@ -1,0 +1,24 @@
+#pragma once
+
+#include "DispatchObject.h"
+
+#include <com/sun/star/table/XCell.hpp>
+
+namespace velmora::libreoffice {
+
+// The active cell in the part of a spreadsheet range: the write of
+// FormulaR1C1 (dispatch id 264).
+class CalcCell : public DispatchObject {
+public:
+    explicit CalcCell(css::uno::Reference<css::table::XCell> cell);
+
+protected:
+    automation::HResult InvokeMember(automation::DispId id, automation::InvokeKind kind,
+                                     const std::vector<automation::Variant>& args,
+                                     automation::Variant* result) override;
+
+private:
+    css::uno::Reference<css::table::XCell> m_cell;
+};
+
+}  // namespace velmora::libreoffice

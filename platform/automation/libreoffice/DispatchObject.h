@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/automation/AutomationObject.h"
+
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string_view>
+#include <vector>
+
+namespace velmora::libreoffice {
+
+// How a member of a dispatch object may be invoked.
+enum class MemberKind { Property, ReadOnlyProperty, WriteOnlyProperty, Method };
+
+struct DispatchMember {
+    std::u16string_view name;
+    automation::DispId id;
+    MemberKind kind;
+};
+
+// The late-bound side of an office object, in the manner of IDispatch: names
+// are found without regard to ASCII case, the kind of call and the put's
+// named argument are checked before the member runs, and an exception from
+// the office becomes the result code of the call.
+class DispatchObject : public automation::AutomationObject, public std::enable_shared_from_this<DispatchObject> {
+public:
+    automation::HResult QueryInterface(const automation::Guid& iid,
+                                       std::shared_ptr<automation::AutomationObject>& out) override;
+    automation::HResult GetIdOfName(std::u16string_view name, automation::DispId& id) override;
+    automation::HResult Invoke(automation::DispId id, automation::InvokeKind kind, automation::LocaleId locale,
+                               const std::vector<automation::Variant>& args,
+                               const std::vector<automation::DispId>& namedArgs,
+                               automation::Variant* result) override;
+    automation::HResult Subscribe(const automation::Guid& eventIid, uint32_t& cookie) override;
+    automation::HResult Unsubscribe(uint32_t cookie) override;
+
+protected:
+    // interfaceIid and eventsIid are empty for objects that only answer
+    // IDispatch and have no events.
+    DispatchObject(std::vector<DispatchMember> members, automation::Guid interfaceIid = {},
+                   automation::Guid eventsIid = {});
+
+    // Runs a member whose id and kind of call were checked. For a put, args
+    // holds the one value. May throw the office's exceptions.
+    virtual automation::HResult InvokeMember(automation::DispId id, automation::InvokeKind kind,
+                                             const std::vector<automation::Variant>& args,
+                                             automation::Variant* result) = 0;
+
+private:
+    const DispatchMember* FindMember(automation::DispId id) const;
+    automation::HResult CheckCall(const DispatchMember& member, automation::InvokeKind kind,
+                                  const std::vector<automation::Variant>& args,
+                                  const std::vector<automation::DispId>& namedArgs) const;
+
+    std::vector<DispatchMember> m_members;
+    automation::Guid m_interfaceIid;
+    automation::Guid m_eventsIid;
+    std::set<uint32_t> m_subscriptions;
+    uint32_t m_nextCookie = 1;
+};
+
+}  // namespace velmora::libreoffice

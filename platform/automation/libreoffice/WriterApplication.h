@@ -1,0 +1,29 @@
+#pragma once
+
+#include "OfficeApplication.h"
+#include "platform/ui/Clipboard.h"
+
+#include <com/sun/star/frame/XModel.hpp>
+
+namespace velmora::libreoffice {
+
+// A Writer text document in the part of the word processor's application:
+// Selection (the view cursor), Options and Quit.
+class WriterApplication : public OfficeApplication {
+public:
+    WriterApplication(css::uno::Reference<css::frame::XDesktop> desktop,
+                      css::uno::Reference<css::frame::XModel> document, Clipboard& clipboard);
+
+protected:
+    automation::HResult InvokeMember(automation::DispId id, automation::InvokeKind kind,
+                                     const std::vector<automation::Variant>& args,
+                                     automation::Variant* result) override;
+
+private:
+    std::shared_ptr<automation::AutomationObject> Selection() const;
+
+    css::uno::Reference<css::frame::XModel> m_document;
+    Clipboard& m_clipboard;
+};
+
+}  // namespace velmora::libreoffice

@@ -1,0 +1,68 @@
+#include "WriterSelection.h"
+
+#include "UnoStrings.h"
+
+namespace velmora::libreoffice {
+
+using namespace automation;
+
+namespace {
+
+enum : DispId { kCut = 1, kTypeText = 2 };
+
+std::vector<DispatchMember> Members()
+{
+    return {
+        {u"Cut", kCut, MemberKind::Method},
+        {u"TypeText", kTypeText, MemberKind::Method},
+    };
+}
+
+}  // namespace
+
+WriterSelection::WriterSelection(css::uno::Reference<css::text::XTextViewCursor> cursor, Clipboard& clipboard)
+    : DispatchObject(Members()), m_cursor(std::move(cursor)), m_clipboard(clipboard)
+{
+}
+
+HResult WriterSelection::InvokeMember(DispId id, InvokeKind /*kind*/, const std::vector<Variant>& args,
+                                      Variant* /*result*/)
+{
+    switch (id) {
+    case kCut:
+        return args.empty() ? Cut() : kBadParamCount;
+    case kTypeText:
+        return TypeText(args);
+    default:
+        return kMemberNotFound;
+    }
+}
+
+// Writer's own cut would also take a neighbouring blank, and a headless office
+// shares no clipboard with us: the text goes onto our clipboard first and only
+// then out of the document, so that a failed removal loses nothing. An empty
+// selection leaves the clipboard alone, as Word's cut of nothing does.
+HResult WriterSelection::Cut()
+{
+    const rtl::OUString text = m_cursor->getString();
+    if (text.isEmpty())
+        return kOk;
+    m_clipboard.SetText(ToUtf8(text));
+    m_cursor->setString(rtl::OUString());
+    return kOk;
+}
+
+// Replaces the selection and leaves the caret after the text, so that a
+// second call goes on where the first ended.
+HResult WriterSelection::TypeText(const std::vector<Variant>& args)
+{
+    if (args.size() != 1)
+        return kBadParamCount;
+    if (args.front().type != Variant::Type::String)
+        return kTypeMismatch;
+    m_cursor->setString(ToOUString(args.front().stringValue));
+    m_cursor->collapseToEnd();
+    return kOk;
+}
+
+}  // namespace velmora::libreoffice

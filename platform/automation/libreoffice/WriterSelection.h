@@ -1,0 +1,29 @@
+#pragma once
+
+#include "DispatchObject.h"
+#include "platform/ui/Clipboard.h"
+
+#include <com/sun/star/text/XTextViewCursor.hpp>
+
+namespace velmora::libreoffice {
+
+// The selection of a Writer document, held by its view cursor: Cut and
+// TypeText.
+class WriterSelection : public DispatchObject {
+public:
+    WriterSelection(css::uno::Reference<css::text::XTextViewCursor> cursor, Clipboard& clipboard);
+
+protected:
+    automation::HResult InvokeMember(automation::DispId id, automation::InvokeKind kind,
+                                     const std::vector<automation::Variant>& args,
+                                     automation::Variant* result) override;
+
+private:
+    automation::HResult Cut();
+    automation::HResult TypeText(const std::vector<automation::Variant>& args);
+
+    css::uno::Reference<css::text::XTextViewCursor> m_cursor;
+    Clipboard& m_clipboard;
+};
+
+}  // namespace velmora::libreoffice

@@ -1,0 +1,294 @@
+// The backend against the headless office the CTest fixture started, through
+// our automation object model, as the link components use it.
+#include "TestOffice.h"
+#include "platform/automation/AutomationString.h"
+#include "platform/automation/RunningObjectTable.h"
+#include "platform/automation/libreoffice/LibreOfficeBackends.h"
+#include "platform/automation/libreoffice/LibreOfficeBackendsForTests.h"
+#include "tests/support/RecordingClipboard.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <unistd.h>
+
+namespace velmora::libreoffice {
+namespace {
+
+using namespace automation;
+using velmora::testing::TestOffice;
+
+const char* const kPhrase = "1 234,50 руб. (Одна тысяча двести тридцать четыре рубля, 50 коп.)";
+
+std::string FromEnvironment(const char* name)
+{
+    const char* value = std::getenv(name);
+    if (value == nullptr || *value == '\0')
+        throw std::runtime_error(std::string(name) + " is not set: run the test through CTest");
+    return value;
+}
+
+class OfficeBackendTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_endpoint.pipeName = FromEnvironment("VELMORA_TEST_OFFICE_PIPE");
+        m_endpoint.userInstallation = FromEnvironment("VELMORA_TEST_OFFICE_PROFILE");
+        office = std::make_unique<TestOffice>(m_endpoint.pipeName);
+        RegisterLibreOfficeBackends(clipboard, m_endpoint);
+    }
+
+    void TearDown() override
+    {
+        RevokeLibreOfficeBackends();
+        office.reset();
+    }
+
+    // The running object, as the link components attach to it.
+    std::shared_ptr<AutomationObject> Attach(const Guid& classId, const Guid& iid, const Guid& eventsIid)
+    {
+        std::shared_ptr<AutomationObject> running;
+        EXPECT_EQ(RunningObjectTable::Instance().GetActiveObject(classId, running), kOk);
+        if (running == nullptr)
+            return nullptr;
+        std::shared_ptr<AutomationObject> application;
+        EXPECT_EQ(running->QueryInterface(iid, application), kOk);
+        uint32_t cookie = 0;
+        EXPECT_EQ(application->Subscribe(eventsIid, cookie), kOk);
+        return application;
+    }
+
+    std::shared_ptr<AutomationObject> AttachWord()
+    {
+        return Attach(kWordApplicationClassId, kWordApplicationIid, kWordEventsIid);
+    }
+
+    std::shared_ptr<AutomationObject> AttachExcel()
+    {
+        return Attach(kExcelApplicationClassId, kExcelApplicationIid, kExcelEventsIid);
+    }
+
+    static std::shared_ptr<AutomationObject> ObjectProperty(AutomationObject& owner, std::u16string_view name)
+    {
+        Variant value;
+        EXPECT_EQ(owner.GetProperty(name, value), kOk);
+        EXPECT_EQ(value.type, Variant::Type::Object);
+        return value.objectValue;
+    }
+
+    static HResult TypeText(AutomationObject& word, const std::string& text)
+    {
+        std::shared_ptr<AutomationObject> selection = ObjectProperty(word, u"Selection");
+        return selection->CallMethod(u"TypeText", {Variant::FromString(ToAutomationString(text))});
+    }
+
+    static HResult WriteActiveCell(AutomationObject& excel, const std::string& text)
+    {
+        std::shared_ptr<AutomationObject> cell = ObjectProperty(excel, u"ActiveCell");
+        return cell->Invoke(264, InvokeKind::PropertyPut, kLocaleSystemDefault,
+                            {Variant::FromString(ToAutomationString(text))}, {kDispIdPropertyPut}, nullptr);
+    }
+
+    OfficeEndpoint m_endpoint;
+    std::unique_ptr<TestOffice> office;
+    velmora::testing::RecordingClipboard clipboard;
+};
+
+TEST_F(OfficeBackendTest, TypeTextReplacesTheSelectionAndLeavesTheCaretAfterIt)
+{
+    office->NewTextDocument("Сумма: 1 234,5 руб.");
+    office->SelectText(7, 7);
+    auto word = AttachWord();
+    ASSERT_NE(word, nullptr);
+
+    EXPECT_EQ(TypeText(*word, kPhrase), kOk);
+    EXPECT_EQ(TypeText(*word, " ровно"), kOk);
+
+    EXPECT_EQ(office->DocumentText(), std::string("Сумма: ") + kPhrase + " ровно руб.");
+    EXPECT_TRUE(clipboard.history.empty());
+}
+
+// The sequence of the word-processor mode: cut the amount, read it from the
+// clipboard, type the phrase where it stood.
+TEST_F(OfficeBackendTest, CutPutsTheSelectionOnTheClipboardAndTakesOnlyIt)
+{
+    office->NewTextDocument("Сумма: 1 234,5 руб.");
+    office->SelectText(7, 7);
+    auto word = AttachWord();
+    ASSERT_NE(word, nullptr);
+
+    EXPECT_EQ(ObjectProperty(*word, u"Selection")->CallMethod(u"Cut", {}), kOk);
+    EXPECT_EQ(clipboard.content, "1 234,5");
+    EXPECT_EQ(office->DocumentText(), "Сумма:  руб.");
+
+    Variant replace;
+    ASSERT_EQ(ObjectProperty(*word, u"Options")->GetProperty(u"ReplaceSelection", replace), kOk);
+    EXPECT_EQ(replace.boolValue, Variant::kTrue);
+
+    EXPECT_EQ(TypeText(*word, kPhrase), kOk);
+    EXPECT_EQ(office->DocumentText(), std::string("Сумма: ") + kPhrase + " руб.");
+}
+
+TEST_F(OfficeBackendTest, CutOfNothingLeavesClipboardAndDocumentAlone)
+{
+    clipboard.content = "earlier";
+    office->NewTextDocument("Сумма: 1 234,5 руб.");
+    office->SelectText(7, 0);
+    auto word = AttachWord();
+    ASSERT_NE(word, nullptr);
+
+    EXPECT_EQ(ObjectProperty(*word, u"Selection")->CallMethod(u"Cut", {}), kOk);
+    EXPECT_EQ(clipboard.content, "earlier");
+    EXPECT_TRUE(clipboard.history.empty());
+    EXPECT_EQ(office->DocumentText(), "Сумма: 1 234,5 руб.");
+}
+
+// Members reached through GetIdOfName in any letter case and invoked by id.
+TEST_F(OfficeBackendTest, MembersAreFoundInAnyCaseAndInvokedById)
+{
+    office->NewTextDocument("x");
+    office->SelectText(0, 1);
+    auto word = AttachWord();
+    ASSERT_NE(word, nullptr);
+
+    DispId selectionId = kDispIdUnknown;
+    ASSERT_EQ(word->GetIdOfName(u"SELECTION", selectionId), kOk);
+    Variant selection;
+    ASSERT_EQ(word->Invoke(selectionId, InvokeKind::PropertyGet, kLocaleSystemDefault, {}, {}, &selection), kOk);
+    ASSERT_EQ(selection.type, Variant::Type::Object);
+
+    DispId typeTextId = kDispIdUnknown;
+    ASSERT_EQ(selection.objectValue->GetIdOfName(u"typetext", typeTextId), kOk);
+    EXPECT_EQ(selection.objectValue->Invoke(typeTextId, InvokeKind::Method, kLocaleSystemDefault,
+                                            {Variant::FromString(u"y")}, {}, nullptr),
+              kOk);
+    EXPECT_EQ(office->DocumentText(), "y");
+
+    DispId unknown = 0;
+    EXPECT_EQ(word->GetIdOfName(u"ActiveCell", unknown), kUnknownName);
+    EXPECT_EQ(selection.objectValue->CallMethod(u"TypeText", {Variant::FromInt(5)}), kTypeMismatch);
+}
+
+TEST_F(OfficeBackendTest, ActiveCellGetsThePhraseAsText)
+{
+    office->NewSpreadsheet();
+    office->SelectCells("B2");
+    auto excel = AttachExcel();
+    ASSERT_NE(excel, nullptr);
+
+    EXPECT_EQ(WriteActiveCell(*excel, kPhrase), kOk);
+
+    EXPECT_EQ(office->CellText("B2"), kPhrase);
+    EXPECT_TRUE(office->CellHoldsText("B2"));
+    EXPECT_EQ(office->CellText("A1"), "");
+}
+
+// What Calc would read as a number or a formula when typed stays the text it is.
+class CellTextTest : public OfficeBackendTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(CellTextTest, StaysText)
+{
+    office->NewSpreadsheet();
+    office->SelectCells("C3");
+    auto excel = AttachExcel();
+    ASSERT_NE(excel, nullptr);
+
+    EXPECT_EQ(WriteActiveCell(*excel, GetParam()), kOk);
+
+    EXPECT_EQ(office->CellText("C3"), GetParam());
+    EXPECT_TRUE(office->CellHoldsText("C3"));
+}
+
+INSTANTIATE_TEST_SUITE_P(LooksLikeInput, CellTextTest, ::testing::Values("1234", "1234,5", "=1+2", "01.02.2024"));
+
+TEST_F(OfficeBackendTest, RangeSelectionWritesItsCursorCellOnly)
+{
+    office->NewSpreadsheet();
+    office->SelectCells("B2:C3");
+    auto excel = AttachExcel();
+    ASSERT_NE(excel, nullptr);
+
+    EXPECT_EQ(WriteActiveCell(*excel, kPhrase), kOk);
+
+    EXPECT_EQ(office->CellText("B2"), kPhrase);
+    for (const char* other : {"C2", "B3", "C3"})
+        EXPECT_EQ(office->CellText(other), "") << other;
+}
+
+struct RoleCase {
+    const char* what;
+    bool textDocument;
+    Guid classId;
+};
+
+class RoleTest : public OfficeBackendTest, public ::testing::WithParamInterface<RoleCase> {};
+
+// A role is running only while the current document is of its kind.
+TEST_P(RoleTest, IsNotRunningForTheOtherKindOfDocument)
+{
+    if (GetParam().textDocument)
+        office->NewTextDocument("x");
+    else
+        office->NewSpreadsheet();
+    std::shared_ptr<AutomationObject> running;
+    EXPECT_EQ(RunningObjectTable::Instance().GetActiveObject(GetParam().classId, running), kUnavailable);
+    EXPECT_EQ(running, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Roles, RoleTest,
+                         ::testing::Values(RoleCase{"SpreadsheetForWord", false, kWordApplicationClassId},
+                                           RoleCase{"TextForExcel", true, kExcelApplicationClassId}),
+                         [](const ::testing::TestParamInfo<RoleCase>& info) { return info.param.what; });
+
+// The quit request reaches the office; the test's listener vetoes it, so the
+// office stays and reports the refusal.
+TEST_F(OfficeBackendTest, QuitRequestsTerminationOfTheOffice)
+{
+    office->VetoTermination();
+
+    office->NewTextDocument("Сумма");
+    auto word = AttachWord();
+    ASSERT_NE(word, nullptr);
+    EXPECT_EQ(word->CallMethod(u"Quit", {Variant::Omitted(), Variant::Omitted(), Variant::Omitted()}),
+              kDispException);
+    EXPECT_EQ(office->TerminationRequests(), 1);
+
+    office->NewSpreadsheet();
+    auto excel = AttachExcel();
+    ASSERT_NE(excel, nullptr);
+    EXPECT_EQ(excel->CallMethod(u"Quit", {Variant::Omitted()}), kBadParamCount);
+    EXPECT_EQ(excel->CallMethod(u"Quit", {}), kDispException);
+    EXPECT_EQ(office->TerminationRequests(), 2);
+
+    EXPECT_EQ(office->DocumentText(), "Сумма") << "the text document is still there";
+}
+
+TEST_F(OfficeBackendTest, NothingListeningIsUnavailable)
+{
+    office->NewTextDocument("x");
+    RegisterLibreOfficeBackends(clipboard, {"velmora-test-nobody-" + std::to_string(getpid()),
+                                            "file:///nonexistent/velmora-test-profile"});
+    for (const Guid& classId : {kWordApplicationClassId, kExcelApplicationClassId}) {
+        std::shared_ptr<AutomationObject> running;
+        EXPECT_EQ(RunningObjectTable::Instance().GetActiveObject(classId, running), kUnavailable);
+    }
+}
+
+// The office runs with the endpoint's profile but does not listen on the
+// pipe: it is asked to, through its launcher, and then answers there.
+TEST_F(OfficeBackendTest, RunningOfficeIsAskedToListenOnThePipe)
+{
+    office->NewTextDocument("Сумма");
+    OfficeEndpoint fresh = m_endpoint;
+    fresh.pipeName += "-asked-" + std::to_string(getpid());
+    ASSERT_FALSE(TestOffice::Answers(fresh.pipeName));
+    RegisterLibreOfficeBackends(clipboard, fresh);
+
+    auto word = AttachWord();
+    ASSERT_NE(word, nullptr);
+    EXPECT_EQ(TypeText(*word, "!"), kOk);
+    EXPECT_TRUE(TestOffice::Answers(fresh.pipeName));
+}
+
+}  // namespace
+}  // namespace velmora::libreoffice

@@ -1,0 +1,234 @@
+#include "TestOffice.h"
+
+#include <com/sun/star/beans/PropertyValue.hpp>
+#include <com/sun/star/bridge/XUnoUrlResolver.hpp>
+#include <com/sun/star/frame/TerminationVetoException.hpp>
+#include <com/sun/star/frame/XComponentLoader.hpp>
+#include <com/sun/star/frame/XController.hpp>
+#include <com/sun/star/frame/XDesktop.hpp>
+#include <com/sun/star/frame/XFrame.hpp>
+#include <com/sun/star/frame/XModel.hpp>
+#include <com/sun/star/frame/XTerminateListener.hpp>
+#include <com/sun/star/lang/XMultiComponentFactory.hpp>
+#include <com/sun/star/sheet/XSpreadsheet.hpp>
+#include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
+#include <com/sun/star/sheet/XSpreadsheets.hpp>
+#include <com/sun/star/table/CellContentType.hpp>
+#include <com/sun/star/table/XCell.hpp>
+#include <com/sun/star/table/XCellRange.hpp>
+#include <com/sun/star/text/XText.hpp>
+#include <com/sun/star/text/XTextCursor.hpp>
+#include <com/sun/star/text/XTextDocument.hpp>
+#include <com/sun/star/text/XTextRange.hpp>
+#include <com/sun/star/uno/XComponentContext.hpp>
+#include <com/sun/star/util/XCloseable.hpp>
+#include <com/sun/star/view/XSelectionSupplier.hpp>
+#include <cppuhelper/bootstrap.hxx>
+#include <cppuhelper/implbase1.hxx>
+#include <rtl/ref.hxx>
+
+#include <atomic>
+#include <cstdlib>
+#include <stdexcept>
+#include <vector>
+
+namespace velmora::testing {
+
+using css::uno::Reference;
+using css::uno::UNO_QUERY;
+using css::uno::UNO_QUERY_THROW;
+using css::uno::UNO_SET_THROW;
+
+namespace {
+
+rtl::OUString FromUtf8(const std::string& text)
+{
+    return rtl::OUString(text.data(), static_cast<sal_Int32>(text.size()), RTL_TEXTENCODING_UTF8);
+}
+
+std::string ToUtf8(const rtl::OUString& text)
+{
+    rtl::OString utf8 = rtl::OUStringToOString(text, RTL_TEXTENCODING_UTF8);
+    return std::string(utf8.getStr(), static_cast<size_t>(utf8.getLength()));
+}
+
+Reference<css::uno::XComponentContext> LocalContext()
+{
+    static const auto* context = [] {
+        setenv("URE_BOOTSTRAP", "vnd.sun.star.pathname:" VELMORA_LIBREOFFICE_PROGRAM_DIR "/fundamentalrc", 1);
+        return new Reference<css::uno::XComponentContext>(cppu::defaultBootstrap_InitialComponentContext());
+    }();
+    return *context;
+}
+
+Reference<css::frame::XDesktop> ConnectDesktop(const std::string& pipe)
+{
+    Reference<css::uno::XComponentContext> local = LocalContext();
+    Reference<css::bridge::XUnoUrlResolver> resolver(
+        local->getServiceManager()->createInstanceWithContext("com.sun.star.bridge.UnoUrlResolver", local),
+        UNO_QUERY_THROW);
+    Reference<css::uno::XComponentContext> remote(
+        resolver->resolve("uno:pipe,name=" + FromUtf8(pipe) + ";urp;StarOffice.ComponentContext"), UNO_QUERY_THROW);
+    return Reference<css::frame::XDesktop>(
+        remote->getServiceManager()->createInstanceWithContext("com.sun.star.frame.Desktop", remote),
+        UNO_QUERY_THROW);
+}
+
+class VetoingListener : public cppu::WeakImplHelper1<css::frame::XTerminateListener> {
+public:
+    void SAL_CALL queryTermination(const css::lang::EventObject&) override
+    {
+        ++requests;
+        throw css::frame::TerminationVetoException();
+    }
+    void SAL_CALL notifyTermination(const css::lang::EventObject&) override {}
+    void SAL_CALL disposing(const css::lang::EventObject&) override {}
+
+    std::atomic<int> requests{0};
+};
+
+}  // namespace
+
+struct TestOffice::State {
+    Reference<css::frame::XDesktop> desktop;
+    std::vector<Reference<css::frame::XModel>> documents;
+    rtl::Reference<VetoingListener> veto;
+
+    Reference<css::frame::XModel> Open(const char* factory)
+    {
+        Reference<css::frame::XComponentLoader> loader(desktop, UNO_QUERY_THROW);
+        Reference<css::frame::XModel> model(
+            loader->loadComponentFromURL(rtl::OUString::createFromAscii(factory), "_blank", 0, {}),
+            UNO_QUERY_THROW);
+        documents.push_back(model);
+        Reference<css::frame::XController> controller(model->getCurrentController(), UNO_SET_THROW);
+        controller->getFrame()->activate();
+        return model;
+    }
+
+    // The document of that kind opened last.
+    template <typename Kind>
+    Reference<Kind> Last() const
+    {
+        for (auto document = documents.rbegin(); document != documents.rend(); ++document) {
+            if (Reference<Kind> wanted(*document, UNO_QUERY); wanted.is())
+                return wanted;
+        }
+        throw std::logic_error("no such document opened");
+    }
+
+    Reference<css::text::XText> Text() const
+    {
+        return Last<css::text::XTextDocument>()->getText();
+    }
+
+    Reference<css::sheet::XSpreadsheet> FirstSheet() const
+    {
+        Reference<css::sheet::XSpreadsheetDocument> document = Last<css::sheet::XSpreadsheetDocument>();
+        Reference<css::container::XIndexAccess> sheets(document->getSheets(), UNO_QUERY_THROW);
+        return Reference<css::sheet::XSpreadsheet>(sheets->getByIndex(0), UNO_QUERY_THROW);
+    }
+
+    Reference<css::table::XCell> Cell(const std::string& name) const
+    {
+        Reference<css::table::XCellRange> range = FirstSheet()->getCellRangeByName(FromUtf8(name));
+        return range->getCellByPosition(0, 0);
+    }
+
+    template <typename Kind>
+    void Select(const css::uno::Any& what)
+    {
+        Reference<css::frame::XModel> document(Last<Kind>(), UNO_QUERY_THROW);
+        Reference<css::view::XSelectionSupplier> view(document->getCurrentController(), UNO_QUERY_THROW);
+        if (!view->select(what))
+            throw std::runtime_error("the office refused the selection");
+    }
+};
+
+bool TestOffice::Answers(const std::string& pipe)
+{
+    try {
+        return ConnectDesktop(pipe).is();
+    } catch (const css::uno::Exception&) {
+        return false;
+    }
+}
+
+TestOffice::TestOffice(const std::string& pipe) : m_state(std::make_unique<State>())
+{
+    try {
+        m_state->desktop = ConnectDesktop(pipe);
+    } catch (const css::uno::Exception& error) {
+        throw std::runtime_error("no office on the pipe " + pipe + ": " + ToUtf8(error.Message));
+    }
+}
+
+TestOffice::~TestOffice()
+{
+    try {
+        if (m_state->veto.is())
+            m_state->desktop->removeTerminateListener(m_state->veto.get());
+        for (const Reference<css::frame::XModel>& document : m_state->documents) {
+            if (Reference<css::util::XCloseable> closeable(document, UNO_QUERY); closeable.is())
+                closeable->close(true);
+        }
+    } catch (const css::uno::Exception&) {
+        // The office may be gone already.
+    }
+}
+
+void TestOffice::NewTextDocument(const std::string& text)
+{
+    m_state->Open("private:factory/swriter");
+    m_state->Text()->setString(FromUtf8(text));
+}
+
+void TestOffice::SelectText(int start, int length)
+{
+    Reference<css::text::XText> text = m_state->Text();
+    Reference<css::text::XTextCursor> cursor = text->createTextCursor();
+    cursor->gotoStart(false);
+    cursor->goRight(static_cast<sal_Int16>(start), false);
+    cursor->goRight(static_cast<sal_Int16>(length), true);
+    m_state->Select<css::text::XTextDocument>(css::uno::Any(Reference<css::text::XTextRange>(cursor, UNO_QUERY_THROW)));
+}
+
+std::string TestOffice::DocumentText()
+{
+    return ToUtf8(m_state->Text()->getString());
+}
+
+void TestOffice::NewSpreadsheet()
+{
+    m_state->Open("private:factory/scalc");
+}
+
+void TestOffice::SelectCells(const std::string& range)
+{
+    m_state->Select<css::sheet::XSpreadsheetDocument>(css::uno::Any(m_state->FirstSheet()->getCellRangeByName(FromUtf8(range))));
+}
+
+std::string TestOffice::CellText(const std::string& cell)
+{
+    return ToUtf8(Reference<css::text::XTextRange>(m_state->Cell(cell), UNO_QUERY_THROW)->getString());
+}
+
+bool TestOffice::CellHoldsText(const std::string& cell)
+{
+    return m_state->Cell(cell)->getType() == css::table::CellContentType_TEXT;
+}
+
+void TestOffice::VetoTermination()
+{
+    if (!m_state->veto.is()) {
+        m_state->veto = new VetoingListener;
+        m_state->desktop->addTerminateListener(m_state->veto.get());
+    }
+}
+
+int TestOffice::TerminationRequests() const
+{
+    return m_state->veto.is() ? m_state->veto->requests.load() : 0;
+}
+
+}  // namespace velmora::testing

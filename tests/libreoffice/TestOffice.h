@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace velmora::testing {
+
+// The test's own hands on the office the fixture started: it opens documents,
+// selects as a user would and reads the result back, over its own UNO
+// connection. Texts are UTF-8.
+class TestOffice {
+public:
+    // Whether an office's desktop answers on the pipe now.
+    static bool Answers(const std::string& pipe);
+
+    // Connects; throws std::runtime_error when the office does not answer.
+    explicit TestOffice(const std::string& pipe);
+    // Closes every document opened here and removes the termination veto.
+    ~TestOffice();
+
+    // A new text document holding the text; it becomes the current document.
+    void NewTextDocument(const std::string& text);
+    // Selects length characters from start (UTF-16 code units) of the text
+    // document opened last; length 0 puts the caret there.
+    void SelectText(int start, int length);
+    std::string DocumentText();
+
+    // A new spreadsheet; it becomes the current document.
+    void NewSpreadsheet();
+    // Selects a cell or a range of the first sheet of the spreadsheet opened
+    // last, by name ("B2", "B2:C3").
+    void SelectCells(const std::string& range);
+    std::string CellText(const std::string& cell);
+    bool CellHoldsText(const std::string& cell);
+
+    // From now on the office refuses to end; every request is counted.
+    void VetoTermination();
+    int TerminationRequests() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
+};
+
+}  // namespace velmora::testing

@@ -1,0 +1,25 @@
+#!/bin/bash
+# Starts a headless office with a throw-away profile that listens on a UNO
+# pipe, and waits until it answers. Usage:
+#   start-office.sh PROGRAM_DIR STATE_DIR PIPE_NAME PROBE
+# The office runs in a session of its own, whose id stop-office.sh reads from
+# STATE_DIR/office.pgid to end exactly it.
+set -uo pipefail
+program_dir=$1 state_dir=$2 pipe=$3 probe=$4
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+
+"$here/stop-office.sh" "$state_dir"
+mkdir -p "$state_dir"
+
+setsid "$program_dir/soffice" --headless --invisible --norestore --nologo --nodefault \
+  "-env:UserInstallation=file://$state_dir/profile" "--accept=pipe,name=$pipe;urp;" \
+  </dev/null >"$state_dir/office.log" 2>&1 &
+echo $! >"$state_dir/office.pgid"
+
+# The first start with a new profile takes several seconds on a small machine.
+if ! "$probe" "$pipe" 60; then
+  echo "the office did not answer on the pipe $pipe; its output:" >&2
+  cat "$state_dir/office.log" >&2
+  "$here/stop-office.sh" "$state_dir"
+  exit 1
+fi
