@@ -29,6 +29,8 @@ WindowId Win32WindowServices::NextWindowBelow(WindowId window)
 
 std::string Win32WindowServices::Caption(WindowId window, size_t maxChars)
 {
+    if (window == 0 || maxChars == 0)
+        return {};
     std::vector<char> buffer(maxChars + 1, '\0');
     const int length = GetWindowTextA(ToHandle(window), buffer.data(), static_cast<int>(buffer.size()));
     if (length <= 0)
