@@ -331,7 +331,9 @@ WindowId X11WindowServices::NextWindowBelow(WindowId window)
     auto current = std::find_if(stacking.begin(), stacking.end(), [window](const StackEntry& entry) {
         return entry.client == window || entry.frame == window;
     });
-    auto below = current == stacking.end() ? stacking.begin() : std::next(current);
+    // A window never shown (the main window of the "w" mode) has no place of
+    // its own in the stacking: it was made last, so everything is below it.
+    auto below = (current == stacking.end() || !current->viewable) ? stacking.begin() : std::next(current);
     for (; below != stacking.end(); ++below) {
         if (below->viewable && below->client != window)
             return below->client;
