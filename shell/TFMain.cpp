@@ -94,7 +94,13 @@ TFMain::TFMain(UMainState& state, UserDialogs& dialogs, Clipboard& clipboard, QW
     FormCreate();
 }
 
-TFMain::~TFMain() = default;
+// The application-wide signals would otherwise reach the half-destroyed
+// window while its fields go away.
+TFMain::~TFMain()
+{
+    disconnect(qApp, nullptr, this, nullptr);
+    disconnect(QGuiApplication::clipboard(), nullptr, this, nullptr);
+}
 
 void TFMain::SetUpWindow()
 {
