@@ -1,0 +1,81 @@
+// Regression tests for what the fuzz targets found in the conversion.
+#include "KnownFaults.h"
+#include "MoneyText.h"
+#include "PhraseParts.h"
+#include "conversion/ConvertAmount.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+namespace velmora::fuzz {
+namespace {
+
+// A signed money text in kopecks: "-" before a sound money text.
+std::optional<int64_t> SignedKopecks(std::string_view text)
+{
+    const bool negative = text.starts_with("-");
+    const auto kopecks = MoneyTextKopecks(negative ? text.substr(1) : text);
+    if (!kopecks)
+        return std::nullopt;
+    return negative ? -static_cast<int64_t>(*kopecks) : static_cast<int64_t>(*kopecks);
+}
+
+struct NegativeRateCase {
+    ConversionMode mode;
+    float rate;
+    const char* price;
+    int64_t vatKopecks;  // the VAT the phrase must show, to the kopeck
+};
+
+class NegativeRateFigures : public ::testing::TestWithParam<NegativeRateCase> {};
+
+// The settings file may hold a negative rate. Refusing the conversion is
+// sound; so is a phrase whose negative figure is printed as a signed money
+// text that adds up with the others.
+TEST_P(NegativeRateFigures, AreRefusedOrPrintedWithTheirSign)
+{
+    if (kNegativeFiguresMisprinted)
+        GTEST_SKIP() << "known fault: with a negative rate FormatMoney misprints the negative figure "
+                        "(rate -100, price \"0,5\": VAT \"-1,50\" for -0,50; rate -50, price "
+                        "\"999999999999,99\": the VAT loses its sign)";
+    const NegativeRateCase& c = GetParam();
+    UMainState state;
+    state.NDSRate = c.rate;
+    const ConversionOutcome outcome = ConvertAmount(c.mode, "", c.price, state);
+    if (!outcome.Succeeded())
+        return;
+    const auto parts = SplitPhrase(c.mode, state.ResultText);
+    ASSERT_TRUE(parts) << state.ResultText;
+    const auto net = SignedKopecks(parts->figures[0]);
+    const auto vat = SignedKopecks(parts->figures[1]);
+    const auto total = SignedKopecks(parts->figures[2]);
+    ASSERT_TRUE(net && vat && total) << state.ResultText;
+    EXPECT_EQ(*vat, c.vatKopecks) << state.ResultText;
+    EXPECT_LE(std::abs(*net + *vat - *total), 1) << state.ResultText;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FuzzFindings, NegativeRateFigures,
+    ::testing::Values(NegativeRateCase{ConversionMode::PriceWithoutVat, -100.0f, "0,5", -50},
+                      NegativeRateCase{ConversionMode::PriceWithoutVat, -18.0f, "123", -2214},
+                      NegativeRateCase{ConversionMode::PriceWithoutVat, -50.0f, "999999999999,99", -49999999999999},
+                      NegativeRateCase{ConversionMode::PriceWithVat, -50.0f, "100", -10000}),
+    [](const ::testing::TestParamInfo<NegativeRateCase>& info) { return "case" + std::to_string(info.index); });
+
+// "1e400" reads as an extended number but no double holds it: the amount is
+// too large, not made of invalid characters.
+TEST(FuzzFindings, AmountBeyondTheDoubleRangeIsTooLarge)
+{
+    if (kBeyondDoubleRefusedAsInvalid)
+        GTEST_SKIP() << "known fault: the amount \"1e400\" is refused as invalid input, not as too large";
+    UMainState state;
+    EXPECT_EQ(ConvertAmount(ConversionMode::AmountInWords, "1e400", "", state).error,
+              ConversionError::AmountTooLarge);
+    EXPECT_EQ(ConvertAmount(ConversionMode::PriceWithVat, "", "1e400", state).error,
+              ConversionError::AmountTooLarge);
+}
+
+}  // namespace
+}  // namespace velmora::fuzz

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace velmora::fuzz {
+
+// Faults the fuzz targets found that are reported but not yet fixed. While a
+// flag is set the fuzz targets step round the fault and its regression test in
+// FuzzFindingsTest.cpp is skipped; the fix clears the flag.
+
+// An amount beyond the double range ("1e400") is refused as invalid input
+// instead of as too large.
+inline constexpr bool kBeyondDoubleRefusedAsInvalid = true;
+
+// A negative rate (the settings file may hold one) gives a negative net or VAT
+// figure, which the phrase shows wrongly: "-1,50" for -0,50, "- 100,00", or
+// without its sign from 10^11 rubles on.
+inline constexpr bool kNegativeFiguresMisprinted = true;
+
+}  // namespace velmora::fuzz
