@@ -3,19 +3,26 @@
 # manager, then ends both. Usage: run-with-xvfb.sh COMMAND [ARG...]
 set -uo pipefail
 
-for display in $(seq 90 190); do
-  if [ ! -e "/tmp/.X11-unix/X$display" ] && [ ! -e "/tmp/.X$display-lock" ]; then break; fi
-done
-Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display itself and writes its number to a file, so
+# that tests running side by side never race for one.
+display_file="$(mktemp)"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
 xvfb_pid=$!
 openbox_pid=
 cleanup() {
   [ -n "$openbox_pid" ] && kill "$openbox_pid" 2>/dev/null
   kill "$xvfb_pid" 2>/dev/null
   wait 2>/dev/null
+  rm -f "$display_file"
 }
 trap cleanup EXIT
 
+for _ in $(seq 200); do
+  [ -s "$display_file" ] && break
+  sleep 0.05
+done
+display="$(head -n1 "$display_file" 2>/dev/null)"
+if [ -z "$display" ]; then echo "Xvfb did not start" >&2; exit 1; fi
 export DISPLAY=":$display"
 for _ in $(seq 100); do
   xdpyinfo >/dev/null 2>&1 && break
