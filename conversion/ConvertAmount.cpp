@@ -8,6 +8,7 @@
 #include "platform/runtime/NumberParse.h"
 
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 namespace velmora {
@@ -16,6 +17,7 @@ namespace {
 // The double nearest to 0,01, used in extended arithmetic.
 const long double kOneHundredth = static_cast<long double>(0.01);
 constexpr double kKopeckLimit = 1e14;  // 10^12 rubles
+constexpr size_t kLongestPhrase = 512;  // bytes; the longest VAT phrase has about 400
 
 bool IsFigureInRange(double amount)
 {
@@ -28,44 +30,71 @@ std::string WithoutSpaces(std::string text)
     return text;
 }
 
-std::string PrintedFloor(long double value)
-{
-    return FloatToStrGeneral(std::floor(NarrowToDouble(value)));
-}
+// The general-format text of a value, without allocating.
+class GeneralText {
+public:
+    explicit GeneralText(long double value) : m_length(FormatGeneral(value, m_text)) {}
+    std::string_view View() const { return {m_text, m_length}; }
 
-// The third digit after the comma of the printed number, or 0 when it has none.
+private:
+    char m_text[kGeneralFormatCapacity];
+    size_t m_length;
+};
+
+// The third digit after the comma of the printed number: the character that
+// follows the printed floor by three places, or 0 when the text ends before.
 char ThirdDecimalDigit(double value)
 {
-    const std::string printed = FloatToStrGeneral(value);
-    const std::string integer = PrintedFloor(value);
-    const size_t position = integer.size() + 3;
-    return printed.size() > position ? printed[position] : '\0';
+    const GeneralText printed(value);
+    const GeneralText integer(std::floor(value));
+    const size_t position = integer.View().size() + 3;
+    return printed.View().size() > position ? printed.View()[position] : '\0';
 }
 
 // When net and VAT both end in an exact-looking half kopeck, rounding both up
 // would make them exceed the price by a kopeck: the net gives it back.
-std::string NetText(double net, double vat)
+void AppendNetText(std::string& out, double net, double vat)
 {
-    const std::string rounded = FormatMoney(net);
-    if (ThirdDecimalDigit(net) != '5' || ThirdDecimalDigit(vat) != '5')
-        return rounded;
-    const long double p = StrToFloat(WithoutSpaces(rounded));
-    return FormatMoney(NarrowToDouble(p - kOneHundredth));
+    if (ThirdDecimalDigit(net) != '5' || ThirdDecimalDigit(vat) != '5') {
+        AppendMoney(out, net);
+        return;
+    }
+    const long double p = StrToFloat(WithoutSpaces(FormatMoney(net)));
+    AppendMoney(out, NarrowToDouble(p - kOneHundredth));
 }
 
-std::string KopeckText(const std::string& money)
+// The closing part of the phrase: " руб. (" + words + ruble word + ", KK коп.)",
+// the kopecks taken from the money text of the figure the words describe.
+void AppendWordsPart(std::string& out, const UMainState& state, double figureInWords)
 {
-    return ", " + money.substr(money.size() - 2) + " коп.";
+    out += " руб. (";
+    out += state.WordsText;
+    out += state.RubleWord;
+    out += ", ";
+    const size_t moneyStart = out.size();
+    AppendMoney(out, figureInWords);
+    out.erase(moneyStart, out.size() - moneyStart - 2);
+    out += " коп.)";
 }
 
-std::string WordsPart(const UMainState& state, const std::string& figureInWords)
+// The whole rubles of an amount from 0 to below 10^12 rubles: the money text
+// with its spaces removed, read back and floored, is the integer part of the
+// kopeck count divided by 100.
+void WriteWholeRubles(double kopecks, std::string& out)
 {
-    return " руб. (" + state.WordsText + state.RubleWord + KopeckText(figureInWords) + ")";
+    char digits[16];
+    char* begin = digits + sizeof digits;
+    uint64_t rubles = static_cast<uint64_t>(kopecks) / 100;
+    do {
+        *--begin = static_cast<char>('0' + rubles % 10);
+        rubles /= 10;
+    } while (rubles != 0);
+    out.assign(begin, static_cast<size_t>(digits + sizeof digits - begin));
 }
 
-ConversionOutcome Failure(ConversionError error, std::string edit1Text)
+ConversionOutcome Failure(ConversionError error, std::string_view edit1Text)
 {
-    return {error, std::move(edit1Text)};
+    return {error, std::string(edit1Text)};
 }
 
 }  // namespace
@@ -76,8 +105,9 @@ ConversionOutcome ConvertAmount(ConversionMode mode, std::string_view edit1Text,
     const long double rate = state.NDSRate;
 
     // The amount to write in words: typed, the price with VAT, or price plus VAT.
-    std::string amountText;
+    std::string_view amountText;
     std::optional<long double> price;
+    char totalText[kGeneralFormatCapacity];
     switch (mode) {
     case ConversionMode::AmountInWords:
         amountText = edit1Text;
@@ -88,8 +118,8 @@ ConversionOutcome ConvertAmount(ConversionMode mode, std::string_view edit1Text,
     case ConversionMode::PriceWithoutVat:
         price = TryParseExtended(edit2Text);
         if (!price)
-            return Failure(ConversionError::InvalidInput, std::string(edit1Text));
-        amountText = FloatToStrGeneral(*price * rate * kOneHundredth + *price);
+            return Failure(ConversionError::InvalidInput, edit1Text);
+        amountText = {totalText, FormatGeneral(*price * rate * kOneHundredth + *price, totalText)};
         break;
     }
 
@@ -98,50 +128,68 @@ ConversionOutcome ConvertAmount(ConversionMode mode, std::string_view edit1Text,
     if (!parsedAmount)
         return Failure(ConversionError::InvalidInput, amountText);
     const double amount = NarrowToDouble(*parsedAmount);
-    if (!std::isfinite(amount) || KopeckCount(amount) < 0)
+    if (!std::isfinite(amount))
         return Failure(ConversionError::InvalidInput, amountText);
-    if (!IsFigureInRange(amount))
+    const double kopecks = KopeckCount(amount);
+    if (kopecks < 0)
+        return Failure(ConversionError::InvalidInput, amountText);
+    if (kopecks >= kKopeckLimit)
         return Failure(ConversionError::AmountTooLarge, amountText);
-    const std::string amountMoney = FormatMoney(amount);
-    const std::string wholeRubles = PrintedFloor(StrToFloat(WithoutSpaces(amountMoney)));
 
-    std::string padded;
-    state.RublesText = wholeRubles;
-    if (!TryWriteRublesInWords(wholeRubles, state, padded))
-        return Failure(ConversionError::InvalidInput, amountText);
-
-    // The figures of the phrase.
-    std::string phrase;
+    // The figures of a VAT phrase, checked before any state changes.
+    double netFigure = 0;
+    double vatFigure = 0;
+    double totalFigure = amount;
     switch (mode) {
     case ConversionMode::AmountInWords:
-        phrase = amountMoney + WordsPart(state, amountMoney);
         break;
     case ConversionMode::PriceWithVat: {
         const long double gross = *parsedAmount;
         const long double q = gross * 100.0L / (100.0L + rate);
-        const double net = NarrowToDouble(q);
-        const double vat = NarrowToDouble(gross - q);
-        if (!IsFigureInRange(net) || !IsFigureInRange(vat))
-            return Failure(ConversionError::AmountTooLarge, amountText);
-        phrase = NetText(net, vat) + " руб., НДС- " + FormatMoney(vat) + " руб., итого " + amountMoney +
-                 WordsPart(state, amountMoney);
+        netFigure = NarrowToDouble(q);
+        vatFigure = NarrowToDouble(gross - q);
         break;
     }
     case ConversionMode::PriceWithoutVat: {
         const long double vat = *price * rate * kOneHundredth;
-        const long double total = vat + *price;
-        const double netFigure = NarrowToDouble(*price);
-        const double vatFigure = NarrowToDouble(vat);
-        const double totalFigure = NarrowToDouble(total);
-        if (!IsFigureInRange(netFigure) || !IsFigureInRange(vatFigure) || !IsFigureInRange(totalFigure))
-            return Failure(ConversionError::AmountTooLarge, amountText);
-        const std::string totalMoney = FormatMoney(totalFigure);
-        phrase = FormatMoney(netFigure) + " руб., НДС- " + FormatMoney(vatFigure) + " руб., итого " + totalMoney +
-                 WordsPart(state, totalMoney);
+        netFigure = NarrowToDouble(*price);
+        vatFigure = NarrowToDouble(vat);
+        totalFigure = NarrowToDouble(vat + *price);
         break;
     }
     }
-    state.ResultText = std::move(phrase);
+    if (mode != ConversionMode::AmountInWords &&
+        (!IsFigureInRange(netFigure) || !IsFigureInRange(vatFigure) || !IsFigureInRange(totalFigure)))
+        return Failure(ConversionError::AmountTooLarge, amountText);
+
+    WriteWholeRubles(kopecks, state.RublesText);
+    std::string padded;
+    if (!TryWriteRublesInWords(state.RublesText, state, padded))
+        return Failure(ConversionError::InvalidInput, amountText);
+
+    std::string& phrase = state.ResultText;
+    phrase.clear();
+    phrase.reserve(kLongestPhrase);
+    switch (mode) {
+    case ConversionMode::AmountInWords:
+        AppendMoney(phrase, amount);
+        break;
+    case ConversionMode::PriceWithVat:
+        AppendNetText(phrase, netFigure, vatFigure);
+        phrase += " руб., НДС- ";
+        AppendMoney(phrase, vatFigure);
+        phrase += " руб., итого ";
+        AppendMoney(phrase, amount);
+        break;
+    case ConversionMode::PriceWithoutVat:
+        AppendMoney(phrase, netFigure);
+        phrase += " руб., НДС- ";
+        AppendMoney(phrase, vatFigure);
+        phrase += " руб., итого ";
+        AppendMoney(phrase, totalFigure);
+        break;
+    }
+    AppendWordsPart(phrase, state, totalFigure);
     return {ConversionError::None, std::move(padded)};
 }
 

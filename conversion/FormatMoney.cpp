@@ -15,41 +15,27 @@ namespace {
 constexpr size_t kGroupedDigits = 12;
 constexpr double kExactKopeckLimit = 1e15;
 
-// The whole-ruble digits grouped by threes from the right; of a longer text
-// only the last 12 characters are kept.
-void AppendGrouped(std::string& out, std::string_view integerText)
-{
-    if (integerText.size() > kGroupedDigits)
-        integerText = integerText.substr(integerText.size() - kGroupedDigits);
-    const size_t leading = integerText.size() % 3 == 0 ? 3 : integerText.size() % 3;
-    out.append(integerText.substr(0, leading));
-    for (size_t pos = leading; pos < integerText.size(); pos += 3) {
-        out += ' ';
-        out.append(integerText.substr(pos, 3));
-    }
-}
-
 // Below 10^15 kopecks, k * 0,01 printed with 15 significant digits is exactly
-// k / 100, so the money text follows from the integer directly.
-std::string FormatWholeKopecks(uint64_t kopecks)
+// k / 100, so the money text follows from the integer directly: the last 12
+// digits of the rubles grouped by threes, the comma and two kopeck digits.
+void AppendWholeKopecks(std::string& out, uint64_t kopecks)
 {
-    char digits[24];
-    int length = 0;
-    uint64_t rubles = kopecks / 100;
-    do {
-        digits[length++] = static_cast<char>('0' + rubles % 10);
-        rubles /= 10;
-    } while (rubles != 0);
-    std::reverse(digits, digits + length);
-
-    std::string out;
-    out.reserve(20);
-    AppendGrouped(out, std::string_view(digits, static_cast<size_t>(length)));
+    char text[24];  // written from the end
+    char* begin = text + sizeof text;
     const unsigned cents = static_cast<unsigned>(kopecks % 100);
-    out += ',';
-    out += static_cast<char>('0' + cents / 10);
-    out += static_cast<char>('0' + cents % 10);
-    return out;
+    *--begin = static_cast<char>('0' + cents % 10);
+    *--begin = static_cast<char>('0' + cents / 10);
+    *--begin = ',';
+    uint64_t rubles = kopecks / 100;
+    size_t written = 0;
+    do {
+        if (written != 0 && written % 3 == 0)
+            *--begin = ' ';
+        *--begin = static_cast<char>('0' + rubles % 10);
+        rubles /= 10;
+        ++written;
+    } while (rubles != 0 && written < kGroupedDigits);
+    out.append(begin, static_cast<size_t>(text + sizeof text - begin));
 }
 
 // The money text step by step from the printed number: reverse, pad to 12,
@@ -93,12 +79,20 @@ double KopeckCount(double amount)
     return std::floor(NarrowToDouble(static_cast<long double>(amount) * 100.0L + 0.5L));
 }
 
-std::string FormatMoney(double amount)
+void AppendMoney(std::string& out, double amount)
 {
     const double kopecks = KopeckCount(amount);
     if (kopecks >= 0 && kopecks < kExactKopeckLimit)
-        return FormatWholeKopecks(static_cast<uint64_t>(kopecks));
-    return detail::FormatKopecksThroughText(kopecks);
+        AppendWholeKopecks(out, static_cast<uint64_t>(kopecks));
+    else
+        out += detail::FormatKopecksThroughText(kopecks);
+}
+
+std::string FormatMoney(double amount)
+{
+    std::string out;
+    AppendMoney(out, amount);
+    return out;
 }
 
 }  // namespace velmora

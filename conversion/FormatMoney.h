@@ -10,6 +10,9 @@ namespace velmora {
 // no more); negative amounts give texts that are not sound money texts.
 std::string FormatMoney(double amount);
 
+// The same text appended to out.
+void AppendMoney(std::string& out, double amount);
+
 // The number of kopecks FormatMoney rounds the amount to: the half-kopeck is
 // added in extended precision and the sum rounded to double before the floor.
 double KopeckCount(double amount);

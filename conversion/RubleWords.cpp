@@ -2,12 +2,12 @@
 
 #include "WordTables.h"
 #include "platform/runtime/Exceptions.h"
-#include "platform/runtime/NumberParse.h"
 
 namespace velmora {
 namespace {
 
 constexpr size_t kPaddedLength = 12;
+constexpr size_t kLongestWords = 272;  // bytes: four longest groups and the three group names
 
 const words::GroupNames& NamesOf(GroupCode code)
 {
@@ -22,6 +22,14 @@ const words::GroupNames& NamesOf(GroupCode code)
         break;
     }
     return words::kNoName;
+}
+
+// The strict parse of a one-character digit text; -1 for anything else.
+int DigitOf(std::string_view text)
+{
+    if (text.size() != 1 || text[0] < '0' || text[0] > '9')
+        return -1;
+    return text[0] - '0';
 }
 
 std::string_view RubleWordFor(int units, bool teen)
@@ -40,34 +48,34 @@ bool TryGroupToWords(std::string_view hundreds, std::string_view tens, GroupCode
         state.RubleWord = words::kRublesPlural;
         return true;
     }
-    const auto h = TryParseSmallInteger(hundreds);
-    const auto t = TryParseSmallInteger(tens);
-    const auto u = TryParseSmallInteger(units);
-    if (!h || !t || !u || hundreds.size() != 1 || tens.size() != 1 || units.size() != 1)
+    const int h = DigitOf(hundreds);
+    const int t = DigitOf(tens);
+    const int u = DigitOf(units);
+    if (h < 0 || t < 0 || u < 0)
         return false;
 
-    std::string_view unitsWord = words::kUnits[*u];
-    std::string_view tensWord = words::kTens[*t];
-    if (*t == 1) {
-        unitsWord = words::kTeens[*u];
+    std::string_view unitsWord = words::kUnits[u];
+    std::string_view tensWord = words::kTens[t];
+    if (t == 1) {
+        unitsWord = words::kTeens[u];
         tensWord = {};
     }
     const words::GroupNames& names = NamesOf(code);
-    std::string_view name = *u == 1 ? names.singular : (*u >= 2 && *u <= 4) ? names.few : names.plural;
-    const int lastTwo = *t * 10 + *u;
+    std::string_view name = u == 1 ? names.singular : (u >= 2 && u <= 4) ? names.few : names.plural;
+    const int lastTwo = t * 10 + u;
     const bool teen = lastTwo >= 10 && lastTwo <= 20;
     if (teen)
         name = names.plural;
     if (code == GroupCode::Thousands && !teen) {
-        if (*u == 1)
+        if (u == 1)
             unitsWord = words::kFeminineOne;
-        else if (*u == 2)
+        else if (u == 2)
             unitsWord = words::kFeminineTwo;
     }
     if (code == GroupCode::Units)
-        state.RubleWord = RubleWordFor(*u, teen);
+        state.RubleWord = RubleWordFor(u, teen);
 
-    state.WordsText.append(words::kHundreds[*h]);
+    state.WordsText.append(words::kHundreds[h]);
     state.WordsText.append(tensWord);
     state.WordsText.append(unitsWord);
     state.WordsText.append(name);
@@ -87,6 +95,7 @@ bool TryWriteRublesInWords(std::string_view wholeRubles, UMainState& state, std:
     padded.assign(wholeRubles.size() < kPaddedLength ? kPaddedLength - wholeRubles.size() : 0, '0');
     padded.append(wholeRubles);
     state.WordsText.clear();
+    state.WordsText.reserve(kLongestWords);
     constexpr GroupCode kOrder[4] = {GroupCode::Billions, GroupCode::Millions, GroupCode::Thousands,
                                      GroupCode::Units};
     const std::string_view text = padded;

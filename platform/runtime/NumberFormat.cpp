@@ -3,6 +3,7 @@
 #include "CLocale.h"
 #include "ExtendedPrecision.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -121,14 +122,28 @@ Rounded RoundWithLibrary(long double magnitude)
     return result;
 }
 
-void AppendInteger(std::string& out, unsigned value)
+// Writes the decimal digits of value at out; returns the end.
+char* WriteInteger(char* out, unsigned value)
 {
-    char buffer[12];
-    const int length = std::snprintf(buffer, sizeof buffer, "%u", value);
-    out.append(buffer, static_cast<size_t>(length));
+    char reversed[10];
+    int count = 0;
+    do {
+        reversed[count++] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value != 0);
+    while (count > 0)
+        *out++ = reversed[--count];
+    return out;
 }
 
-std::string Compose(bool negative, const Rounded& rounded)
+char* WriteText(char* out, const char* text)
+{
+    while (*text != '\0')
+        *out++ = *text++;
+    return out;
+}
+
+char* Compose(char* out, bool negative, const Rounded& rounded)
 {
     char digits[kSignificantDigits];
     uint64_t rest = rounded.digits;
@@ -140,53 +155,62 @@ std::string Compose(bool negative, const Rounded& rounded)
     while (count > 1 && digits[count - 1] == '0')
         --count;
 
-    std::string out;
-    out.reserve(24);
     if (negative)
-        out += '-';
+        *out++ = '-';
     const int exponent = rounded.exponent;
     if (exponent >= kSignificantDigits || exponent < -4) {
-        out += digits[0];
+        *out++ = digits[0];
         if (count > 1) {
-            out += ',';
-            out.append(digits + 1, static_cast<size_t>(count - 1));
+            *out++ = ',';
+            out = std::copy(digits + 1, digits + count, out);
         }
-        out += 'E';
+        *out++ = 'E';
         if (exponent < 0)
-            out += '-';
-        AppendInteger(out, static_cast<unsigned>(std::abs(exponent)));
+            *out++ = '-';
+        out = WriteInteger(out, static_cast<unsigned>(std::abs(exponent)));
     } else if (exponent >= 0) {
         const int integerCount = exponent + 1;
         for (int i = 0; i < integerCount; ++i)
-            out += i < count ? digits[i] : '0';
+            *out++ = i < count ? digits[i] : '0';
         if (count > integerCount) {
-            out += ',';
-            out.append(digits + integerCount, static_cast<size_t>(count - integerCount));
+            *out++ = ',';
+            out = std::copy(digits + integerCount, digits + count, out);
         }
     } else {
-        out += "0,";
-        out.append(static_cast<size_t>(-exponent - 1), '0');
-        out.append(digits, static_cast<size_t>(count));
+        *out++ = '0';
+        *out++ = ',';
+        out = std::fill_n(out, -exponent - 1, '0');
+        out = std::copy(digits, digits + count, out);
     }
     return out;
 }
 
 }  // namespace
 
+size_t FormatGeneral(long double value, char* buffer)
+{
+    char* end;
+    if (std::isnan(value)) {
+        end = WriteText(buffer, "NAN");
+    } else if (std::isinf(value)) {
+        end = WriteText(buffer, value < 0 ? "-INF" : "INF");
+    } else if (value == 0) {
+        end = WriteText(buffer, "0");
+    } else {
+        const bool negative = std::signbit(value);
+        const long double magnitude = negative ? -value : value;
+        Rounded rounded;
+        if (!RoundExactly(magnitude, rounded))
+            rounded = RoundWithLibrary(magnitude);
+        end = Compose(buffer, negative, rounded);
+    }
+    return static_cast<size_t>(end - buffer);
+}
+
 std::string FloatToStrGeneral(long double value)
 {
-    if (std::isnan(value))
-        return "NAN";
-    if (std::isinf(value))
-        return value < 0 ? "-INF" : "INF";
-    if (value == 0)
-        return "0";
-    const bool negative = std::signbit(value);
-    const long double magnitude = negative ? -value : value;
-    Rounded rounded;
-    if (!RoundExactly(magnitude, rounded))
-        rounded = RoundWithLibrary(magnitude);
-    return Compose(negative, rounded);
+    char buffer[kGeneralFormatCapacity];
+    return std::string(buffer, FormatGeneral(value, buffer));
 }
 
 }  // namespace velmora

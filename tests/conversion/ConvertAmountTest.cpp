@@ -1,8 +1,14 @@
 #include "conversion/ConversionMessages.h"
 #include "conversion/ConvertAmount.h"
+#include "conversion/FormatMoney.h"
+#include "platform/runtime/NumberFormat.h"
+#include "platform/runtime/NumberParse.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <random>
 #include <string>
 
 namespace velmora {
@@ -206,6 +212,30 @@ TEST(ConvertAmount, StartsTheWordsAfreshForEveryConversion)
     EXPECT_EQ(state.WordsText, "Пять ");
     EXPECT_EQ(state.RubleWord, "рублей");
     EXPECT_EQ(state.ResultText, "5,00 руб. (Пять рублей, 00 коп.)");
+}
+
+// The whole rubles as the conversion defines them: the money text of the
+// amount with its spaces removed, read back, floored and printed.
+std::string WholeRublesThroughText(const std::string& amountText)
+{
+    std::string money = FormatMoney(static_cast<double>(*TryParseExtended(amountText)));
+    std::erase(money, ' ');
+    return FloatToStrGeneral(std::floor(static_cast<double>(*TryParseExtended(money))));
+}
+
+TEST(ConvertAmount, TakesTheWholeRublesOfTheMoneyText)
+{
+    std::mt19937_64 random(5150);
+    std::uniform_real_distribution<double> exponent(-3, 12);
+    UMainState state;
+    for (int i = 0; i < 100'000; ++i) {
+        double amount = std::pow(10.0, exponent(random));
+        if (random() % 3 == 0)
+            amount = std::floor(amount) + (random() % 2 ? 0.995 : 0.9949999999);
+        const std::string text = FloatToStrGeneral(std::min(amount, 999999999999.99));
+        ASSERT_TRUE(ConvertAmount(Mode::AmountInWords, text, "", state).Succeeded()) << text;
+        ASSERT_EQ(state.RublesText, WholeRublesThroughText(text)) << text;
+    }
 }
 
 TEST(ConvertAmount, UsesTheRateOfTheStateAsASinglePrecisionValue)

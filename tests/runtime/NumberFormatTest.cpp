@@ -130,10 +130,11 @@ TEST_F(GeneralFormatAgainstGlibc, AgreesOnRandomValuesAroundTheMoneyRange)
         ExpectAgreement(RandomExtended(m_random, -40, 70));
 }
 
+// Subnormal values included.
 TEST_F(GeneralFormatAgainstGlibc, AgreesOnRandomValuesOfTheWholeExtendedRange)
 {
     for (int i = 0; i < 50'000; ++i)
-        ExpectAgreement(RandomExtended(m_random, -16382, 16383));
+        ExpectAgreement(RandomExtended(m_random, -16440, 16383));
 }
 
 // Amounts as the conversion prints them: kopecks times 0,01, decimal texts of
