@@ -1,0 +1,196 @@
+// The program's deliveries and its "w" mode through the link components,
+// into the fixture's headless office. The office's termination is vetoed, so
+// that the quit request every detach ends with leaves it for the next test.
+#include "TestOffice.h"
+#include "conversion/ConversionMessages.h"
+#include "conversion/ConvertAmount.h"
+#include "delivery/office/ExcelDelivery.h"
+#include "delivery/office/WordDelivery.h"
+#include "platform/automation/libreoffice/LibreOfficeBackends.h"
+#include "platform/automation/libreoffice/LibreOfficeBackendsForTests.h"
+#include "platform/runtime/Exceptions.h"
+#include "platform/windows/RecordingWindowServices.h"
+#include "tests/support/RecordingClipboard.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "wordmode/WordCommandMode.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <unistd.h>
+
+namespace velmora {
+namespace {
+
+using testing::ScriptedDialogs;
+using testing::TestOffice;
+using Message = ScriptedDialogs::Message;
+
+constexpr WindowId kMain = 20;
+const char* const kPhrase = "1 234,50 руб. (Одна тысяча двести тридцать четыре рубля, 50 коп.)";
+
+std::string FromEnvironment(const char* name)
+{
+    const char* value = std::getenv(name);
+    if (value == nullptr || *value == '\0')
+        throw std::runtime_error(std::string(name) + " is not set: run the test through CTest");
+    return value;
+}
+
+struct ProcessExit {
+    int status;
+};
+
+// The main window as the "w" mode uses it: Button1Click converts Edit1 in
+// "Прописью" and hands the phrase over without a dialog.
+class HiddenMainWindow : public WordModeHost {
+public:
+    explicit HiddenMainWindow(UMainState& state) : m_state(state) {}
+
+    bool IsMainWindowVisible() const override { return false; }
+    void HideMainWindow() override {}
+    void SetEdit1Text(const std::string& text) override { edit1 = text; }
+    void ClickButton1() override
+    {
+        if (ConvertAmount(ConversionMode::AmountInWords, edit1, "", m_state).Succeeded())
+            m_state.LastResultText = m_state.ResultText;
+    }
+    WindowId MainWindowId() const override { return kMain; }
+    [[noreturn]] void ExitProcess(int status) override { throw ProcessExit{status}; }
+
+    std::string edit1;
+
+private:
+    UMainState& m_state;
+};
+
+class OfficeLinkTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_endpoint.pipeName = FromEnvironment("VELMORA_TEST_OFFICE_PIPE");
+        m_endpoint.userInstallation = FromEnvironment("VELMORA_TEST_OFFICE_PROFILE");
+        office = std::make_unique<TestOffice>(m_endpoint.pipeName);
+        office->VetoTermination();
+        libreoffice::RegisterLibreOfficeBackends(clipboard, m_endpoint);
+    }
+
+    void TearDown() override
+    {
+        libreoffice::RevokeLibreOfficeBackends();
+        office.reset();
+    }
+
+    void PointBackendsAtNoOffice()
+    {
+        libreoffice::RegisterLibreOfficeBackends(
+            clipboard, {"velmora-test-nobody-" + std::to_string(getpid()), "file:///nonexistent/velmora-profile"});
+    }
+
+    DeliveryResult DeliverPhraseToWord()
+    {
+        state.ResultText = kPhrase;
+        return DeliverToWord({state, dialogs, Word1, windows, kMain});
+    }
+
+    DeliveryResult DeliverPhraseToExcel()
+    {
+        state.ResultText = kPhrase;
+        return DeliverToExcel({state, dialogs, Excel1, windows});
+    }
+
+    int RunWordModeToItsEnd()
+    {
+        HiddenMainWindow host(state);
+        WordCommandMode mode(state, host, dialogs, clipboard, Word1, windows);
+        try {
+            mode.RunWordMode();
+        } catch (const ProcessExit& exit) {
+            return exit.status;
+        }
+    }
+
+    libreoffice::OfficeEndpoint m_endpoint;
+    std::unique_ptr<TestOffice> office;
+    testing::RecordingClipboard clipboard;
+    ScriptedDialogs dialogs;
+    RecordingWindowServices windows{{{kMain, "Velmora"}}};
+    UMainState state;
+    TWordApplication Word1{dialogs};
+    TExcelApplication Excel1{dialogs};
+};
+
+TEST_F(OfficeLinkTest, WordDeliveryReplacesTheSelectionAndAsksTheOfficeToQuit)
+{
+    office->NewTextDocument("Сумма: сто руб.");
+    office->SelectText(7, 3);
+
+    EXPECT_EQ(DeliverPhraseToWord(), DeliveryResult::Completed);
+
+    EXPECT_EQ(office->DocumentText(), std::string("Сумма: ") + kPhrase + " руб.");
+    EXPECT_EQ(office->TerminationRequests(), 1);
+    EXPECT_FALSE(Word1.IsConnected());
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(OfficeLinkTest, WordModeReplacesTheSelectedAmountInPlace)
+{
+    office->NewTextDocument("Итого 1 234,5 по договору");
+    office->SelectText(6, 7);
+
+    EXPECT_EQ(RunWordModeToItsEnd(), 0);
+
+    EXPECT_EQ(office->DocumentText(), std::string("Итого ") + kPhrase + " по договору");
+    EXPECT_EQ(clipboard.history, std::vector<std::string>{"1 234,5"});
+    EXPECT_EQ(office->TerminationRequests(), 1);
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(OfficeLinkTest, ExcelDeliveryWritesTheActiveCellAsText)
+{
+    office->NewSpreadsheet();
+    office->SelectCells("D4");
+
+    EXPECT_EQ(DeliverPhraseToExcel(), DeliveryResult::Completed);
+
+    EXPECT_EQ(office->CellText("D4"), kPhrase);
+    EXPECT_TRUE(office->CellHoldsText("D4"));
+    EXPECT_EQ(office->TerminationRequests(), 1);
+    EXPECT_EQ(windows.keyEvents.size(), 8u);
+}
+
+// The word processor's part is not running while a spreadsheet is the
+// current document, and the other way round: the link's own messages show.
+TEST_F(OfficeLinkTest, WrongKindOfDocumentShowsTheMessagesOfTheLink)
+{
+    office->NewSpreadsheet();
+    EXPECT_EQ(DeliverPhraseToWord(), DeliveryResult::AttachFailed);
+    office->NewTextDocument("x");
+    EXPECT_EQ(DeliverPhraseToExcel(), DeliveryResult::AttachFailed);
+
+    EXPECT_EQ(dialogs.messages,
+              (std::vector<Message>{{"Нет загруженного документа MS Word.", "Ошибка", MessageIcon::Error},
+                                    {"Нет загруженного документа MS Excel.", "Ошибка", MessageIcon::Error}}));
+    EXPECT_EQ(office->TerminationRequests(), 0);
+    EXPECT_EQ(office->DocumentText(), "x");
+}
+
+TEST_F(OfficeLinkTest, NoOfficeListeningShowsTheMessagesOfTheLink)
+{
+    office->NewTextDocument("1 234,5");
+    office->SelectText(0, 7);
+    PointBackendsAtNoOffice();
+
+    EXPECT_EQ(DeliverPhraseToWord(), DeliveryResult::AttachFailed);
+    EXPECT_EQ(DeliverPhraseToExcel(), DeliveryResult::AttachFailed);
+    EXPECT_THROW(RunWordModeToItsEnd(), EAbort);
+
+    const Message noWord{"Нет загруженного документа MS Word.", "Ошибка", MessageIcon::Error};
+    const Message noExcel{"Нет загруженного документа MS Excel.", "Ошибка", MessageIcon::Error};
+    EXPECT_EQ(dialogs.messages, (std::vector<Message>{noWord, noExcel, noWord}));
+    EXPECT_EQ(office->DocumentText(), "1 234,5");
+    EXPECT_TRUE(windows.keyEvents.empty());
+}
+
+}  // namespace
+}  // namespace velmora
