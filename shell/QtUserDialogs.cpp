@@ -33,6 +33,7 @@ std::string QtUserDialogs::InputBox(const std::string& caption, const std::strin
                                     const std::string& defaultText)
 {
     QInputDialog dialog;
+    dialog.setMinimumWidth(kPromptMinimumWidth);
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setWindowTitle(QString::fromStdString(caption));
     dialog.setLabelText(QString::fromStdString(prompt));

@@ -8,6 +8,8 @@ namespace velmora {
 class QtUserDialogs : public UserDialogs {
 public:
     static constexpr int kPromptMaxLength = 255;
+    // Wide enough that window managers show the whole caption.
+    static constexpr int kPromptMinimumWidth = 320;
 
     void ShowMessage(const std::string& text, const std::string& caption, MessageIcon icon) override;
 

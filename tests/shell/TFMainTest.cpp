@@ -293,8 +293,9 @@ TEST_F(ShellFixture, WindowHasTheCaptionSizeStartPageAndNamedControls)
         EXPECT_EQ(ToolButton(name)->toolButtonStyle(), Qt::ToolButtonIconOnly);
     }
     for (QWidget* control : window->findChildren<QWidget*>()) {
-        if (control->focusPolicy() != Qt::NoFocus && !control->objectName().startsWith("qt_"))
+        if (control->focusPolicy() != Qt::NoFocus && !control->objectName().startsWith("qt_")) {
             EXPECT_FALSE(control->accessibleName().isEmpty()) << control->objectName().toStdString();
+        }
     }
 }
 
