@@ -33,7 +33,7 @@ void RunWordModeIfAsked(std::string_view arguments, WordModeHost& host, const Wo
 
 void RunWordModeWithoutWordProcessor(UserDialogs& dialogs)
 {
-    dialogs.ShowMessage(kNoWordDocumentMessage, kOfficeErrorCaption, MessageIcon::Error);
+    dialogs.ShowMessage(kNoWordDocumentMessage, kErrorCaption, MessageIcon::Error);
     Abort();
 }
 

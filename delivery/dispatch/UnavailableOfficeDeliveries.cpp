@@ -6,13 +6,13 @@ UnavailableOfficeDeliveries::UnavailableOfficeDeliveries(UserDialogs& dialogs) :
 
 DeliveryResult UnavailableOfficeDeliveries::DeliverToWord()
 {
-    m_dialogs.ShowMessage(kNoWordDocumentMessage, kOfficeErrorCaption, MessageIcon::Error);
+    m_dialogs.ShowMessage(kNoWordDocumentMessage, kErrorCaption, MessageIcon::Error);
     return DeliveryResult::AttachFailed;
 }
 
 DeliveryResult UnavailableOfficeDeliveries::DeliverToExcel()
 {
-    m_dialogs.ShowMessage(kNoExcelDocumentMessage, kOfficeErrorCaption, MessageIcon::Error);
+    m_dialogs.ShowMessage(kNoExcelDocumentMessage, kErrorCaption, MessageIcon::Error);
     return DeliveryResult::AttachFailed;
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "delivery/OfficeDeliveries.h"
+
+#include <cstddef>
+
+#include "delivery/office/OfficeMessages.h"  // after <cstddef>: it uses size_t
 #include "platform/ui/UserDialogs.h"
 
 namespace velmora {
-
-inline constexpr const char* kOfficeErrorCaption = "Ошибка";
-inline constexpr const char* kNoWordDocumentMessage = "Нет загруженного документа MS Word.";
-inline constexpr const char* kNoExcelDocumentMessage = "Нет загруженного документа MS Excel.";
 
 // The deliveries on a machine where neither office program runs: every
 // attach fails with the application's error box.
