@@ -1,6 +1,8 @@
 #include "conversion/ConversionMessages.h"
 #include "conversion/ConvertAmount.h"
 #include "conversion/FormatMoney.h"
+#include "conversion/RubleWords.h"
+#include "platform/runtime/Exceptions.h"
 #include "platform/runtime/NumberFormat.h"
 #include "platform/runtime/NumberParse.h"
 
@@ -8,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -235,6 +238,106 @@ TEST(ConvertAmount, TakesTheWholeRublesOfTheMoneyText)
         const std::string text = FloatToStrGeneral(std::min(amount, 999999999999.99));
         ASSERT_TRUE(ConvertAmount(Mode::AmountInWords, text, "", state).Succeeded()) << text;
         ASSERT_EQ(state.RublesText, WholeRublesThroughText(text)) << text;
+    }
+}
+
+// The conversion done literally, step by step on texts, for amounts below
+// 10^12 rubles; nothing when a step fails or the amount is negative.
+std::optional<std::string> LiteralPhrase(Mode mode, float storedRate, const std::string& edit2Text,
+                                         const std::string& typed)
+{
+    const long double rate = storedRate;
+    const long double hundredth = static_cast<long double>(0.01);
+    auto parse = [](const std::string& text) { return TryParseExtended(text); };
+    auto withoutSpaces = [](std::string text) {
+        std::erase(text, ' ');
+        return text;
+    };
+    std::string edit1 = typed;
+    if (mode == Mode::PriceWithVat)
+        edit1 = edit2Text;
+    if (mode == Mode::PriceWithoutVat) {
+        const auto s = parse(edit2Text);
+        if (!s)
+            return std::nullopt;
+        edit1 = FloatToStrGeneral(*s * rate * hundredth + *s);
+    }
+    const auto x = parse(edit1);
+    // A negative amount of 12 digits or more would lose its minus sign in the
+    // grouping instead of failing in the words: refused as every negative.
+    if (!x || KopeckCount(static_cast<double>(*x)) < 0)
+        return std::nullopt;
+    const std::string whole = FloatToStrGeneral(
+        std::floor(static_cast<double>(*parse(withoutSpaces(FormatMoney(static_cast<double>(*x)))))));
+    UMainState words;
+    try {
+        WriteRublesInWords(whole, words);
+    } catch (const EConvertError&) {
+        return std::nullopt;
+    }
+    const std::string w = words.WordsText + words.RubleWord;
+    auto kopeckText = [](const std::string& money) { return ", " + money.substr(money.size() - 2) + " коп.)"; };
+    if (mode == Mode::AmountInWords) {
+        const std::string f = FormatMoney(static_cast<double>(*parse(typed)));
+        return f + " руб. (" + w + kopeckText(f);
+    }
+    if (mode == Mode::PriceWithVat) {
+        const long double g = *parse(edit2Text);
+        const long double q = g * 100 / (100 + rate);
+        const double n = static_cast<double>(q);
+        const double v = static_cast<double>(g - q);
+        auto thirdIsFive = [](double value) {
+            const std::string t = FloatToStrGeneral(value);
+            const std::string i = FloatToStrGeneral(std::floor(value));
+            return t.size() > i.size() + 3 && t[i.size() + 3] == '5';
+        };
+        std::string netText = FormatMoney(n);
+        if (thirdIsFive(n) && thirdIsFive(v))
+            netText = FormatMoney(static_cast<double>(*parse(withoutSpaces(netText)) - hundredth));
+        const std::string f = FormatMoney(static_cast<double>(g));
+        return netText + " руб., НДС- " + FormatMoney(v) + " руб., итого " + f + " руб. (" + w + kopeckText(f);
+    }
+    const long double s = *parse(edit2Text);
+    const long double v = s * rate * hundredth;
+    const std::string f = FormatMoney(static_cast<double>(v + s));
+    return FormatMoney(static_cast<double>(s)) + " руб., НДС- " + FormatMoney(static_cast<double>(v)) +
+           " руб., итого " + f + " руб. (" + w + kopeckText(f);
+}
+
+TEST(ConvertAmount, AgreesWithTheLiteralStepsOnRandomAmountsModesAndRates)
+{
+    std::mt19937_64 random(777);
+    const float rates[] = {18, 20, 10, 0.1f, 18.5f, 7, 100, 80};
+    const Mode modes[] = {Mode::AmountInWords, Mode::PriceWithVat, Mode::PriceWithoutVat};
+    for (int i = 0; i < 100'000; ++i) {
+        std::string amount = std::to_string(random() % 100'000'000'000ULL >> (random() % 37));
+        switch (random() % 5) {
+        case 0:
+            break;
+        case 1:
+            amount += "," + std::to_string(random() % 100);
+            break;
+        case 2:
+            amount += "," + std::to_string(random() % 100'000'000);
+            break;
+        case 3:
+            amount += "," + std::to_string(random() % 100) + "5";
+            break;
+        default:
+            amount = (random() % 2 ? "-" : "") + amount + "e-" + std::to_string(random() % 4);
+            break;
+        }
+        const Mode mode = modes[random() % 3];
+        UMainState state;
+        state.NDSRate = rates[random() % 8];
+        const auto expected = LiteralPhrase(mode, state.NDSRate, amount, amount);
+        const ConversionOutcome outcome = ConvertAmount(mode, amount, amount, state);
+        if (!expected) {
+            ASSERT_EQ(outcome.error, ConversionError::InvalidInput) << amount;
+            continue;
+        }
+        ASSERT_TRUE(outcome.Succeeded()) << amount;
+        ASSERT_EQ(state.ResultText, *expected) << amount << " at " << state.NDSRate;
     }
 }
 
