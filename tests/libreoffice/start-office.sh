@@ -8,7 +8,7 @@ set -uo pipefail
 program_dir=$1 state_dir=$2 pipe=$3 probe=$4
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 
-"$here/stop-office.sh" "$state_dir"
+"$here/stop-office.sh" "$state_dir" "$pipe"
 mkdir -p "$state_dir"
 
 setsid "$program_dir/soffice" --headless --invisible --norestore --nologo --nodefault \
@@ -20,6 +20,6 @@ echo $! >"$state_dir/office.pgid"
 if ! "$probe" "$pipe" 60; then
   echo "the office did not answer on the pipe $pipe; its output:" >&2
   cat "$state_dir/office.log" >&2
-  "$here/stop-office.sh" "$state_dir"
+  "$here/stop-office.sh" "$state_dir" "$pipe"
   exit 1
 fi
