@@ -8,11 +8,25 @@ state_dir=$1
 pipe=${2:-}
 pgid_file="$state_dir/office.pgid"
 
+# Whether a process of the session is an office (read from /proc: procps may
+# not be installed).
+office_in_session() {
+  local dir stat fields
+  for dir in /proc/[0-9]*; do
+    stat=$(cat "$dir/stat" 2>/dev/null) || continue
+    read -r -a fields <<<"${stat##*) }"  # state ppid pgrp session ...
+    if [ "${fields[3]}" = "$1" ]; then
+      case "$(cat "$dir/comm" 2>/dev/null)" in oosplash | soffice*) return 0 ;; esac
+    fi
+  done
+  return 1
+}
+
 if [ -f "$pgid_file" ]; then
   pgid=$(cat "$pgid_file")
   # Only while that session still is an office: its id may have been reused
   # after the office ended.
-  if [ -n "$pgid" ] && ps -o comm= -g "$pgid" 2>/dev/null | grep -qE '^(oosplash|soffice)'; then
+  if [ -n "$pgid" ] && office_in_session "$pgid"; then
     kill -TERM -- "-$pgid" 2>/dev/null
     for _ in $(seq 100); do
       kill -0 -- "-$pgid" 2>/dev/null || break
