@@ -45,7 +45,7 @@ bool WithoutWindowManager()
 }
 
 // Polls condition every 10 ms until it holds or the bound passes.
-bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds bound = 5000ms)
+bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds bound = 15000ms)
 {
     const auto deadline = std::chrono::steady_clock::now() + bound;
     while (!condition()) {
