@@ -154,8 +154,12 @@ void CheckPhrase(const Case& c, const ConversionOutcome& outcome, const UMainSta
     const std::string& phrase = state.ResultText;
     auto parts = SplitPhrase(c.mode, phrase);
     FUZZ_CHECK(parts, c.Describe() + ": the phrase does not follow the template: " + phrase);
-    // A negative rate makes the net or the VAT negative.
-    if (kNegativeFiguresMisprinted && c.rate < 0 && c.mode != ConversionMode::AmountInWords)
+    // A negative rate makes the net or the VAT negative; a net below 0,0001
+    // may be the one the tie rule pushes below zero.
+    const bool knownNegative = kNegativeFiguresMisprinted && c.rate < 0;
+    const bool knownTie = kTieRuleReadsExponentForm && c.mode == ConversionMode::PriceWithVat &&
+                          std::fabs(amountInWords * 100.0L / (100.0L + c.rate)) < 0.001L;
+    if (c.mode != ConversionMode::AmountInWords && (knownNegative || knownTie))
         parts->figures.erase(parts->figures.begin(), parts->figures.end() - 1);
     std::vector<uint64_t> kopecks;
     for (std::string_view figure : parts->figures)

@@ -77,5 +77,20 @@ TEST(FuzzFindings, AmountBeyondTheDoubleRangeIsTooLarge)
               ConversionError::AmountTooLarge);
 }
 
+// A price far below a kopeck has a net and VAT below 0,0001, printed in
+// exponent form; the tie rule must not read their digits as the third after
+// the comma and take a kopeck off a net of nothing.
+TEST(FuzzFindings, TinyPriceWithVatGivesZeroFigures)
+{
+    if (kTieRuleReadsExponentForm)
+        GTEST_SKIP() << "known fault: at 10 percent the price \"0,0000000028\" with VAT gives the net \"-1,01\"";
+    for (const char* price : {"0,0000000028", "280E-011"}) {
+        UMainState state;
+        state.NDSRate = 10.0f;
+        ASSERT_TRUE(ConvertAmount(ConversionMode::PriceWithVat, "", price, state).Succeeded()) << price;
+        EXPECT_EQ(state.ResultText, "0,00 руб., НДС- 0,00 руб., итого 0,00 руб. (Ноль рублей, 00 коп.)") << price;
+    }
+}
+
 }  // namespace
 }  // namespace velmora::fuzz

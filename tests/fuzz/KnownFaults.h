@@ -15,4 +15,9 @@ inline constexpr bool kBeyondDoubleRefusedAsInvalid = true;
 // without its sign from 10^11 rubles on.
 inline constexpr bool kNegativeFiguresMisprinted = true;
 
+// In "Цена вкл. НДС" the tie rule reads its "third digit after the comma" out
+// of a net and VAT printed in exponent form (below 0,0001): at 10 percent the
+// price "0,0000000028" gives the net "-1,01".
+inline constexpr bool kTieRuleReadsExponentForm = true;
+
 }  // namespace velmora::fuzz
