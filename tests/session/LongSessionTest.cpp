@@ -1,0 +1,194 @@
+// A long session in one process: 10 000 conversions through the main
+// window's handler, the result dialog answered with the clipboard each time
+// and the About box opened and closed now and then. Neither the memory in
+// use nor the number of live widgets may grow.
+#include "conversion/ConvertAmount.h"
+#include "delivery/ResultDialog.h"
+#include "platform/ui/Clipboard.h"
+#include "shell/TFMain.h"
+#include "tests/support/ScriptedDialogs.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPixmapCache>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <malloc.h>
+#include <string>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VELMORA_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define VELMORA_ASAN 1
+#endif
+#ifdef VELMORA_ASAN
+#include <sanitizer/allocator_interface.h>
+#endif
+
+namespace velmora::testing {
+namespace {
+
+constexpr int kConversions = 10'000;
+constexpr int kWarmUp = 1'000;  // Qt's caches and the first About box settle here
+constexpr int kAboutEvery = 250;
+// Fifteen bytes lost per conversion would show.
+constexpr size_t kAllowedGrowth = 128 * 1024;
+constexpr auto kModalDeadline = std::chrono::seconds(10);
+
+// The heap in use. Qt's pixmap cache is emptied first: it is bounded
+// (QPixmapCache::cacheLimit()) and each About box adds its icon to it.
+size_t BytesInUse()
+{
+    QPixmapCache::clear();
+#ifdef VELMORA_ASAN
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
+}
+
+// Picks "В буфер" every time and keeps only the last phrase.
+class ClipboardPicker : public ResultDialog {
+public:
+    int ShowModal(const std::string& phrase) override
+    {
+        m_shown = phrase.size();
+        return kResultToClipboard;
+    }
+    size_t m_shown = 0;
+};
+
+class LastTextClipboard : public Clipboard {
+public:
+    void SetText(const std::string& text) override { m_text = text; }
+    std::string Text() override { return m_text; }
+    std::string m_text;
+};
+
+// A dialog script that answers no prompt and keeps no message: a warning
+// would be a failure of the amounts chosen below.
+class NoDialogs : public UserDialogs {
+public:
+    void ShowMessage(const std::string& text, const std::string&, MessageIcon) override { m_lastMessage = text; ++m_messages; }
+    std::string InputBox(const std::string&, const std::string&, const std::string& defaultText) override
+    {
+        return defaultText;
+    }
+    int m_messages = 0;
+    std::string m_lastMessage;
+};
+
+// Amounts of every size up to 12 characters, with and without kopecks.
+std::string AmountNumber(int i)
+{
+    uint64_t x = static_cast<uint64_t>(i) * 2654435761u + 12345;
+    const uint64_t rubles = x % 1'000'000'000 / (1 + i % 7 * 1000);
+    const unsigned kopecks = static_cast<unsigned>(x / 7 % 100);
+    return std::to_string(rubles) + (i % 3 == 0 ? "" : "," + std::to_string(100 + kopecks).substr(1));
+}
+
+// Opens the About box by its handler and closes it with its OK button as
+// soon as it is shown; past the deadline any modal dialog is rejected.
+void OpenAndCloseAboutBox(TFMain& window)
+{
+    const auto deadline = std::chrono::steady_clock::now() + kModalDeadline;
+    QTimer closer;
+    closer.setInterval(1);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr)
+            return;
+        if (auto* ok = modal->findChild<QPushButton*>("OKButton"); ok != nullptr && modal->isVisible())
+            ok->click();
+        else if (std::chrono::steady_clock::now() > deadline)
+            modal->close();
+    });
+    closer.start();
+    window.AboutClick();
+    closer.stop();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST(LongSession, TenThousandConversionsGrowNeitherMemoryNorWidgets)
+{
+    QTemporaryDir directory;
+    ASSERT_TRUE(directory.isValid());
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(directory.path());
+
+    UMainState state;
+    NoDialogs dialogs;
+    LastTextClipboard clipboard;
+    ClipboardPicker resultDialog;
+    {
+        TFMain window(state, dialogs, clipboard);
+        window.SetResultDialog(resultDialog);
+        window.show();
+        QApplication::processEvents();
+        auto* edit1 = window.findChild<QLineEdit*>("Edit1");
+        auto* edit2 = window.findChild<QLineEdit*>("Edit2");
+        ASSERT_TRUE(edit1 && edit2);
+        QPushButton* buttons[] = {window.findChild<QPushButton*>("Button1"), window.findChild<QPushButton*>("Button2"),
+                                  window.findChild<QPushButton*>("Button3")};
+        ASSERT_TRUE(buttons[0] && buttons[1] && buttons[2]);
+
+        size_t bytesAfterWarmUp = 0;
+        qsizetype widgetsAfterWarmUp = 0;
+        qsizetype topLevelAfterWarmUp = 0;
+        for (int i = 0; i < kConversions; ++i) {
+            if (i == kWarmUp) {
+                QApplication::processEvents();
+                QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                bytesAfterWarmUp = BytesInUse();
+                widgetsAfterWarmUp = QApplication::allWidgets().size();
+                topLevelAfterWarmUp = QApplication::topLevelWidgets().size();
+            }
+            const std::string amount = AmountNumber(i);
+            QPushButton* button = buttons[i % 3];
+            (button == buttons[0] ? edit1 : edit2)->setText(QString::fromStdString(amount));
+            window.Button1Click(button);
+            if (i % 3 == 0) {
+                ASSERT_EQ(clipboard.m_text, state.LastResultText) << "conversion " << i << " of " << amount;
+                ASSERT_EQ(edit1->text().toStdString(), state.RublesText);
+            }
+            if (i % kAboutEvery == 0)
+                OpenAndCloseAboutBox(window);
+        }
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        EXPECT_EQ(dialogs.m_messages, 0) << dialogs.m_lastMessage;
+        EXPECT_EQ(QApplication::topLevelWidgets().size(), topLevelAfterWarmUp) << "About boxes stay alive";
+        EXPECT_EQ(QApplication::allWidgets().size(), widgetsAfterWarmUp);
+        const size_t bytesAtEnd = BytesInUse();
+        EXPECT_LE(bytesAtEnd, bytesAfterWarmUp + kAllowedGrowth)
+            << "in use after " << kWarmUp << " conversions: " << bytesAfterWarmUp << " bytes, after "
+            << kConversions << ": " << bytesAtEnd;
+        RecordProperty("bytes_after_warm_up", std::to_string(bytesAfterWarmUp));
+        RecordProperty("bytes_at_end", std::to_string(bytesAtEnd));
+    }
+    QDir::setCurrent(previous);
+}
+
+}  // namespace
+}  // namespace velmora::testing
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QApplication::setApplicationName("Velmora");
+    return RUN_ALL_TESTS();
+}
