@@ -43,9 +43,13 @@ private:
 
 // The third digit after the comma of the printed number: the character that
 // follows the printed floor by three places, or 0 when the text ends before.
+// A number printed in exponent form (below 0,0001) has no such digit: its
+// characters there belong to the mantissa of another power of ten.
 char ThirdDecimalDigit(double value)
 {
     const GeneralText printed(value);
+    if (printed.View().find('E') != std::string_view::npos)
+        return '\0';
     const GeneralText integer(std::floor(value));
     const size_t position = integer.View().size() + 3;
     return printed.View().size() > position ? printed.View()[position] : '\0';
@@ -122,6 +126,9 @@ ConversionOutcome ConvertAmount(ConversionMode mode, std::string_view edit1Text,
         amountText = {totalText, FormatGeneral(*price * rate * kOneHundredth + *price, totalText)};
         break;
     }
+    // A negative rate would print negative VAT figures that are no money texts.
+    if (mode != ConversionMode::AmountInWords && !(rate >= 0))
+        return Failure(ConversionError::NegativeRate, amountText);
 
     // Whole rubles of the amount rounded to kopecks.
     const auto parsedAmount = TryParseExtended(amountText);
@@ -202,6 +209,8 @@ const char* ConversionErrorMessage(ConversionError error)
         return kInvalidInputMessage;
     case ConversionError::AmountTooLarge:
         return kAmountTooLargeMessage;
+    case ConversionError::NegativeRate:
+        return kNegativeRateMessage;
     }
     return "";
 }

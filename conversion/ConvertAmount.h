@@ -12,6 +12,7 @@ enum class ConversionError {
     None,
     InvalidInput,    // not a number, or negative
     AmountTooLarge,  // a figure whose whole rubles reach 10^12, or no finite figure
+    NegativeRate,    // a VAT mode with a negative rate (only a settings file can hold one)
 };
 
 struct ConversionOutcome {

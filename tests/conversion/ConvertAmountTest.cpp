@@ -286,10 +286,11 @@ std::optional<std::string> LiteralPhrase(Mode mode, float storedRate, const std:
         const long double q = g * 100 / (100 + rate);
         const double n = static_cast<double>(q);
         const double v = static_cast<double>(g - q);
+        // A figure printed in exponent form has no third digit after the comma.
         auto thirdIsFive = [](double value) {
             const std::string t = FloatToStrGeneral(value);
             const std::string i = FloatToStrGeneral(std::floor(value));
-            return t.size() > i.size() + 3 && t[i.size() + 3] == '5';
+            return t.find('E') == std::string::npos && t.size() > i.size() + 3 && t[i.size() + 3] == '5';
         };
         std::string netText = FormatMoney(n);
         if (thirdIsFive(n) && thirdIsFive(v))
@@ -367,6 +368,36 @@ TEST(ConversionErrorMessage, GivesTheInvalidInputWarningAndATooLargeWarning)
     EXPECT_STREQ(ConversionErrorMessage(ConversionError::AmountTooLarge), kAmountTooLargeMessage);
     EXPECT_STRNE(kAmountTooLargeMessage, kInvalidInputMessage);
     EXPECT_STREQ(kWarningCaption, "Внимание!");
+}
+
+TEST(ConvertAmount, NegativeRateIsRefusedInTheVatModesOnly)
+{
+    for (Mode mode : {Mode::PriceWithVat, Mode::PriceWithoutVat}) {
+        UMainState state;
+        state.NDSRate = -18.0f;
+        state.ResultText = "earlier";
+        const ConversionOutcome outcome = ConvertAmount(mode, "", "100", state);
+        EXPECT_EQ(outcome.error, ConversionError::NegativeRate);
+        EXPECT_EQ(state.ResultText, "earlier");
+        EXPECT_STREQ(ConversionErrorMessage(outcome.error),
+                     "Процентная ставка НДС не может быть отрицательной. Установите ставку кнопкой «Установка НДС».");
+    }
+    UMainState state;
+    state.NDSRate = -18.0f;
+    EXPECT_TRUE(ConvertAmount(Mode::AmountInWords, "100", "", state).Succeeded());
+    state.NDSRate = 0.0f;
+    ASSERT_TRUE(ConvertAmount(Mode::PriceWithoutVat, "", "100", state).Succeeded());
+    EXPECT_EQ(state.ResultText, "100,00 руб., НДС- 0,00 руб., итого 100,00 руб. (Сто рублей, 00 коп.)");
+}
+
+// Net and VAT below 0,0001 print in exponent form; their mantissa digits are
+// no third digit after the comma, so no kopeck is taken off a net of nothing.
+TEST(ConvertAmount, TieRuleIgnoresFiguresInExponentForm)
+{
+    UMainState state;
+    state.NDSRate = 10.0f;
+    ASSERT_TRUE(ConvertAmount(Mode::PriceWithVat, "", "0,0000000028", state).Succeeded());
+    EXPECT_EQ(state.ResultText, "0,00 руб., НДС- 0,00 руб., итого 0,00 руб. (Ноль рублей, 00 коп.)");
 }
 
 }  // namespace

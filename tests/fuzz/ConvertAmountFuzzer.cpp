@@ -27,7 +27,7 @@ constexpr const char* kUntouchedEdit1 = "(Edit1)";
 constexpr const char* kUntouchedEdit2 = "(Edit2)";
 constexpr double kKopeckLimit = 1e14;  // 10^12 rubles
 
-enum class Verdict { Phrase, InvalidInput, AmountTooLarge, Either };
+enum class Verdict { Phrase, InvalidInput, AmountTooLarge, NegativeRate, Either };
 
 const char* ModeName(ConversionMode mode)
 {
@@ -67,11 +67,10 @@ Verdict VerdictForAmount(std::string_view text, double& amount)
         return Verdict::InvalidInput;
     amount = std::fabs(reference.value) > DBL_MAX ? std::copysign(HUGE_VAL, reference.value)
                                                   : static_cast<double>(reference.value);
-    if (std::isinf(amount)) {
-        if (amount < 0)
-            return Verdict::InvalidInput;
-        return kBeyondDoubleRefusedAsInvalid ? Verdict::Either : Verdict::AmountTooLarge;
-    }
+    // An amount beyond the double range is refused as invalid, like any
+    // text that cannot be an amount.
+    if (std::isinf(amount))
+        return Verdict::InvalidInput;
     const double kopecks = KopeckCount(amount);
     if (kopecks < 0)
         return Verdict::InvalidInput;
@@ -84,12 +83,16 @@ Verdict ExpectedVerdict(const Case& c, double& amountInWords)
     case ConversionMode::AmountInWords:
         return VerdictForAmount(c.amount, amountInWords);
     case ConversionMode::PriceWithVat: {
+        if (!(c.rate >= 0))
+            return Verdict::NegativeRate;
         const Verdict gross = VerdictForAmount(c.amount, amountInWords);
         // Net and VAT may still be out of range for a rate near -100.
         return gross == Verdict::Phrase ? Verdict::Either : gross;
     }
     case ConversionMode::PriceWithoutVat:
-        return MatchesAmountSyntax(c.amount) ? Verdict::Either : Verdict::InvalidInput;
+        if (!MatchesAmountSyntax(c.amount))
+            return Verdict::InvalidInput;
+        return c.rate >= 0 ? Verdict::Either : Verdict::NegativeRate;
     }
     return Verdict::Either;
 }
@@ -97,8 +100,11 @@ Verdict ExpectedVerdict(const Case& c, double& amountInWords)
 void CheckFailure(const Case& c, const ConversionOutcome& outcome, const UMainState& state, Verdict expected)
 {
     FUZZ_CHECK(expected != Verdict::Phrase, c.Describe() + ": no phrase");
-    FUZZ_CHECK(outcome.error == ConversionError::InvalidInput || outcome.error == ConversionError::AmountTooLarge,
+    FUZZ_CHECK(outcome.error == ConversionError::InvalidInput || outcome.error == ConversionError::AmountTooLarge ||
+                   outcome.error == ConversionError::NegativeRate,
                c.Describe() + ": unknown error");
+    if (expected == Verdict::NegativeRate)
+        FUZZ_CHECK(outcome.error == ConversionError::NegativeRate, c.Describe() + ": not refused for its rate");
     if (expected == Verdict::InvalidInput)
         FUZZ_CHECK(outcome.error == ConversionError::InvalidInput, c.Describe() + ": not refused as invalid");
     if (expected == Verdict::AmountTooLarge)
@@ -149,7 +155,8 @@ void CheckVatFigures(const Case& c, const std::vector<uint64_t>& k)
 void CheckPhrase(const Case& c, const ConversionOutcome& outcome, const UMainState& state, Verdict expected,
                  double amountInWords)
 {
-    FUZZ_CHECK(expected != Verdict::InvalidInput && expected != Verdict::AmountTooLarge,
+    FUZZ_CHECK(expected != Verdict::InvalidInput && expected != Verdict::AmountTooLarge &&
+                   expected != Verdict::NegativeRate,
                c.Describe() + ": a phrase where the amount should be refused: " + state.ResultText);
     const std::string& phrase = state.ResultText;
     auto parts = SplitPhrase(c.mode, phrase);

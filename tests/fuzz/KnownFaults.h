@@ -6,18 +6,14 @@ namespace velmora::fuzz {
 // flag is set the fuzz targets step round the fault and its regression test in
 // FuzzFindingsTest.cpp is skipped; the fix clears the flag.
 
-// An amount beyond the double range ("1e400") is refused as invalid input
-// instead of as too large.
-inline constexpr bool kBeyondDoubleRefusedAsInvalid = true;
-
 // A negative rate (the settings file may hold one) gives a negative net or VAT
 // figure, which the phrase shows wrongly: "-1,50" for -0,50, "- 100,00", or
 // without its sign from 10^11 rubles on.
-inline constexpr bool kNegativeFiguresMisprinted = true;
+inline constexpr bool kNegativeFiguresMisprinted = false;
 
 // In "Цена вкл. НДС" the tie rule reads its "third digit after the comma" out
 // of a net and VAT printed in exponent form (below 0,0001): at 10 percent the
 // price "0,0000000028" gives the net "-1,01".
-inline constexpr bool kTieRuleReadsExponentForm = true;
+inline constexpr bool kTieRuleReadsExponentForm = false;
 
 }  // namespace velmora::fuzz

@@ -10,6 +10,7 @@
 #include <cppuhelper/bootstrap.hxx>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <string>
 #include <thread>
@@ -29,6 +30,9 @@ constexpr auto kRetryInterval = std::chrono::milliseconds(100);
 // remote calls; without them the first call crashes instead of raising.
 Reference<XComponentContext> BootstrapLocalContext()
 {
+    // The bridge writes to the office's pipe with plain writes: an office that
+    // goes away would end our process with SIGPIPE instead of failing the call.
+    std::signal(SIGPIPE, SIG_IGN);
     const std::string bootstrap = "vnd.sun.star.pathname:" VELMORA_LIBREOFFICE_PROGRAM_DIR "/fundamentalrc";
     setenv(kUreBootstrapVariable, bootstrap.c_str(), 1);
     return cppu::defaultBootstrap_InitialComponentContext();
