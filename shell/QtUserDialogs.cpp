@@ -40,8 +40,12 @@ std::string QtUserDialogs::InputBox(const std::string& caption, const std::strin
     dialog.setOkButtonText(QStringLiteral("OK"));
     dialog.setCancelButtonText(QStringLiteral("Cancel"));
     dialog.setTextValue(QString());
-    if (auto* field = dialog.findChild<QLineEdit*>())
+    if (auto* field = dialog.findChild<QLineEdit*>()) {
         field->setMaxLength(kPromptMaxLength);
+        // The dialog sizes itself to its field; a wider field leaves room
+        // for the whole caption in the title bar.
+        field->setMinimumWidth(kPromptMinimumWidth - 24);
+    }
     dialog.setTextValue(QString::fromStdString(defaultText));
     if (dialog.exec() != QDialog::Accepted)
         return defaultText;
