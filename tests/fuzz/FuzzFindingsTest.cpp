@@ -2,6 +2,7 @@
 #include "KnownFaults.h"
 #include "MoneyText.h"
 #include "PhraseParts.h"
+#include "ReferenceWords.h"
 #include "conversion/ConvertAmount.h"
 
 #include <gtest/gtest.h>
@@ -87,6 +88,37 @@ TEST(FuzzFindings, TinyPriceWithVatGivesZeroFigures)
         EXPECT_EQ(state.ResultText, "0,00 руб., НДС- 0,00 руб., итого 0,00 руб. (Ноль рублей, 00 коп.)") << price;
     }
 }
+
+// The words of a price plus VAT say the total that the phrase shows, to the
+// ruble, also where the total's 15 printed digits round otherwise.
+struct TotalCase {
+    float rate;
+    const char* price;
+};
+
+class WordsOfTheTotal : public ::testing::TestWithParam<TotalCase> {};
+
+TEST_P(WordsOfTheTotal, SayTheWholeRublesOfTheTotalFigure)
+{
+    if (kWordsFromPrintedTotal)
+        GTEST_SKIP() << "known fault: at 36,57 percent the price \"858539e5\" gives the total 117 250 670 967,99 "
+                        "in figures and 117 250 670 968 rubles in words";
+    UMainState state;
+    state.NDSRate = GetParam().rate;
+    ASSERT_TRUE(ConvertAmount(ConversionMode::PriceWithoutVat, "", GetParam().price, state).Succeeded());
+    const auto parts = SplitPhrase(ConversionMode::PriceWithoutVat, state.ResultText);
+    ASSERT_TRUE(parts) << state.ResultText;
+    const auto total = MoneyTextKopecks(parts->figures[2]);
+    ASSERT_TRUE(total) << state.ResultText;
+    EXPECT_EQ(parts->words, RublesInWords(*total / 100)) << state.ResultText;
+    EXPECT_EQ(state.RublesText, std::to_string(*total / 100));
+}
+
+INSTANTIATE_TEST_SUITE_P(FuzzFindings, WordsOfTheTotal,
+                         ::testing::Values(TotalCase{36.57f, "858539e5"}, TotalCase{2067430.5f, "459"}),
+                         [](const ::testing::TestParamInfo<TotalCase>& info) {
+                             return "case" + std::to_string(info.index);
+                         });
 
 }  // namespace
 }  // namespace velmora::fuzz

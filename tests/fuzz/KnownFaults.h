@@ -16,4 +16,10 @@ inline constexpr bool kNegativeFiguresMisprinted = false;
 // price "0,0000000028" gives the net "-1,01".
 inline constexpr bool kTieRuleReadsExponentForm = false;
 
+// In "Цена" the words describe the total as printed with 15 significant
+// digits, the figure the total itself; from 10^10 rubles on the two can round
+// to different whole rubles: at 36,57 percent the price "858539e5" gives
+// "итого 117 250 670 967,99 руб. (... девятьсот шестьдесят восемь рублей, 99 коп.)".
+inline constexpr bool kWordsFromPrintedTotal = true;
+
 }  // namespace velmora::fuzz
