@@ -32,7 +32,9 @@
 #define VELMORA_ASAN 1
 #endif
 #ifdef VELMORA_ASAN
-#include <sanitizer/allocator_interface.h>
+// The sanitizer runtime's count of live heap bytes (its own allocator keeps
+// malloc's statistics empty).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace velmora::testing {
