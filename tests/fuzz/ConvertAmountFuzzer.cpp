@@ -90,7 +90,8 @@ Verdict ExpectedVerdict(const Case& c, double& amountInWords)
         return gross == Verdict::Phrase ? Verdict::Either : gross;
     }
     case ConversionMode::PriceWithoutVat:
-        if (!MatchesAmountSyntax(c.amount))
+        // The price is read before the rate is looked at.
+        if (!MatchesAmountSyntax(c.amount) || ReferenceParse(c.amount).overflow)
             return Verdict::InvalidInput;
         return c.rate >= 0 ? Verdict::Either : Verdict::NegativeRate;
     }
@@ -111,7 +112,8 @@ void CheckFailure(const Case& c, const ConversionOutcome& outcome, const UMainSt
         FUZZ_CHECK(outcome.error == ConversionError::AmountTooLarge, c.Describe() + ": not refused as too large");
     FUZZ_CHECK(state.ResultText == kUntouchedPhrase, c.Describe() + ": the earlier phrase was overwritten");
     FUZZ_CHECK(state.LastResultText == kUntouchedPhrase, c.Describe() + ": the last phrase was overwritten");
-    if (c.mode == ConversionMode::PriceWithoutVat && !MatchesAmountSyntax(c.amount))
+    if (c.mode == ConversionMode::PriceWithoutVat &&
+        (!MatchesAmountSyntax(c.amount) || ReferenceParse(c.amount).overflow))
         FUZZ_CHECK(outcome.edit1Text == kUntouchedEdit1, c.Describe() + ": Edit1 was written before the price read");
     if (c.mode != ConversionMode::PriceWithoutVat)
         FUZZ_CHECK(outcome.edit1Text == c.amount, c.Describe() + ": Edit1 does not keep the amount text");
