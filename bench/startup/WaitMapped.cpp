@@ -1,0 +1,136 @@
+// Starts a program and waits until it maps its first top-level window on the
+// X display; prints the milliseconds from the start and the process's peak
+// resident memory (VmHWM, KiB) at that moment, then kills it.
+// Usage: velmora-bench-wait-mapped TIMEOUT_MS PROGRAM [ARG...]
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <poll.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kSearchDepth = 3;  // the client window inside a window manager's frame
+
+long WindowPid(Display* display, Window window, Atom pidAtom)
+{
+    Atom type;
+    int format;
+    unsigned long count;
+    unsigned long after;
+    unsigned char* data = nullptr;
+    long pid = -1;
+    if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after,
+                           &data) == Success &&
+        data != nullptr && count == 1 && format == 32)
+        pid = *reinterpret_cast<long*>(data);
+    if (data != nullptr)
+        XFree(data);
+    return pid;
+}
+
+// Whether the window, or one inside it, belongs to the process.
+bool BelongsTo(Display* display, Window window, Atom pidAtom, pid_t pid, int depth)
+{
+    if (WindowPid(display, window, pidAtom) == pid)
+        return true;
+    if (depth == 0)
+        return false;
+    Window root;
+    Window parent;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (XQueryTree(display, window, &root, &parent, &children, &count) == 0)
+        return false;
+    bool found = false;
+    for (unsigned i = 0; i < count && !found; ++i)
+        found = BelongsTo(display, children[i], pidAtom, pid, depth - 1);
+    if (children != nullptr)
+        XFree(children);
+    return found;
+}
+
+long PeakResidentKiB(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::strtol(line.c_str() + 6, nullptr, 10);
+    }
+    return -1;
+}
+
+int IgnoreXErrors(Display*, XErrorEvent*)
+{
+    return 0;  // a window may be gone by the time it is looked at
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s TIMEOUT_MS PROGRAM [ARG...]\n", argv[0]);
+        return 2;
+    }
+    const auto timeout = std::chrono::milliseconds(std::atol(argv[1]));
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) {
+        std::fprintf(stderr, "no X display\n");
+        return 2;
+    }
+    XSetErrorHandler(IgnoreXErrors);
+    const Window root = DefaultRootWindow(display);
+    XSelectInput(display, root, SubstructureNotifyMask);
+    const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);
+    XSync(display, False);
+
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t child = fork();
+    if (child == 0) {
+        close(ConnectionNumber(display));
+        execvp(argv[2], argv + 2);
+        _exit(127);
+    }
+
+    bool mapped = false;
+    while (!mapped) {
+        const auto left = timeout - (std::chrono::steady_clock::now() - start);
+        if (left <= std::chrono::milliseconds(0))
+            break;
+        int status;
+        if (waitpid(child, &status, WNOHANG) == child) {
+            std::fprintf(stderr, "%s ended before it mapped a window\n", argv[2]);
+            return 1;
+        }
+        if (XPending(display) == 0) {
+            pollfd connection{ConnectionNumber(display), POLLIN, 0};
+            poll(&connection, 1, 5);
+            continue;
+        }
+        XEvent event;
+        XNextEvent(display, &event);
+        if (event.type == MapNotify && BelongsTo(display, event.xmap.window, pidAtom, child, kSearchDepth))
+            mapped = true;
+    }
+    const double elapsed =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const long peak = PeakResidentKiB(child);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    if (!mapped) {
+        std::fprintf(stderr, "%s mapped no window within %s ms\n", argv[2], argv[1]);
+        return 1;
+    }
+    std::printf("%.1f %ld\n", elapsed, peak);
+    return 0;
+}

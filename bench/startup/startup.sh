@@ -1,0 +1,74 @@
+#!/bin/bash
+# Start-up budget of the window program, measured side by side with a bare Qt
+# Widgets program (one empty window) under a virtual X server: the time from
+# the start to the first mapped window and the peak resident memory then,
+# median of RUNS alternating runs (11 unless set). Also times "velmora w"
+# where no word processor can be attached, from the start to its first
+# message box. The goal is at most 1,25 times the bare program.
+#
+# Usage: bench/startup/startup.sh [BUILD_DIR]   (default: build)
+# BUILD_DIR must hold bin/velmora; the yardstick and the timer are taken from
+# BUILD_DIR/bin when the bench folder was built there, else this folder is
+# built on its own into BUILD_DIR/bench-startup.
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+root="$(cd "$here/../.." && pwd)"
+build="$(cd "${1:-$root/build}" && pwd)"
+runs="${RUNS:-11}"
+timeout_ms="${TIMEOUT_MS:-20000}"
+
+if [ -z "${VELMORA_STARTUP_UNDER_X:-}" ]; then
+  # No window manager: its reaction time would be measured too.
+  VELMORA_STARTUP_UNDER_X=1 VELMORA_NO_WM=1 exec "$root/tests/support/run-with-xvfb.sh" "$0" "$build"
+fi
+
+tools="$build/bin"
+if [ ! -x "$tools/velmora-bench-bare-window" ] || [ ! -x "$tools/velmora-bench-wait-mapped" ]; then
+  cmake -S "$here" -B "$build/bench-startup" -G Ninja >/dev/null
+  cmake --build "$build/bench-startup" >/dev/null
+  tools="$build/bench-startup/bin"
+fi
+velmora="$build/bin/velmora"
+[ -x "$velmora" ] || { echo "no $velmora: build the window program first" >&2; exit 1; }
+
+# Each program starts in an empty directory: no "Saved.dat", nothing written.
+scratch="$(mktemp -d)"
+# Xvfb resets itself whenever its last client leaves, and refuses
+# connections meanwhile: one client stays for the whole measurement.
+xprop -root -spy >/dev/null 2>&1 &
+holder=$!
+trap 'kill "$holder" 2>/dev/null; rm -rf "$scratch"' EXIT
+cd "$scratch"
+export XDG_RUNTIME_DIR="$scratch"
+
+measure() {  # PROGRAM [ARG...] -> "ms kib"
+  "$tools/velmora-bench-wait-mapped" "$timeout_ms" "$@"
+}
+
+declare -a bare_ms bare_kib label_ms label_kib main_ms main_kib word_ms word_kib
+measure "$tools/velmora-bench-bare-window" >/dev/null  # warm the caches once
+measure "$velmora" >/dev/null
+for ((i = 0; i < runs; i++)); do
+  read -r ms kib < <(measure "$tools/velmora-bench-bare-window"); bare_ms+=("$ms"); bare_kib+=("$kib")
+  read -r ms kib < <(measure "$tools/velmora-bench-bare-window" --label); label_ms+=("$ms"); label_kib+=("$kib")
+  read -r ms kib < <(measure "$velmora"); main_ms+=("$ms"); main_kib+=("$kib")
+  read -r ms kib < <(measure "$velmora" w); word_ms+=("$ms"); word_kib+=("$kib")
+done
+
+median() { printf '%s\n' "$@" | sort -g | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
+
+b_ms=$(median "${bare_ms[@]}"); b_kib=$(median "${bare_kib[@]}")
+l_ms=$(median "${label_ms[@]}"); l_kib=$(median "${label_kib[@]}")
+m_ms=$(median "${main_ms[@]}"); m_kib=$(median "${main_kib[@]}")
+w_ms=$(median "${word_ms[@]}"); w_kib=$(median "${word_kib[@]}")
+
+echo
+echo "Start-up under Xvfb, median of $runs alternating runs"
+printf '%-44s %10s %14s %9s %9s\n' "program" "ms" "peak RSS KiB" "x time" "x memory"
+printf '%-44s %10s %14s %9s %9s\n' "bare Qt Widgets window" "$b_ms" "$b_kib" "1.00" "1.00"
+printf '%-44s %10s %14s %9s %9s\n' "bare window with one label (fonts loaded)" "$l_ms" "$l_kib" "$(ratio "$l_ms" "$b_ms")" "$(ratio "$l_kib" "$b_kib")"
+printf '%-44s %10s %14s %9s %9s\n' "velmora, to the main window" "$m_ms" "$m_kib" "$(ratio "$m_ms" "$b_ms")" "$(ratio "$m_kib" "$b_kib")"
+printf '%-44s %10s %14s %9s %9s\n' "velmora w, no word processor, to the box" "$w_ms" "$w_kib" "$(ratio "$w_ms" "$b_ms")" "$(ratio "$w_kib" "$b_kib")"
+echo "velmora against the window with one label: $(ratio "$m_ms" "$l_ms") x time, $(ratio "$m_kib" "$l_kib") x memory"
+echo "goal: velmora at most 1.25 x the bare window in time and memory; velmora w at most 100 ms"
