@@ -169,7 +169,11 @@ ConversionOutcome ConvertAmount(ConversionMode mode, std::string_view edit1Text,
         (!IsFigureInRange(netFigure) || !IsFigureInRange(vatFigure) || !IsFigureInRange(totalFigure)))
         return Failure(ConversionError::AmountTooLarge, amountText);
 
-    WriteWholeRubles(kopecks, state.RublesText);
+    // The words say the whole rubles of the figure they stand beside. From
+    // 10^9 rubles on the printed total keeps too few decimals to round to the
+    // same kopeck as the total itself, and a total of 967,99 could be written
+    // as 968 rubles.
+    WriteWholeRubles(mode == ConversionMode::PriceWithoutVat ? KopeckCount(totalFigure) : kopecks, state.RublesText);
     std::string padded;
     if (!TryWriteRublesInWords(state.RublesText, state, padded))
         return Failure(ConversionError::InvalidInput, amountText);

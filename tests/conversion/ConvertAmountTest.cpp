@@ -267,8 +267,14 @@ std::optional<std::string> LiteralPhrase(Mode mode, float storedRate, const std:
     // grouping instead of failing in the words: refused as every negative.
     if (!x || KopeckCount(static_cast<double>(*x)) < 0)
         return std::nullopt;
+    // With VAT added, the words say the whole rubles of the total figure.
+    double inWords = static_cast<double>(*x);
+    if (mode == Mode::PriceWithoutVat) {
+        const long double s = *parse(edit2Text);
+        inWords = static_cast<double>(s * rate * hundredth + s);
+    }
     const std::string whole = FloatToStrGeneral(
-        std::floor(static_cast<double>(*parse(withoutSpaces(FormatMoney(static_cast<double>(*x)))))));
+        std::floor(static_cast<double>(*parse(withoutSpaces(FormatMoney(inWords))))));
     UMainState words;
     try {
         WriteRublesInWords(whole, words);

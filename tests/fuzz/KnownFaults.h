@@ -20,6 +20,6 @@ inline constexpr bool kTieRuleReadsExponentForm = false;
 // digits, the figure the total itself; from 10^10 rubles on the two can round
 // to different whole rubles: at 36,57 percent the price "858539e5" gives
 // "итого 117 250 670 967,99 руб. (... девятьсот шестьдесят восемь рублей, 99 коп.)".
-inline constexpr bool kWordsFromPrintedTotal = true;
+inline constexpr bool kWordsFromPrintedTotal = false;
 
 }  // namespace velmora::fuzz
