@@ -1,6 +1,8 @@
 // Starts a program and waits until it maps its first top-level window on the
-// X display; prints the milliseconds from the start and the process's peak
-// resident memory (VmHWM, KiB) at that moment, then kills it.
+// X display; prints the milliseconds from the start, the process's peak
+// resident memory (VmHWM, KiB) and the processor time all its threads had
+// used (ms) at that moment, then kills it. The processor time is what a busy
+// machine disturbs least.
 // Usage: velmora-bench-wait-mapped TIMEOUT_MS PROGRAM [ARG...]
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -10,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <poll.h>
 #include <string>
@@ -69,6 +72,20 @@ long PeakResidentKiB(pid_t pid)
     return -1;
 }
 
+double ProcessorMilliseconds(pid_t pid)
+{
+    const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+    std::error_code error;
+    double nanoseconds = 0;
+    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+        std::ifstream schedstat(task.path() / "schedstat");
+        double running = 0;
+        if (schedstat >> running)
+            nanoseconds += running;
+    }
+    return nanoseconds / 1e6;
+}
+
 int IgnoreXErrors(Display*, XErrorEvent*)
 {
     return 0;  // a window may be gone by the time it is looked at
@@ -125,12 +142,13 @@ int main(int argc, char** argv)
     const double elapsed =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     const long peak = PeakResidentKiB(child);
+    const double processor = ProcessorMilliseconds(child);
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
     if (!mapped) {
         std::fprintf(stderr, "%s mapped no window within %s ms\n", argv[2], argv[1]);
         return 1;
     }
-    std::printf("%.1f %ld\n", elapsed, peak);
+    std::printf("%.1f %ld %.1f\n", elapsed, peak, processor);
     return 0;
 }

@@ -41,34 +41,35 @@ trap 'kill "$holder" 2>/dev/null; rm -rf "$scratch"' EXIT
 cd "$scratch"
 export XDG_RUNTIME_DIR="$scratch"
 
-measure() {  # PROGRAM [ARG...] -> "ms kib"
+measure() {  # PROGRAM [ARG...] -> "ms kib cpu-ms"
   "$tools/velmora-bench-wait-mapped" "$timeout_ms" "$@"
 }
 
-declare -a bare_ms bare_kib label_ms label_kib main_ms main_kib word_ms word_kib
+declare -a bare_ms bare_kib bare_cpu label_ms label_kib label_cpu main_ms main_kib main_cpu word_ms word_kib word_cpu
 measure "$tools/velmora-bench-bare-window" >/dev/null  # warm the caches once
 measure "$velmora" >/dev/null
 for ((i = 0; i < runs; i++)); do
-  read -r ms kib < <(measure "$tools/velmora-bench-bare-window"); bare_ms+=("$ms"); bare_kib+=("$kib")
-  read -r ms kib < <(measure "$tools/velmora-bench-bare-window" --label); label_ms+=("$ms"); label_kib+=("$kib")
-  read -r ms kib < <(measure "$velmora"); main_ms+=("$ms"); main_kib+=("$kib")
-  read -r ms kib < <(measure "$velmora" w); word_ms+=("$ms"); word_kib+=("$kib")
+  read -r ms kib cpu < <(measure "$tools/velmora-bench-bare-window"); bare_ms+=("$ms"); bare_kib+=("$kib"); bare_cpu+=("$cpu")
+  read -r ms kib cpu < <(measure "$tools/velmora-bench-bare-window" --label); label_ms+=("$ms"); label_kib+=("$kib"); label_cpu+=("$cpu")
+  read -r ms kib cpu < <(measure "$velmora"); main_ms+=("$ms"); main_kib+=("$kib"); main_cpu+=("$cpu")
+  read -r ms kib cpu < <(measure "$velmora" w); word_ms+=("$ms"); word_kib+=("$kib"); word_cpu+=("$cpu")
 done
 
 median() { printf '%s\n' "$@" | sort -g | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
 
-b_ms=$(median "${bare_ms[@]}"); b_kib=$(median "${bare_kib[@]}")
-l_ms=$(median "${label_ms[@]}"); l_kib=$(median "${label_kib[@]}")
-m_ms=$(median "${main_ms[@]}"); m_kib=$(median "${main_kib[@]}")
-w_ms=$(median "${word_ms[@]}"); w_kib=$(median "${word_kib[@]}")
+b_ms=$(median "${bare_ms[@]}"); b_kib=$(median "${bare_kib[@]}"); b_cpu=$(median "${bare_cpu[@]}")
+l_ms=$(median "${label_ms[@]}"); l_kib=$(median "${label_kib[@]}"); l_cpu=$(median "${label_cpu[@]}")
+m_ms=$(median "${main_ms[@]}"); m_kib=$(median "${main_kib[@]}"); m_cpu=$(median "${main_cpu[@]}")
+w_ms=$(median "${word_ms[@]}"); w_kib=$(median "${word_kib[@]}"); w_cpu=$(median "${word_cpu[@]}")
 
 echo
-echo "Start-up under Xvfb, median of $runs alternating runs"
-printf '%-44s %10s %14s %9s %9s\n' "program" "ms" "peak RSS KiB" "x time" "x memory"
-printf '%-44s %10s %14s %9s %9s\n' "bare Qt Widgets window" "$b_ms" "$b_kib" "1.00" "1.00"
-printf '%-44s %10s %14s %9s %9s\n' "bare window with one label (fonts loaded)" "$l_ms" "$l_kib" "$(ratio "$l_ms" "$b_ms")" "$(ratio "$l_kib" "$b_kib")"
-printf '%-44s %10s %14s %9s %9s\n' "velmora, to the main window" "$m_ms" "$m_kib" "$(ratio "$m_ms" "$b_ms")" "$(ratio "$m_kib" "$b_kib")"
-printf '%-44s %10s %14s %9s %9s\n' "velmora w, no word processor, to the box" "$w_ms" "$w_kib" "$(ratio "$w_ms" "$b_ms")" "$(ratio "$w_kib" "$b_kib")"
-echo "velmora against the window with one label: $(ratio "$m_ms" "$l_ms") x time, $(ratio "$m_kib" "$l_kib") x memory"
+echo "Start-up under Xvfb, median of $runs alternating runs (cpu: processor time of all threads until then)"
+row() { printf '%-44s %9s %9s %13s %8s %8s %8s\n' "$@"; }
+row "program" "ms" "cpu ms" "peak RSS KiB" "x time" "x cpu" "x memory"
+row "bare Qt Widgets window" "$b_ms" "$b_cpu" "$b_kib" "1.00" "1.00" "1.00"
+row "bare window with one label (fonts loaded)" "$l_ms" "$l_cpu" "$l_kib" "$(ratio "$l_ms" "$b_ms")" "$(ratio "$l_cpu" "$b_cpu")" "$(ratio "$l_kib" "$b_kib")"
+row "velmora, to the main window" "$m_ms" "$m_cpu" "$m_kib" "$(ratio "$m_ms" "$b_ms")" "$(ratio "$m_cpu" "$b_cpu")" "$(ratio "$m_kib" "$b_kib")"
+row "velmora w, no word processor, to the box" "$w_ms" "$w_cpu" "$w_kib" "$(ratio "$w_ms" "$b_ms")" "$(ratio "$w_cpu" "$b_cpu")" "$(ratio "$w_kib" "$b_kib")"
+echo "velmora against the window with one label: $(ratio "$m_ms" "$l_ms") x time, $(ratio "$m_cpu" "$l_cpu") x cpu, $(ratio "$m_kib" "$l_kib") x memory"
 echo "goal: velmora at most 1.25 x the bare window in time and memory; velmora w at most 100 ms"
