@@ -5,7 +5,6 @@
 #include "FuzzCheck.h"
 #include "FuzzInput.h"
 #include "FuzzedRate.h"
-#include "KnownFaults.h"
 #include "MoneyText.h"
 #include "PhraseParts.h"
 #include "ReferenceNumber.h"
@@ -161,29 +160,14 @@ void CheckPhrase(const Case& c, const ConversionOutcome& outcome, const UMainSta
                    expected != Verdict::NegativeRate,
                c.Describe() + ": a phrase where the amount should be refused: " + state.ResultText);
     const std::string& phrase = state.ResultText;
-    auto parts = SplitPhrase(c.mode, phrase);
+    const auto parts = SplitPhrase(c.mode, phrase);
     FUZZ_CHECK(parts, c.Describe() + ": the phrase does not follow the template: " + phrase);
-    // A negative rate makes the net or the VAT negative; a net below 0,0001
-    // may be the one the tie rule pushes below zero.
-    const bool knownNegative = kNegativeFiguresMisprinted && c.rate < 0;
-    const bool knownTie = kTieRuleReadsExponentForm && c.mode == ConversionMode::PriceWithVat &&
-                          std::fabs(amountInWords * 100.0L / (100.0L + c.rate)) < 0.001L;
-    if (c.mode != ConversionMode::AmountInWords && (knownNegative || knownTie))
-        parts->figures.erase(parts->figures.begin(), parts->figures.end() - 1);
     std::vector<uint64_t> kopecks;
     for (std::string_view figure : parts->figures)
         kopecks.push_back(FigureKopecks(c, figure));
 
     const uint64_t inWords = kopecks.back();
-    uint64_t rubles = inWords / 100;
-    // The words of "Цена" may come from the total printed with 15 digits,
-    // which can round across a whole ruble where the figure does not.
-    if (kWordsFromPrintedTotal && c.mode == ConversionMode::PriceWithoutVat && parts->words != RublesInWords(rubles)) {
-        if (parts->words == RublesInWords(rubles + 1))
-            ++rubles;
-        else if (rubles > 0 && parts->words == RublesInWords(rubles - 1))
-            --rubles;
-    }
+    const uint64_t rubles = inWords / 100;
     const std::string rublesText = std::to_string(rubles);
     FUZZ_CHECK(parts->words == RublesInWords(rubles), c.Describe() + ": the words do not say " + rublesText +
                                                           ": " + phrase + " / expected " + RublesInWords(rubles));
@@ -199,12 +183,12 @@ void CheckPhrase(const Case& c, const ConversionOutcome& outcome, const UMainSta
         FUZZ_CHECK(static_cast<double>(inWords) == KopeckCount(amountInWords),
                    c.Describe() + ": the amount in words is not the amount rounded to kopecks: " + phrase);
     }
-    if (kopecks.size() == 3 && c.mode == ConversionMode::PriceWithoutVat) {
+    if (c.mode == ConversionMode::PriceWithoutVat) {
         const double price = static_cast<double>(ReferenceParse(c.amount).value);
         FUZZ_CHECK(static_cast<double>(kopecks[0]) == KopeckCount(price),
                    c.Describe() + ": the price is not the typed price rounded to kopecks: " + phrase);
     }
-    if (kopecks.size() == 3)
+    if (c.mode != ConversionMode::AmountInWords)
         CheckVatFigures(c, kopecks);
 }
 

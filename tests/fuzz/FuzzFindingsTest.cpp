@@ -1,5 +1,4 @@
 // Regression tests for what the fuzz targets found in the conversion.
-#include "KnownFaults.h"
 #include "MoneyText.h"
 #include "PhraseParts.h"
 #include "ReferenceWords.h"
@@ -37,16 +36,14 @@ class NegativeRateFigures : public ::testing::TestWithParam<NegativeRateCase> {}
 // text that adds up with the others.
 TEST_P(NegativeRateFigures, AreRefusedOrPrintedWithTheirSign)
 {
-    if (kNegativeFiguresMisprinted)
-        GTEST_SKIP() << "known fault: with a negative rate FormatMoney misprints the negative figure "
-                        "(rate -100, price \"0,5\": VAT \"-1,50\" for -0,50; rate -50, price "
-                        "\"999999999999,99\": the VAT loses its sign)";
     const NegativeRateCase& c = GetParam();
     UMainState state;
     state.NDSRate = c.rate;
     const ConversionOutcome outcome = ConvertAmount(c.mode, "", c.price, state);
-    if (!outcome.Succeeded())
+    if (!outcome.Succeeded()) {
+        EXPECT_EQ(outcome.error, ConversionError::NegativeRate);
         return;
+    }
     const auto parts = SplitPhrase(c.mode, state.ResultText);
     ASSERT_TRUE(parts) << state.ResultText;
     const auto net = SignedKopecks(parts->figures[0]);
@@ -79,8 +76,6 @@ TEST(FuzzFindings, AmountBeyondTheDoubleRangeIsInvalid)
 // the comma and take a kopeck off a net of nothing.
 TEST(FuzzFindings, TinyPriceWithVatGivesZeroFigures)
 {
-    if (kTieRuleReadsExponentForm)
-        GTEST_SKIP() << "known fault: at 10 percent the price \"0,0000000028\" with VAT gives the net \"-1,01\"";
     for (const char* price : {"0,0000000028", "280E-011"}) {
         UMainState state;
         state.NDSRate = 10.0f;
@@ -100,9 +95,6 @@ class WordsOfTheTotal : public ::testing::TestWithParam<TotalCase> {};
 
 TEST_P(WordsOfTheTotal, SayTheWholeRublesOfTheTotalFigure)
 {
-    if (kWordsFromPrintedTotal)
-        GTEST_SKIP() << "known fault: at 36,57 percent the price \"858539e5\" gives the total 117 250 670 967,99 "
-                        "in figures and 117 250 670 968 rubles in words";
     UMainState state;
     state.NDSRate = GetParam().rate;
     ASSERT_TRUE(ConvertAmount(ConversionMode::PriceWithoutVat, "", GetParam().price, state).Succeeded());
