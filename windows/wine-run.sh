@@ -33,6 +33,8 @@ if [ ! -f "$WINEPREFIX/.velmora-ready" ]; then
   if [ ! -f "$WINEPREFIX/.velmora-ready" ]; then
     "$wine_dir/wine64" wineboot -i >/dev/null 2>&1
     "$wine_dir/wine64" reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1
+    # Let the set-up end and the registry be written before anything runs.
+    timeout 120 "$wine_dir/wineserver" -w || true
     touch "$WINEPREFIX/.velmora-ready"
   fi
   flock -u 9
@@ -40,6 +42,13 @@ if [ ! -f "$WINEPREFIX/.velmora-ready" ]; then
 fi
 
 if "$prepare_only"; then
+  # Starts Wine's services and desktop with their output away from this
+  # caller, so that they do not hold the pipes of the tests that follow.
+  "$wine_dir/wine64" wineboot >/dev/null 2>&1 </dev/null
+  # The running-object table lives in rpcss, which otherwise starts on the
+  # first registration, slowly on a loaded machine.
+  "$wine_dir/wine64" net start rpcss >/dev/null 2>&1 </dev/null || true
+  "$wine_dir/wine64" rundll32.exe user32.dll,GetDesktopWindow >/dev/null 2>&1 </dev/null || true
   exit 0
 fi
 exec "$wine_dir/wine64" "$program" "$@"

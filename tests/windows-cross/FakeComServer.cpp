@@ -108,6 +108,8 @@ HRESULT STDMETHODCALLTYPE FakeComObject::QueryInterface(REFIID iid, void** objec
         *object = static_cast<IDispatch*>(this);
     else if (hasEvents && IsEqualGUID(iid, IID_IConnectionPointContainer))
         *object = static_cast<IConnectionPointContainer*>(this);
+    else if (hasEvents && IsEqualGUID(iid, IID_IConnectionPoint))
+        *object = static_cast<IConnectionPoint*>(this);
     else
         return E_NOINTERFACE;
     AddRef();
