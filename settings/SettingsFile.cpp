@@ -180,7 +180,7 @@ void ReadStoredRate(std::istream& in, float& rate)
         return;
     }
     errno = 0;
-    const float value = strtof_l(text.c_str(), nullptr, CLocale());
+    const float value = StrToFloatInC(text);
     if (errno == ERANGE && std::isinf(value))
         rate = value > 0 ? FLT_MAX : -FLT_MAX;  // a stream stores the largest float on overflow
     else

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 
 namespace velmora {
@@ -109,9 +108,7 @@ bool RoundExactly(long double magnitude, Rounded& result)
 Rounded RoundWithLibrary(long double magnitude)
 {
     char buffer[64];
-    locale_t previous = uselocale(CLocale());
-    std::snprintf(buffer, sizeof buffer, "%.*Le", kSignificantDigits - 1, magnitude);
-    uselocale(previous);
+    PrintScientificInC(buffer, sizeof buffer, kSignificantDigits - 1, magnitude);
     Rounded result{0, 0};
     const char* p = buffer;
     for (; *p != 'e'; ++p) {

@@ -136,7 +136,7 @@ std::optional<long double> ParseWithLibrary(const NumberSyntax& s)
         c += s.exponentDigits;
     }
     errno = 0;
-    const long double value = strtold_l(c.c_str(), nullptr, CLocale());
+    const long double value = StrToLongDoubleInC(c);
     if (errno == ERANGE && std::isinf(value))
         return std::nullopt;
     return value;
