@@ -11,13 +11,23 @@
 #include <fcntl.h>
 #include <istream>
 #include <sstream>
+
+#ifdef _WIN32
+#include <process.h>
+#else
 #include <unistd.h>
+#endif
 
 namespace velmora {
 namespace {
 
 constexpr size_t kMostBytesRead = 1 << 20;
 constexpr int kTemporaryNameAttempts = 100;
+#ifdef _WIN32
+constexpr int kMayWrite = 2;
+#else
+constexpr int kMayWrite = W_OK;
+#endif
 
 bool IsStreamSpace(int c)
 {
@@ -108,7 +118,7 @@ bool MayReplace(FileOps& files, mode_t& mode)
         return errno == ENOENT;
     if (!S_ISREG(info.st_mode) || (info.st_mode & 0222) == 0)
         return false;
-    if (files.Access(kSettingsFileName, W_OK) != 0)
+    if (files.Access(kSettingsFileName, kMayWrite) != 0)
         return false;
     mode = info.st_mode & 07777;
     return true;
@@ -127,13 +137,17 @@ int CreateTemporary(FileOps& files, std::string& name)
     return -1;
 }
 
-void SyncCurrentDirectory(FileOps& files)
+// Makes the rename itself durable. On Windows the rename is written through
+// to the disk before it returns.
+void SyncCurrentDirectory([[maybe_unused]] FileOps& files)
 {
+#ifndef _WIN32
     const int fd = files.Open(".", O_RDONLY | O_DIRECTORY, 0);
     if (fd >= 0) {
         files.Fsync(fd);
         files.Close(fd);
     }
+#endif
 }
 
 bool ReplaceSettingsFile(FileOps& files, const std::string& content)

@@ -124,10 +124,10 @@ TEST_F(SettingsFileTest, ReplacesAnExistingFileAndKeepsItsPermissions)
 {
     WriteFile(kSettingsFileName, "10 and a long tail of old text");
     fs::permissions(kSettingsFileName, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    const fs::perms before = fs::status(kSettingsFileName).permissions();  // Windows knows only "read-only" or not
     SaveSettings(20.0f, m_dialogs);
     EXPECT_EQ(ReadFile(kSettingsFileName), "20");
-    EXPECT_EQ(fs::status(kSettingsFileName).permissions(),
-              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(fs::status(kSettingsFileName).permissions(), before);
     EXPECT_TRUE(Leftovers(m_dir.Path()).empty());
 }
 

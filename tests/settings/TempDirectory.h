@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <random>
 #include <string>
 
 namespace velmora::testing {
@@ -12,8 +13,7 @@ public:
     TempDirectory()
     {
         m_previous = std::filesystem::current_path();
-        std::string pattern = (std::filesystem::temp_directory_path() / "velmora-test-XXXXXX").string();
-        m_path = mkdtemp(pattern.data());
+        m_path = CreateUniqueDirectory();
         std::filesystem::current_path(m_path);
     }
     ~TempDirectory()
@@ -29,6 +29,19 @@ public:
     const std::filesystem::path& Path() const { return m_path; }
 
 private:
+    // A new directory of its own in the temporary folder (create_directory
+    // fails on one that exists, so two tests never share one).
+    static std::filesystem::path CreateUniqueDirectory()
+    {
+        std::random_device seed;
+        std::mt19937_64 random(seed());
+        for (;;) {
+            const auto path = std::filesystem::temp_directory_path() / ("velmora-test-" + std::to_string(random()));
+            if (std::filesystem::create_directory(path))
+                return path;
+        }
+    }
+
     std::filesystem::path m_previous;
     std::filesystem::path m_path;
 };

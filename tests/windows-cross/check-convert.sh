@@ -1,7 +1,7 @@
 #!/bin/bash
 # velmora-convert.exe under Wine prints, line for line, what the Linux build
-# prints: the cases hang on the x87 extended arithmetic and the rounding to
-# kopecks. Usage: check-convert.sh WINE-RUNNER velmora-convert.exe
+# prints (the cases hang on the x87 extended arithmetic and the rounding to
+# kopecks), and takes the rate from "Saved.dat". Usage: check-convert.sh WINE-RUNNER velmora-convert.exe
 set -uo pipefail
 runner="$1"
 convert="$2"
@@ -35,5 +35,13 @@ check "999 999 999 999,99 руб. (Девятьсот девяносто дев�
 check "0,12 руб. (Ноль рублей, 12 коп.)" 0,1234567890123456789
 check "1 000,00 руб. (Одна тысяча рублей, 00 коп.)" 1e3
 check "" abc
+
+# The rate stored in "Saved.dat" of the current directory, which is only read.
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+printf '20' >"$scratch/Saved.dat"
+cd "$scratch"
+check "100,00 руб., НДС- 20,00 руб., итого 120,00 руб. (Сто двадцать рублей, 00 коп.)" --mode price-without-vat 100
+[ "$(cat Saved.dat)" = "20" ] || { echo "Saved.dat was changed"; failures=$((failures + 1)); }
 
 exit $((failures > 0))
