@@ -31,12 +31,24 @@ done
 if ! xdpyinfo >/dev/null 2>&1; then echo "Xvfb did not start on $DISPLAY" >&2; exit 1; fi
 
 if [ "${VELMORA_NO_WM:-}" != 1 ]; then
-  openbox --sm-disable >/dev/null 2>&1 &
+  openbox_log="$(mktemp)"
+  openbox --sm-disable >"$openbox_log" 2>&1 &
   openbox_pid=$!
-  for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  # Tests that need the window manager's stacking list must not start
+  # before it manages windows; a busy machine can take a while.
+  wm_ready=
+  for _ in $(seq 400); do
+    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then wm_ready=1; break; fi
+    kill -0 "$openbox_pid" 2>/dev/null || break
     sleep 0.05
   done
+  if [ -z "$wm_ready" ]; then
+    echo "openbox did not start on $DISPLAY; its output:" >&2
+    cat "$openbox_log" >&2
+    rm -f "$openbox_log"
+    exit 1
+  fi
+  rm -f "$openbox_log"
 fi
 
 "$@"
