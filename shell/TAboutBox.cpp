@@ -1,9 +1,8 @@
 #include "TAboutBox.h"
 
 #include "BuildInfo.h"
+#include "platform/qt/SvgIcon.h"
 #include "ui_TAboutBox.h"
-
-#include <QIcon>
 
 namespace velmora {
 
@@ -15,8 +14,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(size());
 
-    const QIcon icon(QStringLiteral(":/shell/velmora.svg"));
-    m_ui->ProgramIcon->setPixmap(icon.pixmap(QSize(32, 32), devicePixelRatioF()));
+    m_ui->ProgramIcon->setPixmap(SvgIcon(QStringLiteral(":/shell/velmora.svg")).pixmap(QSize(32, 32), devicePixelRatioF()));
     m_ui->Version->setText(QStringLiteral("Версия " VELMORA_VERSION_SHORT));
     m_ui->Copyright->setText(QStringLiteral("Разработчик - " VELMORA_DEVELOPER));
     m_ui->Comments->setText(QStringLiteral("Предложения и замечания прошу присылать по адресу: " VELMORA_CONTACT

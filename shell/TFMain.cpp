@@ -6,6 +6,7 @@
 #include "conversion/ConversionMessages.h"
 #include "conversion/ConvertAmount.h"
 #include "delivery/ResultDispatch.h"
+#include "platform/qt/SvgIcon.h"
 #include "settings/RatePrompt.h"
 #include "settings/SettingsFile.h"
 #include "ui_TFMain.h"
@@ -42,7 +43,7 @@ QList<QIcon> LoadIcons(std::initializer_list<const char*> paths)
 {
     QList<QIcon> icons;
     for (const char* path : paths)
-        icons.append(QIcon(QString::fromLatin1(path)));
+        icons.append(SvgIcon(QString::fromLatin1(path)));
     return icons;
 }
 
@@ -106,7 +107,7 @@ void TFMain::SetUpWindow()
 {
     setFixedSize(size());
     move(346, 241);
-    setWindowIcon(QIcon(QStringLiteral(":/shell/velmora.svg")));
+    setWindowIcon(SvgIcon(QStringLiteral(":/shell/velmora.svg")));
     QFont tabFont = m_ui->PageControl1->tabBar()->font();
     tabFont.setBold(true);
     m_ui->PageControl1->tabBar()->setFont(tabFont);
@@ -120,9 +121,6 @@ void TFMain::SetUpWindow()
 
 void TFMain::SetUpToolBar()
 {
-    // Flat, without edges, and tight enough for the three 32-pixel buttons.
-    m_ui->ToolBar1->setStyleSheet(
-        QStringLiteral("QToolBar { border: none; padding: 0px; spacing: 0px; background: transparent; }"));
     m_ui->SetNDS->setIcon(m_imageList2[kVatRate]);
     m_ui->ToolButton1->setIcon(m_imageList2[kOnTopOff]);
     m_ui->About->setIcon(m_imageList2[kAboutImage]);

@@ -1,5 +1,6 @@
 #include "TForm1.h"
 
+#include "platform/qt/SvgIcon.h"
 #include "ui_TForm1.h"
 
 #include <QPushButton>
@@ -21,6 +22,9 @@ TForm1::TForm1(QWidget* parent)
     m_ui->setupUi(this);
     setFixedSize(size());
     move(405, 248);
+    m_ui->BitBtn1->setIcon(SvgIcon(QStringLiteral(":/dispatch/word.svg")));
+    m_ui->BitBtn2->setIcon(SvgIcon(QStringLiteral(":/dispatch/excel.svg")));
+    m_ui->BitBtn4->setIcon(SvgIcon(QStringLiteral(":/dispatch/clipboard.svg")));
 
     QPalette memoPalette = m_ui->Memo1->palette();
     memoPalette.setColor(QPalette::Base, memoPalette.color(QPalette::Button));

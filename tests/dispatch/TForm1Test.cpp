@@ -100,15 +100,22 @@ TEST(TForm1, IsAFixedDialogWithTheGivenCaptionAndPlace)
     EXPECT_FALSE(form.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_TRUE(form.windowFlags() & Qt::WindowCloseButtonHint);
 
-    const std::vector<std::pair<const char*, const char*>> hints = {
-        {"BitBtn1", "В Word"}, {"BitBtn2", "В Excel"}, {"BitBtn4", "В буфер обмена"}};
-    for (const auto& [name, hint] : hints) {
+    struct Button {
+        const char* name;
+        const char* hint;
+        const char* picture;
+    };
+    const std::vector<Button> buttons = {{"BitBtn1", "В Word", ":/dispatch/word.svg"},
+                                         {"BitBtn2", "В Excel", ":/dispatch/excel.svg"},
+                                         {"BitBtn4", "В буфер обмена", ":/dispatch/clipboard.svg"}};
+    for (const auto& [name, hint, picture] : buttons) {
         auto* button = form.findChild<QPushButton*>(name);
         ASSERT_NE(button, nullptr) << name;
         EXPECT_EQ(button->toolTip().toStdString(), hint);
         EXPECT_EQ(button->accessibleName().toStdString(), hint);
         EXPECT_TRUE(button->text().isEmpty());
-        EXPECT_FALSE(button->icon().isNull()) << name;
+        // Drawn as Qt's own SVG icon would draw the picture.
+        EXPECT_EQ(button->icon().pixmap(16).toImage(), QIcon(picture).pixmap(16).toImage()) << name;
         EXPECT_EQ(button->cursor().shape(), Qt::PointingHandCursor);
     }
     EXPECT_EQ(form.findChild<QPushButton*>("BitBtn3")->text().toStdString(), "Отмена");

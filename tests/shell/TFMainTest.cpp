@@ -261,10 +261,13 @@ TEST_F(ShellFixture, EditActionsFollowTheFocusedFieldAndTheirMenuItems)
         {"MCopy", "&Копировать"}, {"MCut", "&Вырезать"}, {"MPaste", "Вст&авить"}, {"MUndo", "&Отменить"}};
     const std::vector<QKeySequence> shortcuts = {QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste,
                                                  QKeySequence::Undo};
+    const std::vector<const char*> pictures = {":/shell/copy.svg", ":/shell/cut.svg", ":/shell/paste.svg",
+                                               ":/shell/undo.svg"};
     for (size_t i = 0; i < captions.size(); ++i) {
         EXPECT_EQ(item(captions[i].first)->text().toStdString(), captions[i].second);
         EXPECT_EQ(item(captions[i].first)->shortcut(), shortcuts[i]);
-        EXPECT_FALSE(item(captions[i].first)->icon().isNull());
+        // Drawn as Qt's own SVG icon would draw the picture.
+        EXPECT_EQ(item(captions[i].first)->icon().pixmap(16).toImage(), QIcon(pictures[i]).pixmap(16).toImage());
     }
 }
 
