@@ -311,23 +311,30 @@ struct X11WindowServices::Connection {
 };
 
 X11WindowServices::X11WindowServices(std::chrono::milliseconds closeWait)
-    : m_connection(std::make_unique<Connection>()), m_closeWait(closeWait)
+    : m_closeWait(closeWait)
 {
 }
 
 X11WindowServices::~X11WindowServices() = default;
 
+X11WindowServices::Connection& X11WindowServices::Link() const
+{
+    if (!m_connection)
+        m_connection = std::make_unique<Connection>();
+    return *m_connection;
+}
+
 bool X11WindowServices::HasDisplay() const
 {
-    return m_connection->display != nullptr;
+    return Link().display != nullptr;
 }
 
 WindowId X11WindowServices::NextWindowBelow(WindowId window)
 {
     if (!HasDisplay() || window == 0)
         return 0;
-    ErrorTrap trap(m_connection->display);
-    const std::vector<StackEntry> stacking = m_connection->StackingTopFirst();
+    ErrorTrap trap(Link().display);
+    const std::vector<StackEntry> stacking = Link().StackingTopFirst();
     auto current = std::find_if(stacking.begin(), stacking.end(), [window](const StackEntry& entry) {
         return entry.client == window || entry.frame == window;
     });
@@ -345,11 +352,11 @@ std::string X11WindowServices::Caption(WindowId window, size_t maxChars)
 {
     if (!HasDisplay() || window == 0)
         return {};
-    ErrorTrap trap(m_connection->display);
+    ErrorTrap trap(Link().display);
     const Window x11Window = static_cast<Window>(window);
-    std::string caption = m_connection->NetWmName(x11Window).value_or(std::string());
+    std::string caption = Link().NetWmName(x11Window).value_or(std::string());
     if (caption.empty())
-        caption = m_connection->WmName(x11Window);
+        caption = Link().WmName(x11Window);
     return FirstCharacters(caption, maxChars);
 }
 
@@ -357,7 +364,7 @@ void X11WindowServices::CloseAndWait(WindowId window)
 {
     if (!HasDisplay() || window == 0)
         return;
-    Display* display = m_connection->display;
+    Display* display = Link().display;
     const Window x11Window = static_cast<Window>(window);
     const auto deadline = std::chrono::steady_clock::now() + m_closeWait;
     ErrorTrap trap(display);
@@ -365,33 +372,33 @@ void X11WindowServices::CloseAndWait(WindowId window)
     XSelectInput(display, x11Window, StructureNotifyMask);
     if (trap.Failed())
         return;
-    const bool handlesDelete = m_connection->SupportsDelete(x11Window);
-    m_connection->SendDeleteWindow(x11Window);
-    if (handlesDelete && !m_connection->Gone(x11Window))
-        m_connection->WaitUntilGone(x11Window, deadline);
+    const bool handlesDelete = Link().SupportsDelete(x11Window);
+    Link().SendDeleteWindow(x11Window);
+    if (handlesDelete && !Link().Gone(x11Window))
+        Link().WaitUntilGone(x11Window, deadline);
     XSelectInput(display, x11Window, NoEventMask);
 }
 
 void X11WindowServices::SendKeyEvent(uint8_t virtualKey, KeyEventKind kind)
 {
-    if (!HasDisplay() || !m_connection->hasXTest)
+    if (!HasDisplay() || !Link().hasXTest)
         return;
     const std::optional<KeySym> keySym = KeySymOfVirtualKey(virtualKey);
     if (!keySym)
         return;
-    const KeyCode keyCode = XKeysymToKeycode(m_connection->display, *keySym);
+    const KeyCode keyCode = XKeysymToKeycode(Link().display, *keySym);
     if (keyCode == 0)
         return;
-    XTestFakeKeyEvent(m_connection->display, keyCode, kind == KeyEventKind::Down ? True : False, CurrentTime);
-    XFlush(m_connection->display);
+    XTestFakeKeyEvent(Link().display, keyCode, kind == KeyEventKind::Down ? True : False, CurrentTime);
+    XFlush(Link().display);
 }
 
 void X11WindowServices::Beep()
 {
     if (!HasDisplay())
         return;
-    XBell(m_connection->display, 0);
-    XFlush(m_connection->display);
+    XBell(Link().display, 0);
+    XFlush(Link().display);
 }
 
 }  // namespace velmora

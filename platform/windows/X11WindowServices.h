@@ -8,7 +8,7 @@
 namespace velmora {
 
 // The window services of an X server, on a connection of their own (opened
-// from DISPLAY). Without a server every walk ends at once, captions are
+// from DISPLAY when first needed, so that start-up does not wait for it). Without a server every walk ends at once, captions are
 // empty and requests and keys go nowhere. Xlib stays out of this header: its
 // macros break Qt's.
 class X11WindowServices : public WindowServices {
@@ -40,7 +40,9 @@ public:
 
 private:
     struct Connection;
-    std::unique_ptr<Connection> m_connection;
+    Connection& Link() const;
+
+    mutable std::unique_ptr<Connection> m_connection;
     std::chrono::milliseconds m_closeWait;
 };
 
