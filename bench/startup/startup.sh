@@ -4,7 +4,9 @@
 # the start to the first mapped window and the peak resident memory then,
 # median of RUNS alternating runs (11 unless set). Also times "velmora w"
 # where no word processor can be attached, from the start to its first
-# message box. The goal is at most 1,25 times the bare program.
+# message box, and, where the office tests were built, "velmora w" against a
+# headless LibreOffice with an amount selected, from the start to its exit.
+# The goals: at most 1,25 times the bare program; "velmora w" in 100 ms.
 #
 # Usage: bench/startup/startup.sh [BUILD_DIR]   (default: build)
 # BUILD_DIR must hold bin/velmora; the yardstick and the timer are taken from
@@ -73,3 +75,45 @@ row "velmora, to the main window" "$m_ms" "$m_cpu" "$m_kib" "$(ratio "$m_ms" "$b
 row "velmora w, no word processor, to the box" "$w_ms" "$w_cpu" "$w_kib" "$(ratio "$w_ms" "$b_ms")" "$(ratio "$w_cpu" "$b_cpu")" "$(ratio "$w_kib" "$b_kib")"
 echo "velmora against the window with one label: $(ratio "$m_ms" "$l_ms") x time, $(ratio "$m_cpu" "$l_cpu") x cpu, $(ratio "$m_kib" "$l_kib") x memory"
 echo "goal: velmora at most 1.25 x the bare window in time and memory; velmora w at most 100 ms"
+
+# "velmora w" against a headless LibreOffice listening on the program's own
+# pipe, with an amount selected in a new text document before each run.
+selection="$tools/velmora-bench-office-selection"
+probe="$build/bin/velmora-test-office-probe"
+office_dir=/usr/lib/libreoffice/program
+if [ ! -x "$selection" ] || [ ! -x "$probe" ] || [ ! -x "$office_dir/soffice" ]; then
+  echo "velmora w against LibreOffice: not measured (no LibreOffice or the office tests were not built)"
+  exit 0
+fi
+office_state="$scratch/office"
+office_scripts="$root/tests/libreoffice"
+if ! "$office_scripts/start-office.sh" "$office_dir" "$office_state" velmora "$probe" >/dev/null; then
+  echo "velmora w against LibreOffice: not measured (the office did not start)"
+  exit 0
+fi
+trap '"$office_scripts/stop-office.sh" "$office_state" velmora >/dev/null 2>&1; kill "$holder" 2>/dev/null; rm -rf "$scratch"' EXIT
+
+expected="Итого 1 234,50 руб. (Одна тысяча двести тридцать четыре рубля, 50 коп.) по договору"
+coproc documents { "$selection" velmora; }
+declare -a office_ms
+wrong=0
+for ((i = 0; i <= runs; i++)); do
+  echo next >&"${documents[1]}"
+  read -r previous <&"${documents[0]}"
+  read -r ready <&"${documents[0]}"
+  [ "$ready" = "ready" ] || { echo "the office document could not be prepared" >&2; exit 1; }
+  if [ "$i" -ge 1 ] && [ "$previous" != "$expected" ]; then wrong=$((wrong + 1)); fi
+  start=$EPOCHREALTIME
+  "$velmora" w >/dev/null 2>&1 || true
+  end=$EPOCHREALTIME
+  # The first run warms the caches and is not counted.
+  [ "$i" -ge 1 ] && office_ms+=("$(awk -v a="$start" -v b="$end" 'BEGIN {printf "%.1f", (b - a) * 1000}')")
+done
+exec {documents[1]}>&-
+read -r previous <&"${documents[0]}"
+[ "$previous" = "$expected" ] || wrong=$((wrong + 1))
+wait "$documents_PID" 2>/dev/null || true
+
+echo "velmora w against a headless LibreOffice, start to exit, median of $runs runs: $(median "${office_ms[@]}") ms" \
+  "(goal 100 ms)"
+[ "$wrong" -eq 0 ] || echo "but $wrong of the runs did not leave the phrase in the document" >&2
