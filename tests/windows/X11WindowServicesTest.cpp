@@ -149,9 +149,17 @@ private:
             return XGetWindowAttributes(m_display, client, &attributes) && attributes.map_state == IsViewable;
         }));
         if (!WithoutWindowManager()) {
-            // Managed: in the window manager's stacking list, on top.
+            // Managed: in the window manager's stacking list, on top. A window
+            // manager that keeps new windows from stealing the focus may put
+            // it below the focused one, depending on timing; a pager's request
+            // to activate it raises it in any case.
             const Atom stacking = XInternAtom(m_display, "_NET_CLIENT_LIST_STACKING", False);
+            auto lastRequest = std::chrono::steady_clock::now() - 1h;
             ASSERT_TRUE(WaitFor([&] {
+                if (std::chrono::steady_clock::now() - lastRequest > 500ms) {
+                    RequestActivation(client);
+                    lastRequest = std::chrono::steady_clock::now();
+                }
                 Atom type = None;
                 int format = 0;
                 unsigned long count = 0, after = 0;
@@ -164,6 +172,20 @@ private:
                 return onTop;
             }));
         }
+    }
+
+    void RequestActivation(Window client)
+    {
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = client;
+        event.xclient.message_type = XInternAtom(m_display, "_NET_ACTIVE_WINDOW", False);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = 2;  // from a pager
+        event.xclient.data.l[1] = CurrentTime;
+        XSendEvent(m_display, DefaultRootWindow(m_display), False, SubstructureRedirectMask | SubstructureNotifyMask,
+                   &event);
+        XFlush(m_display);
     }
 
     void ServeUntilStopped()
