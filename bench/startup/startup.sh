@@ -85,6 +85,11 @@ if [ ! -x "$selection" ] || [ ! -x "$probe" ] || [ ! -x "$office_dir/soffice" ];
   echo "velmora w against LibreOffice: not measured (no LibreOffice or the office tests were not built)"
   exit 0
 fi
+# An office that already listens there is the user's own: leave it alone.
+if "$probe" velmora 0 >/dev/null 2>&1 || [ -e "/tmp/OSL_PIPE_$(id -u)_velmora" ]; then
+  echo "velmora w against LibreOffice: not measured (an office of yours already listens on the pipe velmora)"
+  exit 0
+fi
 office_state="$scratch/office"
 office_scripts="$root/tests/libreoffice"
 if ! "$office_scripts/start-office.sh" "$office_dir" "$office_state" velmora "$probe" >/dev/null; then
