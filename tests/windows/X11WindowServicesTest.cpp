@@ -61,7 +61,7 @@ bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds b
 // the services wait.
 class TestWindows {
 public:
-    struct Spec {
+    struct Look {
         std::string netName;  // _NET_WM_NAME, UTF-8; none when empty
         std::string wmName;   // WM_NAME, Latin-1; none when empty
         bool closesOnRequest = true;
@@ -83,12 +83,12 @@ public:
     }
 
     // Windows are stacked in the order they are added: the last on top.
-    Window Add(const Spec& spec)
+    Window Add(const Look& look)
     {
         const Window root = DefaultRootWindow(m_display);
         Window frame = 0;
         Window parent = root;
-        if (spec.framed) {
+        if (look.framed) {
             XSetWindowAttributes attributes{};
             attributes.override_redirect = True;
             frame = XCreateWindow(m_display, root, 10, 10, 200, 100, 0, CopyFromParent, InputOutput, CopyFromParent,
@@ -96,28 +96,28 @@ public:
             parent = frame;
         }
         const Window client = XCreateSimpleWindow(m_display, parent, 10, 10, 200, 100, 0, 0, 0);
-        if (!spec.netName.empty()) {
+        if (!look.netName.empty()) {
             XChangeProperty(m_display, client, XInternAtom(m_display, "_NET_WM_NAME", False),
                             XInternAtom(m_display, "UTF8_STRING", False), 8, PropModeReplace,
-                            reinterpret_cast<const unsigned char*>(spec.netName.data()),
-                            static_cast<int>(spec.netName.size()));
+                            reinterpret_cast<const unsigned char*>(look.netName.data()),
+                            static_cast<int>(look.netName.size()));
         }
-        if (!spec.wmName.empty()) {
+        if (!look.wmName.empty()) {
             XChangeProperty(m_display, client, XA_WM_NAME, XA_STRING, 8, PropModeReplace,
-                            reinterpret_cast<const unsigned char*>(spec.wmName.data()),
-                            static_cast<int>(spec.wmName.size()));
+                            reinterpret_cast<const unsigned char*>(look.wmName.data()),
+                            static_cast<int>(look.wmName.size()));
         }
         XSetWMProtocols(m_display, client, &m_wmDelete, 1);
-        if (spec.framed) {
+        if (look.framed) {
             const long state[2] = {NormalState, None};
             const Atom wmState = XInternAtom(m_display, "WM_STATE", False);
             XChangeProperty(m_display, client, wmState, wmState, 32, PropModeReplace,
                             reinterpret_cast<const unsigned char*>(state), 2);
             XMapWindow(m_display, client);
         }
-        m_windows.push_back({client, frame, spec.closesOnRequest});
-        if (spec.mapped)
-            MapAndWait(spec.framed ? frame : client, client);
+        m_windows.push_back({client, frame, look.closesOnRequest});
+        if (look.mapped)
+            MapAndWait(look.framed ? frame : client, client);
         XSync(m_display, False);
         return client;
     }
