@@ -14,7 +14,8 @@ TAboutBox::TAboutBox(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(size());
 
-    m_ui->ProgramIcon->setPixmap(SvgIcon(QStringLiteral(":/shell/velmora.svg")).pixmap(QSize(32, 32), devicePixelRatioF()));
+    const QIcon icon = SvgIcon(QStringLiteral(":/shell/velmora.svg"));
+    m_ui->ProgramIcon->setPixmap(icon.pixmap(QSize(32, 32), devicePixelRatioF()));
     m_ui->Version->setText(QStringLiteral("Версия " VELMORA_VERSION_SHORT));
     m_ui->Copyright->setText(QStringLiteral("Разработчик - " VELMORA_DEVELOPER));
     m_ui->Comments->setText(QStringLiteral("Предложения и замечания прошу присылать по адресу: " VELMORA_CONTACT

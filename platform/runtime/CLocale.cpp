@@ -8,17 +8,25 @@
 #include <clocale>
 #include <cstdint>
 #include <cstring>
+#else
+#include <locale.h>
 #endif
 
 namespace velmora {
 
 #ifndef _WIN32
 
+namespace {
+
+// The "C" locale as an object, for the libc calls that would otherwise follow
+// the process's LC_NUMERIC.
 locale_t CLocale()
 {
     static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
     return cLocale;
 }
+
+}  // namespace
 
 long double StrToLongDoubleInC(const std::string& text)
 {

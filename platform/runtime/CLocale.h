@@ -3,17 +3,7 @@
 #include <cstddef>
 #include <string>
 
-#ifndef _WIN32
-#include <locale.h>
-#endif
-
 namespace velmora {
-
-#ifndef _WIN32
-// The "C" locale as an object, for the few libc calls that would otherwise
-// follow the process's LC_NUMERIC.
-locale_t CLocale();
-#endif
 
 // strtold and strtof of a whole text in the C locale's form (full stop,
 // optional exponent), whatever the process locale; errno as the C library

@@ -20,13 +20,7 @@ namespace {
 
 using namespace automation;
 
-std::string FromEnvironment(const char* name)
-{
-    const char* value = std::getenv(name);
-    if (value == nullptr || *value == '\0')
-        throw std::runtime_error(std::string(name) + " is not set: run the test through CTest");
-    return value;
-}
+using velmora::testing::FromEnvironment;
 
 // Kills the fixture's office (its whole session) and waits until it is gone.
 bool KillOffice(const std::string& pgidFile)

@@ -29,13 +29,7 @@ using Message = ScriptedDialogs::Message;
 constexpr WindowId kMain = 20;
 const char* const kPhrase = "1 234,50 руб. (Одна тысяча двести тридцать четыре рубля, 50 коп.)";
 
-std::string FromEnvironment(const char* name)
-{
-    const char* value = std::getenv(name);
-    if (value == nullptr || *value == '\0')
-        throw std::runtime_error(std::string(name) + " is not set: run the test through CTest");
-    return value;
-}
+using velmora::testing::FromEnvironment;
 
 struct ProcessExit {
     int status;

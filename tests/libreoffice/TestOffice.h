@@ -5,6 +5,10 @@
 
 namespace velmora::testing {
 
+// A setting the office fixture gives the test binary in its environment (the
+// pipe, the profile); throws std::runtime_error when it is missing.
+std::string FromEnvironment(const char* name);
+
 // The test's own hands on the office the fixture started: it opens documents,
 // selects as a user would and reads the result back, over its own UNO
 // connection. Texts are UTF-8.
