@@ -1,6 +1,7 @@
 // A process killed with SIGKILL at a random moment while it saves the rate,
 // many times over: "Saved.dat" then holds the old or the new rate, whole.
-#include "ScratchDirectory.h"
+#include "FileChecks.h"
+#include "tests/support/TempDirectory.h"
 #include "settings/SettingsFile.h"
 #include "tests/support/ScriptedDialogs.h"
 
@@ -66,7 +67,7 @@ int RemoveTemporaryFiles()
 
 TEST(KilledWriter, LeavesTheOldOrTheNewRateWhole)
 {
-    ScratchDirectory directory;
+    TempDirectory directory;
     const Clock::duration perSave = TimeOfOneSave();
     ScriptedDialogs dialogs;
     SaveSettings(18.0f, dialogs);

@@ -5,6 +5,7 @@
 #include "FuzzCheck.h"
 #include "FuzzInput.h"
 #include "settings/SettingsFile.h"
+#include "tests/support/ScriptedDialogs.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -121,18 +122,6 @@ private:
     bool m_open = false;
 };
 
-class NoDialogs : public UserDialogs {
-public:
-    void ShowMessage(const std::string& text, const std::string&, MessageIcon) override
-    {
-        FUZZ_CHECK(false, "a readable file brought the warning \"" + text + "\"");
-    }
-    std::string InputBox(const std::string&, const std::string&, const std::string& defaultText) override
-    {
-        return defaultText;
-    }
-};
-
 void CheckReading(std::string_view content, uint8_t pattern)
 {
     const float expected = ExpectedRate(content);
@@ -142,9 +131,11 @@ void CheckReading(std::string_view content, uint8_t pattern)
     FUZZ_CHECK(SameFloat(rate, expected), Shown(content) + " read as " + Shown(rate) + ", expected " + Shown(expected));
 
     ChunkedFile file(content, pattern);
-    NoDialogs dialogs;
+    testing::ScriptedDialogs dialogs;
     float loaded = kRateBefore;
     LoadSettings(loaded, dialogs, file);
+    FUZZ_CHECK(dialogs.messages.empty(),
+               "a readable file brought the warning \"" + dialogs.messages.front().text + "\"");
     FUZZ_CHECK(!file.IsOpen(), Shown(content) + ": the file was left open");
     FUZZ_CHECK(SameFloat(loaded, expected), Shown(content) + " loaded in chunks as " + Shown(loaded));
 }

@@ -1,4 +1,6 @@
 // The built velmora-convert program, run as a script would run it.
+#include "tests/support/TempDirectory.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -31,14 +33,6 @@ std::string ReadFile(const fs::path& path)
 // Each run gets an empty working directory, so no stored rate is found there.
 class VelmoraConvertProgram : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        m_dir = fs::temp_directory_path() /
-                ("velmora-convert-test-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(m_dir);
-    }
-    void TearDown() override { fs::remove_all(m_dir); }
 
     // arguments: already quoted for the shell. The run is bounded by timeout(1).
     ProgramRun RunProgram(const std::string& arguments, const std::string& input = "")
@@ -51,7 +45,8 @@ protected:
         return {status, ReadFile(m_dir / "out"), ReadFile(m_dir / "err")};
     }
 
-    fs::path m_dir;
+    velmora::testing::TempDirectory m_directory{velmora::testing::TempDirectory::Current::Leave};
+    const fs::path m_dir = m_directory.Path();
 };
 
 TEST_F(VelmoraConvertProgram, ConvertsArgumentsAndExitsWithZero)
