@@ -8,6 +8,7 @@
 #include <poll.h>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -57,6 +58,64 @@ struct StackEntry {
     Window frame;
     bool viewable;
 };
+
+// What Xlib hands out to be freed with XFree.
+struct XFreeDeleter {
+    void operator()(void* data) const
+    {
+        if (data)
+            XFree(data);
+    }
+};
+template <typename T>
+using XPointer = std::unique_ptr<T, XFreeDeleter>;
+
+struct XStringListDeleter {
+    void operator()(char** list) const
+    {
+        if (list)
+            XFreeStringList(list);
+    }
+};
+
+// One XGetWindowProperty answer; data holds count items of format bits.
+struct WindowProperty {
+    bool ok = false;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    XPointer<unsigned char> data;
+};
+
+WindowProperty GetWindowProperty(Display* display, Window window, Atom property, long length, Atom requestedType)
+{
+    WindowProperty answer;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    answer.ok = XGetWindowProperty(display, window, property, 0, length, False, requestedType, &answer.type,
+                                   &answer.format, &answer.count, &after, &data) == Success;
+    answer.data.reset(data);
+    return answer;
+}
+
+// One XQueryTree answer: the children, bottom first.
+struct WindowChildren {
+    bool ok = false;
+    unsigned int count = 0;
+    XPointer<Window> windows;
+};
+
+WindowChildren QueryChildren(Display* display, Window window)
+{
+    WindowChildren answer;
+    Window rootReturn = 0, parent = 0;
+    Window* children = nullptr;
+    answer.ok = XQueryTree(display, window, &rootReturn, &parent, &children, &answer.count) != 0;
+    answer.windows.reset(children);
+    if (!answer.ok)
+        answer.count = 0;
+    return answer;
+}
 
 std::string Latin1ToUtf8(const unsigned char* text, size_t length)
 {
@@ -134,34 +193,20 @@ struct X11WindowServices::Connection {
 
     bool HasProperty(Window window, Atom property)
     {
-        Atom type = None;
-        int format = 0;
-        unsigned long count = 0, after = 0;
-        unsigned char* data = nullptr;
-        const int status = XGetWindowProperty(display, window, property, 0, 0, False, AnyPropertyType, &type, &format,
-                                              &count, &after, &data);
-        if (data)
-            XFree(data);
-        return status == Success && type != None;
+        const WindowProperty answer = GetWindowProperty(display, window, property, 0, AnyPropertyType);
+        return answer.ok && answer.type != None;
     }
 
     // The window manager's stacking list, bottom first; none when there is no
     // such window manager.
     std::optional<std::vector<Window>> ClientListStacking()
     {
-        Atom type = None;
-        int format = 0;
-        unsigned long count = 0, after = 0;
-        unsigned char* data = nullptr;
-        const int status = XGetWindowProperty(display, root, netClientListStacking, 0, 1L << 16, False, XA_WINDOW,
-                                              &type, &format, &count, &after, &data);
+        const WindowProperty answer = GetWindowProperty(display, root, netClientListStacking, 1L << 16, XA_WINDOW);
         std::optional<std::vector<Window>> list;
-        if (status == Success && type == XA_WINDOW && format == 32) {
-            const auto* windows = reinterpret_cast<const Window*>(data);
-            list.emplace(windows, windows + count);
+        if (answer.ok && answer.type == XA_WINDOW && answer.format == 32) {
+            const auto* windows = reinterpret_cast<const Window*>(answer.data.get());
+            list.emplace(windows, windows + answer.count);
         }
-        if (data)
-            XFree(data);
         return list;
     }
 
@@ -173,16 +218,10 @@ struct X11WindowServices::Connection {
             return frame;
         if (depth > 4)
             return 0;
-        Window rootReturn = 0, parent = 0;
-        Window* children = nullptr;
-        unsigned int count = 0;
+        const WindowChildren children = QueryChildren(display, frame);
         Window client = 0;
-        if (XQueryTree(display, frame, &rootReturn, &parent, &children, &count)) {
-            for (unsigned int i = count; i-- > 0 && client == 0;)
-                client = ClientOf(children[i], depth + 1);
-        }
-        if (children)
-            XFree(children);
+        for (unsigned int i = children.count; i-- > 0 && client == 0;)
+            client = ClientOf(children.windows.get()[i], depth + 1);
         return (client == 0 && depth == 0) ? frame : client;
     }
 
@@ -200,15 +239,11 @@ struct X11WindowServices::Connection {
             for (Window window : *list)
                 entries.push_back({window, window, true});
         } else {
-            Window rootReturn = 0, parent = 0;
-            Window* children = nullptr;
-            unsigned int count = 0;
-            if (XQueryTree(display, root, &rootReturn, &parent, &children, &count)) {
-                for (unsigned int i = 0; i < count; ++i)
-                    entries.push_back({ClientOf(children[i]), children[i], Viewable(children[i])});
+            const WindowChildren children = QueryChildren(display, root);
+            for (unsigned int i = 0; i < children.count; ++i) {
+                const Window frame = children.windows.get()[i];
+                entries.push_back({ClientOf(frame), frame, Viewable(frame)});
             }
-            if (children)
-                XFree(children);
         }
         std::reverse(entries.begin(), entries.end());
         return entries;
@@ -216,17 +251,10 @@ struct X11WindowServices::Connection {
 
     std::optional<std::string> NetWmName(Window window)
     {
-        Atom type = None;
-        int format = 0;
-        unsigned long count = 0, after = 0;
-        unsigned char* data = nullptr;
-        const int status = XGetWindowProperty(display, window, netWmName, 0, 1024, False, utf8String, &type, &format,
-                                              &count, &after, &data);
+        const WindowProperty answer = GetWindowProperty(display, window, netWmName, 1024, utf8String);
         std::optional<std::string> name;
-        if (status == Success && type == utf8String && format == 8 && count > 0)
-            name.emplace(reinterpret_cast<const char*>(data), count);
-        if (data)
-            XFree(data);
+        if (answer.ok && answer.type == utf8String && answer.format == 8 && answer.count > 0)
+            name.emplace(reinterpret_cast<const char*>(answer.data.get()), answer.count);
         return name;
     }
 
@@ -235,6 +263,7 @@ struct X11WindowServices::Connection {
         XTextProperty property{};
         if (!XGetWMName(display, window, &property) || !property.value)
             return {};
+        const XPointer<unsigned char> value(property.value);
         std::string name;
         if (property.encoding == XA_STRING && property.format == 8) {
             name = Latin1ToUtf8(property.value, property.nitems);
@@ -244,12 +273,11 @@ struct X11WindowServices::Connection {
             char** list = nullptr;
             int count = 0;
             if (Xutf8TextPropertyToTextList(display, &property, &list, &count) >= Success && list) {
+                const std::unique_ptr<char*, XStringListDeleter> strings(list);
                 for (int i = 0; i < count; ++i)
                     name += list[i];
-                XFreeStringList(list);
             }
         }
-        XFree(property.value);
         return name;
     }
 
@@ -257,12 +285,9 @@ struct X11WindowServices::Connection {
     {
         Atom* protocols = nullptr;
         int count = 0;
-        bool supports = false;
-        if (XGetWMProtocols(display, window, &protocols, &count)) {
-            supports = std::find(protocols, protocols + count, wmDeleteWindow) != protocols + count;
-            XFree(protocols);
-        }
-        return supports;
+        const bool ok = XGetWMProtocols(display, window, &protocols, &count) != 0;
+        const XPointer<Atom> held(protocols);
+        return ok && std::find(protocols, protocols + count, wmDeleteWindow) != protocols + count;
     }
 
     void SendDeleteWindow(Window window)
