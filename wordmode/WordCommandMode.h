@@ -26,11 +26,12 @@ public:
     // then the error box, and the silent abort (EAbort) leaves here.
     [[noreturn]] void RunWordMode();
 
-private:
     // The word-mode failure path of the conversion: the cut text typed back
     // at the selection (so the document loses nothing), Word let go,
     // CloseWordWindow, then the silent abort.
     [[noreturn]] void ConversionFailed();
+
+private:
     void CutAmountIntoEdit1();
     void TypeBackCutText();
 

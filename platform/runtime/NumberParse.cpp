@@ -161,24 +161,4 @@ long double StrToFloat(std::string_view text)
     throw EConvertError("«" + std::string(text) + "» не является числом");
 }
 
-std::optional<int> TryParseSmallInteger(std::string_view text)
-{
-    if (text.empty() || text.size() > 2)
-        return std::nullopt;
-    int value = 0;
-    for (char c : text) {
-        if (!IsDigit(c))
-            return std::nullopt;
-        value = value * 10 + (c - '0');
-    }
-    return value;
-}
-
-int StrToIntStrict(std::string_view text)
-{
-    if (auto value = TryParseSmallInteger(text))
-        return *value;
-    throw EConvertError("«" + std::string(text) + "» не является целым числом");
-}
-
 }  // namespace velmora

@@ -149,17 +149,5 @@ TEST(NumberParse, RoundsHalfwayTextsToEven)
     EXPECT_EQ(TryParseExtended("18446744073709551617,0000000000001"), 18446744073709551618.0L);
 }
 
-TEST(SmallIntegerParse, ReadsOnlyOneOrTwoDigits)
-{
-    EXPECT_EQ(TryParseSmallInteger("0"), 0);
-    EXPECT_EQ(TryParseSmallInteger("7"), 7);
-    EXPECT_EQ(TryParseSmallInteger("09"), 9);
-    EXPECT_EQ(TryParseSmallInteger("99"), 99);
-    for (const char* refused : {"", "-", "-1", "+1", " 1", "1 ", "a", "123", ",", "1,"})
-        EXPECT_FALSE(TryParseSmallInteger(refused).has_value()) << '"' << refused << '"';
-    EXPECT_EQ(StrToIntStrict("42"), 42);
-    EXPECT_THROW(StrToIntStrict("-"), EConvertError);
-}
-
 }  // namespace
 }  // namespace velmora

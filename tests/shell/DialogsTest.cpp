@@ -1,12 +1,16 @@
-#include "tests/support/ModalDriver.h"
 #include "ShellFixture.h"
+#include "delivery/office/WordApplication.h"
 #include "platform/runtime/Exceptions.h"
+#include "platform/windows/NullWindowServices.h"
 #include "settings/RatePrompt.h"
 #include "shell/ErrorDisplay.h"
 #include "shell/QtClipboard.h"
 #include "shell/QtUserDialogs.h"
 #include "shell/StartUp.h"
 #include "shell/TAboutBox.h"
+#include "tests/support/FakeMainWindowView.h"
+#include "tests/support/ModalDriver.h"
+#include "wordmode/WordCommandMode.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -290,23 +294,22 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(StartUpWordMode, WithoutAWordProcessorShowsItsErrorThenAborts)
 {
     testing::ScriptedDialogs dialogs;
+    testing::RecordingClipboard clipboard;
+    testing::FakeMainWindowView view;
+    UMainState state;
+    MainWindowLogic logic(view, state, dialogs, clipboard);
+    TWordApplication Word1(dialogs);
+    NullWindowServices windows;
+    WordCommandMode mode(state, logic, dialogs, clipboard, Word1, windows);
     int runs = 0;
-    struct NoHost : WordModeHost {
-        bool IsMainWindowVisible() const override { return false; }
-        void HideMainWindow() override {}
-        void SetEdit1Text(const std::string&) override {}
-        bool ClickButton1() override { return false; }
-        WindowId MainWindowId() const override { return 0; }
-        [[noreturn]] void ExitProcess(int) override { std::abort(); }
-    } host;
     const WordModeRunner runner = [&](WordModeHost&) {
         ++runs;
-        RunWordModeWithoutWordProcessor(dialogs);
+        mode.RunWordMode();
     };
-    RunWordModeIfAsked("W", host, runner);
+    RunWordModeIfAsked("W", logic, runner);
     EXPECT_EQ(runs, 0);
     try {
-        RunWordModeIfAsked("w", host, runner);
+        RunWordModeIfAsked("w", logic, runner);
         ADD_FAILURE() << "no abort";
     } catch (const EAbort& abort) {
         EXPECT_EQ(WithFullStop(abort.Message()), "Operation aborted.");
@@ -314,6 +317,7 @@ TEST(StartUpWordMode, WithoutAWordProcessorShowsItsErrorThenAborts)
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(dialogs.messages, (std::vector<testing::ScriptedDialogs::Message>{
                                     {"Нет загруженного документа MS Word.", "Ошибка", MessageIcon::Error}}));
+    EXPECT_TRUE(view.edit1Received.empty());
 }
 
 }  // namespace
