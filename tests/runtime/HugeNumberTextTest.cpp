@@ -68,8 +68,17 @@ protected:
     char* m_range = nullptr;
 };
 
+// Reading 4 GiB of digits takes seconds; with AddressSanitizer's checks on
+// every byte it would take minutes, so its build leaves this to the others.
 TEST_F(HugeFraction, ReadsAsZeroWithoutItsDigitCountWrapping)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "too slow under AddressSanitizer";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "too slow under AddressSanitizer";
+#endif
+#endif
     const auto value = TryParseExtended(Text());
     ASSERT_TRUE(value.has_value());
     EXPECT_EQ(*value, 0.0L);
