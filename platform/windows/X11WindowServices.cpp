@@ -1,4 +1,5 @@
 #include "X11WindowServices.h"
+#include "CaptionText.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -117,32 +118,6 @@ WindowChildren QueryChildren(Display* display, Window window)
     return answer;
 }
 
-std::string Latin1ToUtf8(const unsigned char* text, size_t length)
-{
-    std::string out;
-    for (size_t i = 0; i < length; ++i) {
-        const unsigned char c = text[i];
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
-
-std::string FirstCharacters(const std::string& utf8, size_t maxChars)
-{
-    size_t chars = 0;
-    for (size_t i = 0; i < utf8.size(); ++i) {
-        const bool startsCharacter = (static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80;
-        if (startsCharacter && chars++ == maxChars)
-            return utf8.substr(0, i);
-    }
-    return utf8;
-}
-
 std::optional<KeySym> KeySymOfVirtualKey(uint8_t virtualKey)
 {
     switch (virtualKey) {
@@ -254,7 +229,7 @@ struct X11WindowServices::Connection {
         const WindowProperty answer = GetWindowProperty(display, window, netWmName, 1024, utf8String);
         std::optional<std::string> name;
         if (answer.ok && answer.type == utf8String && answer.format == 8 && answer.count > 0)
-            name.emplace(reinterpret_cast<const char*>(answer.data.get()), answer.count);
+            name = ValidUtf8Caption({reinterpret_cast<const char*>(answer.data.get()), answer.count});
         return name;
     }
 
@@ -266,16 +241,16 @@ struct X11WindowServices::Connection {
         const XPointer<unsigned char> value(property.value);
         std::string name;
         if (property.encoding == XA_STRING && property.format == 8) {
-            name = Latin1ToUtf8(property.value, property.nitems);
+            name = Latin1CaptionToUtf8({reinterpret_cast<const char*>(property.value), property.nitems});
         } else if (property.encoding == utf8String && property.format == 8) {
-            name.assign(reinterpret_cast<const char*>(property.value), property.nitems);
+            name = ValidUtf8Caption({reinterpret_cast<const char*>(property.value), property.nitems});
         } else {
             char** list = nullptr;
             int count = 0;
             if (Xutf8TextPropertyToTextList(display, &property, &list, &count) >= Success && list) {
                 const std::unique_ptr<char*, XStringListDeleter> strings(list);
                 for (int i = 0; i < count; ++i)
-                    name += list[i];
+                    name += ValidUtf8Caption(list[i]);
             }
         }
         return name;

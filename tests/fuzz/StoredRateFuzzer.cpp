@@ -82,12 +82,11 @@ class ChunkedFile : public FileOps {
 public:
     ChunkedFile(std::string_view content, uint8_t pattern) : m_content(content), m_pattern(pattern) {}
 
-    int Stat(const char*, struct stat* info) override
+    int Stat(const char*, struct stat* info) override { return Describe(info); }
+    int Fstat(int fd, struct stat* info) override
     {
-        std::memset(info, 0, sizeof *info);
-        info->st_mode = S_IFREG | 0644;
-        info->st_size = static_cast<off_t>(m_content.size());
-        return 0;
+        FUZZ_CHECK(fd == kFd && m_open, "fstat of a file that is not open");
+        return Describe(info);
     }
     int Open(const char*, int, mode_t) override { return m_open ? -1 : (m_open = true, kFd); }
     ssize_t Read(int fd, void* buffer, size_t size) override
@@ -115,6 +114,15 @@ public:
 
 private:
     static constexpr int kFd = 7;
+
+    int Describe(struct stat* info) const
+    {
+        std::memset(info, 0, sizeof *info);
+        info->st_mode = S_IFREG | 0644;
+        info->st_size = static_cast<off_t>(m_content.size());
+        return 0;
+    }
+
     std::string_view m_content;
     uint8_t m_pattern;
     size_t m_offset = 0;

@@ -144,7 +144,14 @@ INSTANTIATE_TEST_SUITE_P(
         ModeCase{{"--rate", " 1e1 ", "--mode", "price-without-vat", "100"}, 18,
                  "100,00 руб., НДС- 10,00 руб., итого 110,00 руб. (Сто десять рублей, 00 коп.)"},
         ModeCase{{"--rate", "18,5", "--mode", "price-without-vat", "--mode", "amount-in-words", "100"}, 18,
-                 "100,00 руб. (Сто рублей, 00 коп.)"}));
+                 "100,00 руб. (Сто рублей, 00 коп.)"},
+        // The rate reads a full stop as the amounts do.
+        ModeCase{{"--rate", "18.5", "--mode", "price-without-vat", "100"}, 10,
+                 "100,00 руб., НДС- 18,50 руб., итого 118,50 руб. (Сто восемнадцать рублей, 50 коп.)"},
+        ModeCase{{"--rate=.5e1", "--mode", "price-without-vat", "100"}, 18,
+                 "100,00 руб., НДС- 5,00 руб., итого 105,00 руб. (Сто пять рублей, 00 коп.)"},
+        // After "--" the short options are amounts too.
+        ModeCase{{"--", "5"}, 18, "5,00 руб. (Пять рублей, 00 коп.)"}));
 
 class ConvertCommandUsageError : public ::testing::TestWithParam<std::vector<std::string>> {};
 
@@ -162,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(std::vector<std::string>{"--mode", "words", "5"}, std::vector<std::string>{"--mode"},
                       std::vector<std::string>{"--mode="}, std::vector<std::string>{"5", "--rate"},
                       std::vector<std::string>{"--rate", "abc", "5"}, std::vector<std::string>{"--rate", "", "5"},
-                      std::vector<std::string>{"--rate", "18.5", "5"}, std::vector<std::string>{"--rate", "0", "5"},
+                      std::vector<std::string>{"--rate", "18.5.1", "5"}, std::vector<std::string>{"--rate", "0", "5"},
                       std::vector<std::string>{"--rate", "-18", "5"}, std::vector<std::string>{"--rate", "1e39"},
                       std::vector<std::string>{"--rate=1e-50"}, std::vector<std::string>{"--rate", "1e5000"},
                       std::vector<std::string>{"--verbose", "5"}, std::vector<std::string>{"5", "--help=1"}));
@@ -178,13 +185,86 @@ TEST(ConvertCommand, RefusesRatesNotAboveZeroAndBeyondTheSinglePrecisionRangeWit
 
 TEST(ConvertCommand, PrintsTheRussianHelp)
 {
-    const CommandRun run = RunCommand({"--help"}, "5\n");
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.err, "");
-    for (const char* part : {"Использование: velmora-convert", "--mode", "amount-in-words", "price-with-vat",
-                             "price-without-vat", "--rate", "Код завершения"})
-        EXPECT_NE(run.out.find(part), std::string::npos) << part;
+    for (const char* option : {"--help", "-h"}) {
+        const CommandRun run = RunCommand({"5", option}, "5\n");
+        EXPECT_EQ(run.status, 0) << option;
+        EXPECT_EQ(run.err, "") << option;
+        for (const char* part : {"Использование: velmora-convert", "--mode", "amount-in-words", "price-with-vat",
+                                 "price-without-vat", "--rate", "--version", "Код завершения"})
+            EXPECT_NE(run.out.find(part), std::string::npos) << option << ": " << part;
+    }
 }
+
+TEST(ConvertCommand, PrintsTheVersionAndNothingElse)
+{
+    for (const char* option : {"--version", "-V"}) {
+        const CommandRun run = RunCommand({option, "5"}, "5\n");
+        EXPECT_EQ(run.status, 0) << option;
+        EXPECT_EQ(run.err, "") << option;
+        EXPECT_TRUE(run.out.starts_with("velmora-convert ")) << run.out;
+        EXPECT_EQ(Lines(run.out).size(), 1u) << run.out;
+    }
+    // Only the exact short forms are options: other texts with a dash stay amounts.
+    const CommandRun amounts = RunCommand({"-v", "-H", "-Vh"});
+    EXPECT_EQ(amounts.status, 1);
+    EXPECT_EQ(amounts.out, "\n\n\n");
+}
+
+// The longest amount text still converts, with or without a carriage return
+// before the line end; one byte more is refused, and so is a line far longer
+// than the reading chunks. Each input line keeps its one output line.
+TEST(ConvertCommand, RefusesAnAmountLongerThanTheLongestTextLineByLineAndAsArgument)
+{
+    const std::string longest = std::string(kLongestAmountText - 1, ' ') + "5";
+    const std::string tooLong = " " + longest;
+    const std::string farTooLong = std::string(5 * kLongestAmountText + 7, '1');
+    const std::string five = PhraseOf("5");
+    const CommandRun run = RunCommand({}, longest + "\n" + longest + "\r\n" + tooLong + "\n" + farTooLong + "\n7\n" +
+                                              tooLong);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(Lines(run.out), (std::vector<std::string>{five, five, "", "", PhraseOf("7"), ""}));
+    const std::vector<std::string> errors = Lines(run.err);
+    ASSERT_EQ(errors.size(), 3u) << run.err;
+    const std::vector<std::string> numbers = {"строка 3:", "строка 4:", "строка 6:"};
+    for (size_t i = 0; i < errors.size(); ++i) {
+        EXPECT_NE(errors[i].find(numbers[i]), std::string::npos) << errors[i];
+        EXPECT_NE(errors[i].find(kInvalidInputMessage), std::string::npos) << errors[i];
+    }
+    const CommandRun arguments = RunCommand({longest, tooLong});
+    EXPECT_EQ(arguments.status, 1);
+    EXPECT_EQ(Lines(arguments.out), (std::vector<std::string>{five, ""}));
+    EXPECT_NE(arguments.err.find("аргумент 2"), std::string::npos) << arguments.err;
+}
+
+#ifndef _WIN32
+// Streams that cannot be written or read: the failure is said on the error
+// stream and the status is 2, even when amounts were refused as well.
+TEST(ConvertCommand, ExitsWithTwoWhenTheOutputCannotBeWrittenOrTheInputRead)
+{
+    std::FILE* full = std::fopen("/dev/full", "w");
+    ASSERT_NE(full, nullptr);
+    std::FILE* err = std::tmpfile();
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"5"}, std::vector<std::string>{"5", "x"}, std::vector<std::string>{"--help"},
+          std::vector<std::string>{"-V"}}) {
+        std::rewind(err);
+        EXPECT_EQ(RunConvertCommand(arguments, {stdin, full, err, [] { return 18.0f; }}), 2);
+        EXPECT_NE(ReadAll(err).find("ошибка записи"), std::string::npos);
+    }
+    std::fclose(full);
+
+    std::FILE* directory = std::fopen("/", "r");
+    ASSERT_NE(directory, nullptr);
+    std::FILE* out = std::tmpfile();
+    std::rewind(err);
+    EXPECT_EQ(RunConvertCommand({}, {directory, out, err, [] { return 18.0f; }}), 2);
+    EXPECT_NE(ReadAll(err).find("ошибка чтения"), std::string::npos);
+    EXPECT_EQ(ReadAll(out), "");
+    std::fclose(directory);
+    std::fclose(out);
+    std::fclose(err);
+}
+#endif
 
 // Many lines, so that lines cross the reading chunks; every output line must
 // be the phrase of its own input line.
