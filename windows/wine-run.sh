@@ -5,6 +5,7 @@
 # it is created on first use with Wine's null graphics driver, so no X server
 # is needed. The Russian locale makes the ANSI code page 1251.
 set -euo pipefail
+trap 'echo "wine-run.sh: status $? at line $LINENO: $BASH_COMMAND" >&2' ERR
 
 program="$1"
 shift
