@@ -8,7 +8,7 @@ build="${BUILD_DIR:-$root/build}"
 bash "$root/scripts/install-deps.sh"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DVELMORA_SANITIZE="${VELMORA_SANITIZE:-}"
-cmake --build "$build"
+cmake --build "$build" -j "$(nproc)"
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --timeout 600
 
 # The Windows build of everything below the window, tested under Wine.

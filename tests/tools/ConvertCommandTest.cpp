@@ -6,10 +6,23 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <random>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
+
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+
+#include <fcntl.h>
+#include <io.h>
+#endif
 
 namespace velmora {
 namespace {
@@ -31,20 +44,64 @@ std::string ReadAll(std::FILE* file)
     return text;
 }
 
+struct CloseFile {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using ScratchFile = std::unique_ptr<std::FILE, CloseFile>;
+
+#ifdef _WIN32
+// msvcrt's tmpfile() picks a free name, frees it and opens it again without
+// insisting on a new file, so test processes that start in the same moment
+// pick the same names: one of them gets no file, or the other's. This name
+// holds the process id and is created only if it is new.
+ScratchFile OpenScratchFile()
+{
+    static unsigned serial = 0;
+    wchar_t folder[MAX_PATH + 1];
+    const DWORD length = GetTempPathW(MAX_PATH + 1, folder);
+    if (length == 0 || length > MAX_PATH)
+        throw std::runtime_error("no temporary folder");
+    for (;;) {
+        const std::wstring path = folder + std::wstring(L"velmora-test-") + std::to_wstring(GetCurrentProcessId()) +
+                                  L"-" + std::to_wstring(++serial) + L".tmp";
+        const HANDLE handle = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                          FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+        if (handle == INVALID_HANDLE_VALUE) {
+            if (GetLastError() == ERROR_FILE_EXISTS)
+                continue;
+            throw std::runtime_error("cannot create a temporary file");
+        }
+        const int descriptor = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_RDWR | _O_BINARY);
+        if (descriptor == -1) {
+            CloseHandle(handle);
+            throw std::runtime_error("cannot open a temporary file");
+        }
+        if (std::FILE* file = _fdopen(descriptor, "w+b"))
+            return ScratchFile(file);
+        _close(descriptor);
+        throw std::runtime_error("cannot open a temporary file");
+    }
+}
+#else
+ScratchFile OpenScratchFile()
+{
+    if (std::FILE* file = std::tmpfile())
+        return ScratchFile(file);
+    throw std::runtime_error("cannot create a temporary file");
+}
+#endif
+
 // Runs the command on temporary files standing in for the three streams.
 CommandRun RunCommand(const std::vector<std::string>& arguments, const std::string& input = "", float storedRate = 18)
 {
-    std::FILE* in = std::tmpfile();
-    std::FILE* out = std::tmpfile();
-    std::FILE* err = std::tmpfile();
-    std::fwrite(input.data(), 1, input.size(), in);
-    std::rewind(in);
-    const int status = RunConvertCommand(arguments, {in, out, err, [storedRate] { return storedRate; }});
-    CommandRun run{status, ReadAll(out), ReadAll(err)};
-    std::fclose(in);
-    std::fclose(out);
-    std::fclose(err);
-    return run;
+    const ScratchFile in = OpenScratchFile();
+    const ScratchFile out = OpenScratchFile();
+    const ScratchFile err = OpenScratchFile();
+    std::fwrite(input.data(), 1, input.size(), in.get());
+    std::rewind(in.get());
+    const int status =
+        RunConvertCommand(arguments, {in.get(), out.get(), err.get(), [storedRate] { return storedRate; }});
+    return {status, ReadAll(out.get()), ReadAll(err.get())};
 }
 
 std::vector<std::string> Lines(const std::string& text)
