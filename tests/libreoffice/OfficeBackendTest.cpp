@@ -1,5 +1,6 @@
 // The backend against the headless office the CTest fixture started, through
 // our automation object model, as the link components use it.
+#include "TestEndpoint.h"
 #include "TestOffice.h"
 #include "platform/automation/AutomationString.h"
 #include "platform/automation/RunningObjectTable.h"
@@ -26,8 +27,8 @@ class OfficeBackendTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_endpoint.pipeName = FromEnvironment("VELMORA_TEST_OFFICE_PIPE");
-        m_endpoint.userInstallation = FromEnvironment("VELMORA_TEST_OFFICE_PROFILE");
+        m_endpoint = velmora::testing::TestEndpoint(FromEnvironment("VELMORA_TEST_OFFICE_PIPE"),
+                                                    FromEnvironment("VELMORA_TEST_OFFICE_PROFILE"));
         office = std::make_unique<TestOffice>(m_endpoint.pipeName);
         RegisterLibreOfficeBackends(clipboard, m_endpoint);
     }
@@ -260,8 +261,8 @@ TEST_F(OfficeBackendTest, QuitRequestsTerminationOfTheOffice)
 TEST_F(OfficeBackendTest, NothingListeningIsUnavailable)
 {
     office->NewTextDocument("x");
-    RegisterLibreOfficeBackends(clipboard, {"velmora-test-nobody-" + std::to_string(getpid()),
-                                            "file:///nonexistent/velmora-test-profile"});
+    RegisterLibreOfficeBackends(clipboard, velmora::testing::TestEndpoint("velmora-test-nobody-" + std::to_string(getpid()),
+                                                                          "file:///nonexistent/velmora-test-profile"));
     for (const Guid& classId : {kWordApplicationClassId, kExcelApplicationClassId}) {
         std::shared_ptr<AutomationObject> running;
         EXPECT_EQ(RunningObjectTable::Instance().GetActiveObject(classId, running), kUnavailable);
