@@ -10,7 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/automation/libreoffice/OfficePipe.h"
+
 #include <cstdlib>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace velmora::libreoffice {
@@ -270,7 +273,8 @@ TEST_F(OfficeBackendTest, NothingListeningIsUnavailable)
 }
 
 // The office runs with the endpoint's profile but does not listen on the
-// pipe: it is asked to, through its launcher, and then answers there.
+// pipe: it is asked to, through its launcher, and then answers there, on a
+// socket only its owner can open whatever the office's umask.
 TEST_F(OfficeBackendTest, RunningOfficeIsAskedToListenOnThePipe)
 {
     office->NewTextDocument("Сумма");
@@ -283,6 +287,9 @@ TEST_F(OfficeBackendTest, RunningOfficeIsAskedToListenOnThePipe)
     ASSERT_NE(word, nullptr);
     EXPECT_EQ(TypeText(*word, "!"), kOk);
     EXPECT_TRUE(TestOffice::Answers(fresh.pipeName));
+    struct stat socket {};
+    ASSERT_EQ(lstat(PipeSocketPath(fresh.pipeName).c_str(), &socket), 0);
+    EXPECT_EQ(socket.st_mode & 07777, 0600u);
 }
 
 }  // namespace
