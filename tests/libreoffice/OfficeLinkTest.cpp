@@ -1,6 +1,7 @@
 // The program's deliveries and its "w" mode through the link components,
 // into the fixture's headless office. The office's termination is vetoed, so
 // that the quit request every detach ends with leaves it for the next test.
+#include "TestEndpoint.h"
 #include "TestOffice.h"
 #include "delivery/office/ExcelDelivery.h"
 #include "delivery/office/WordDelivery.h"
@@ -35,8 +36,8 @@ class OfficeLinkTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_endpoint.pipeName = FromEnvironment("VELMORA_TEST_OFFICE_PIPE");
-        m_endpoint.userInstallation = FromEnvironment("VELMORA_TEST_OFFICE_PROFILE");
+        m_endpoint = testing::TestEndpoint(FromEnvironment("VELMORA_TEST_OFFICE_PIPE"),
+                                           FromEnvironment("VELMORA_TEST_OFFICE_PROFILE"));
         office = std::make_unique<TestOffice>(m_endpoint.pipeName);
         office->VetoTermination();
         libreoffice::RegisterLibreOfficeBackends(clipboard, m_endpoint);
@@ -51,7 +52,8 @@ protected:
     void PointBackendsAtNoOffice()
     {
         libreoffice::RegisterLibreOfficeBackends(
-            clipboard, {"velmora-test-nobody-" + std::to_string(getpid()), "file:///nonexistent/velmora-profile"});
+            clipboard, testing::TestEndpoint("velmora-test-nobody-" + std::to_string(getpid()),
+                                             "file:///nonexistent/velmora-profile"));
     }
 
     DeliveryResult DeliverPhraseToWord()

@@ -52,8 +52,12 @@ bool KindAllows(MemberKind member, InvokeKind call)
 
 }  // namespace
 
-DispatchObject::DispatchObject(std::vector<DispatchMember> members, Guid interfaceIid, Guid eventsIid)
-    : m_members(std::move(members)), m_interfaceIid(std::move(interfaceIid)), m_eventsIid(std::move(eventsIid))
+DispatchObject::DispatchObject(std::vector<DispatchMember> members, Guid interfaceIid, Guid eventsIid,
+                               std::shared_ptr<OfficeLink> link)
+    : m_members(std::move(members)),
+      m_link(std::move(link)),
+      m_interfaceIid(std::move(interfaceIid)),
+      m_eventsIid(std::move(eventsIid))
 {
 }
 
@@ -91,6 +95,9 @@ HResult DispatchObject::Invoke(DispId id, InvokeKind kind, LocaleId /*locale*/, 
     if (result != nullptr)
         *result = Variant::Empty();
     try {
+        std::unique_ptr<CallDeadline> deadline;
+        if (m_link && !WaitsOnUser(id))
+            deadline = m_link->Deadline();
         return InvokeMember(id, kind, args, result);
     } catch (...) {
         return ResultOfCurrentException();
