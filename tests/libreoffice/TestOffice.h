@@ -28,6 +28,10 @@ public:
     // document opened last; length 0 puts the caret there.
     void SelectText(int start, int length);
     std::string DocumentText();
+    // Makes length characters from start bold.
+    void MakeBold(int start, int length);
+    // The characters of the text document that are bold, in order.
+    std::string BoldCharacters();
 
     // A new spreadsheet; it becomes the current document.
     void NewSpreadsheet();

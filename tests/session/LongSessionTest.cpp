@@ -72,9 +72,15 @@ public:
 
 class LastTextClipboard : public Clipboard {
 public:
-    void SetText(const std::string& text) override { m_text = text; }
+    void SetText(const std::string& text) override
+    {
+        m_text = text;
+        ++m_changes;
+    }
     std::string Text() override { return m_text; }
+    uint64_t ChangeCount() override { return m_changes; }
     std::string m_text;
+    uint64_t m_changes = 0;
 };
 
 // A dialog script that answers no prompt and keeps no message: a warning

@@ -14,11 +14,21 @@ public:
     {
         content = text;
         history.push_back(text);
+        ++changes;
     }
     std::string Text() override { return content; }
+    uint64_t ChangeCount() override { return changes; }
+
+    // Something without text (a picture, say) put on the clipboard.
+    void SetPicture()
+    {
+        content.clear();
+        ++changes;
+    }
 
     std::string content;
     std::vector<std::string> history;
+    uint64_t changes = 0;
 };
 
 }  // namespace velmora::testing
