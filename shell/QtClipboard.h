@@ -9,7 +9,7 @@ namespace velmora {
 // The system clipboard's plain text through Qt. Changes are counted from
 // our own puts, at once, and from Qt's change signal of the clipboard (not
 // the selection), which brings another program's change once the event loop
-// has seen it.
+// has seen it. Usable from any thread: the work is done on the application's.
 class QtClipboard : public Clipboard {
 public:
     QtClipboard();
