@@ -41,6 +41,23 @@ public:
     std::string CellText(const std::string& cell);
     bool CellHoldsText(const std::string& cell);
 
+    // Stores the document opened last (of either kind) at the file URL; it
+    // stays open, unmodified.
+    void StoreLastDocument(const std::string& url);
+    // Whether the text document or the spreadsheet opened last is still open.
+    bool TextDocumentOpen();
+    bool SpreadsheetOpen();
+    // How many documents of any kind the office holds.
+    int OpenDocuments();
+    // The text of the text document stored at the file URL, read without a
+    // window.
+    std::string StoredText(const std::string& url);
+
+    // Presses the button (by its name, "Save", "Don’t Save", "Cancel") of the
+    // office's save question once it shows, through the dialog's
+    // accessibility; false when no such question came within the seconds.
+    bool AnswerSaveQuestion(const std::string& button, int seconds);
+
     // From now on the office refuses to end; every request is counted.
     void VetoTermination();
     int TerminationRequests() const;
