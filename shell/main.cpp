@@ -1,6 +1,7 @@
 #include "ErrorDisplay.h"
 #include "OfficeBackends.h"
 #include "QtClipboard.h"
+#include "QtOutgoingCalls.h"
 #include "QtUserDialogs.h"
 #include "StartUp.h"
 #include "TFMain.h"
@@ -19,6 +20,8 @@ int main(int argc, char** argv)
     using namespace velmora;
 
     VelmoraApplication application(argc, argv);
+    QtOutgoingCalls outgoingCalls;
+    automation::SetOutgoingCallRunner(&outgoingCalls);
     QtUserDialogs dialogs;
     QtClipboard clipboard;
     UMainState state;

@@ -139,6 +139,8 @@ struct X11WindowServices::Connection {
     Window root = 0;
     bool hasXTest = false;
     Atom netClientListStacking = 0;
+    Atom netClientList = 0;
+    Atom netWmPid = 0;
     Atom netWmName = 0;
     Atom utf8String = 0;
     Atom wmState = 0;
@@ -154,6 +156,8 @@ struct X11WindowServices::Connection {
         int eventBase = 0, errorBase = 0, major = 0, minor = 0;
         hasXTest = XTestQueryExtension(display, &eventBase, &errorBase, &major, &minor);
         netClientListStacking = XInternAtom(display, "_NET_CLIENT_LIST_STACKING", False);
+        netClientList = XInternAtom(display, "_NET_CLIENT_LIST", False);
+        netWmPid = XInternAtom(display, "_NET_WM_PID", False);
         netWmName = XInternAtom(display, "_NET_WM_NAME", False);
         utf8String = XInternAtom(display, "UTF8_STRING", False);
         wmState = XInternAtom(display, "WM_STATE", False);
@@ -174,9 +178,11 @@ struct X11WindowServices::Connection {
 
     // The window manager's stacking list, bottom first; none when there is no
     // such window manager.
-    std::optional<std::vector<Window>> ClientListStacking()
+    std::optional<std::vector<Window>> ClientListStacking() { return WindowList(netClientListStacking); }
+
+    std::optional<std::vector<Window>> WindowList(Atom property)
     {
-        const WindowProperty answer = GetWindowProperty(display, root, netClientListStacking, 1L << 16, XA_WINDOW);
+        const WindowProperty answer = GetWindowProperty(display, root, property, 1L << 16, XA_WINDOW);
         std::optional<std::vector<Window>> list;
         if (answer.ok && answer.type == XA_WINDOW && answer.format == 32) {
             const auto* windows = reinterpret_cast<const Window*>(answer.data.get());
@@ -199,6 +205,67 @@ struct X11WindowServices::Connection {
             client = ClientOf(children.windows.get()[i], depth + 1);
         return (client == 0 && depth == 0) ? frame : client;
     }
+
+    std::optional<long> CardinalProperty(Window window, Atom property, Atom wantedType)
+    {
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        const int status = XGetWindowProperty(display, window, property, 0, 1, False, wantedType, &type, &format,
+                                              &count, &after, &data);
+        std::optional<long> value;
+        if (status == Success && type == wantedType && format == 32 && count == 1)
+            value = *reinterpret_cast<const long*>(data);
+        if (data)
+            XFree(data);
+        return value;
+    }
+
+    // The window and its ancestors up to the root's child, the window first;
+    // empty when the window does not exist.
+    std::vector<Window> Ancestry(Window window)
+    {
+        std::vector<Window> chain;
+        for (int depth = 0; window != 0 && window != root && depth < 16; ++depth) {
+            Window rootReturn = 0, parent = 0;
+            Window* children = nullptr;
+            unsigned int count = 0;
+            const Status found = XQueryTree(display, window, &rootReturn, &parent, &children, &count);
+            if (children)
+                XFree(children);
+            if (!found)
+                return {};
+            chain.push_back(window);
+            window = parent;
+        }
+        return chain;
+    }
+
+    // The top-level window that holds window: the first of its ancestors the
+    // window manager lists as a client, or without one, the first carrying
+    // WM_STATE, else the root's child. 0 when it does not exist or, under a
+    // window manager, is none of its clients.
+    Window TopLevelOf(Window window)
+    {
+        const std::vector<Window> chain = Ancestry(window);
+        if (chain.empty())
+            return 0;
+        if (auto clients = WindowList(netClientList)) {
+            for (Window candidate : chain) {
+                if (std::find(clients->begin(), clients->end(), candidate) != clients->end())
+                    return candidate;
+            }
+            return 0;
+        }
+        for (Window candidate : chain) {
+            if (HasProperty(candidate, wmState))
+                return candidate;
+        }
+        return chain.back();
+    }
+
+    bool HasWindowManager() { return WindowList(netClientList).has_value(); }
 
     bool Viewable(Window window)
     {
@@ -391,6 +458,77 @@ void X11WindowServices::SendKeyEvent(uint8_t virtualKey, KeyEventKind kind)
         return;
     XTestFakeKeyEvent(Link().display, keyCode, kind == KeyEventKind::Down ? True : False, CurrentTime);
     XFlush(Link().display);
+}
+
+std::string X11WindowServices::ClassName(WindowId window)
+{
+    if (!HasDisplay() || window == 0)
+        return {};
+    ErrorTrap trap(Link().display);
+    XClassHint hint{};
+    std::string name;
+    if (XGetClassHint(Link().display, static_cast<Window>(window), &hint)) {
+        if (hint.res_class)
+            name = hint.res_class;
+        XFree(hint.res_name);
+        XFree(hint.res_class);
+    }
+    return name;
+}
+
+uint64_t X11WindowServices::ProcessOf(WindowId window)
+{
+    if (!HasDisplay() || window == 0)
+        return 0;
+    ErrorTrap trap(Link().display);
+    const std::optional<long> pid = Link().CardinalProperty(static_cast<Window>(window), Link().netWmPid, XA_CARDINAL);
+    return pid && *pid > 0 ? static_cast<uint64_t>(*pid) : 0;
+}
+
+bool X11WindowServices::IsOpen(WindowId window)
+{
+    if (!HasDisplay() || window == 0)
+        return false;
+    Connection& link = Link();
+    ErrorTrap trap(link.display);
+    const Window topLevel = link.TopLevelOf(static_cast<Window>(window));
+    if (topLevel == 0)
+        return false;
+    // A window manager lists its clients, minimised ones too, until they
+    // close. Without one, a withdrawn window is closed as far as the user
+    // sees.
+    if (link.HasWindowManager())
+        return true;
+    const std::optional<long> state = link.CardinalProperty(topLevel, link.wmState, link.wmState);
+    return state ? *state != WithdrawnState : link.Viewable(topLevel);
+}
+
+void X11WindowServices::Lower(WindowId window)
+{
+    if (!HasDisplay() || window == 0)
+        return;
+    Connection& link = Link();
+    ErrorTrap trap(link.display);
+    const Window topLevel = link.TopLevelOf(static_cast<Window>(window));
+    if (topLevel == 0)
+        return;
+    // Under a window manager the client asks and the manager restacks its
+    // frame; without one the window itself is restacked among the root's
+    // children.
+    XLowerWindow(link.display, link.HasWindowManager() ? topLevel : link.Ancestry(topLevel).back());
+    XFlush(link.display);
+}
+
+void X11WindowServices::RequestClose(WindowId window)
+{
+    if (!HasDisplay() || window == 0)
+        return;
+    Connection& link = Link();
+    ErrorTrap trap(link.display);
+    const Window topLevel = link.TopLevelOf(static_cast<Window>(window));
+    // A window that does not take the close request is not closed by force.
+    if (topLevel != 0 && link.SupportsDelete(topLevel))
+        link.SendDeleteWindow(topLevel);
 }
 
 void X11WindowServices::Beep()

@@ -165,6 +165,7 @@ TEST(DispatchClipboard, ClipboardErrorLeavesThePhraseInEdit1)
     public:
         void SetText(const std::string&) override { throw Exception("clipboard busy"); }
         std::string Text() override { return {}; }
+        uint64_t ChangeCount() override { return 0; }
     } clipboard;
     DispatchRun run(kResultToClipboard);
     DispatchContext context{run.state, run.edit1, run.dialog, run.deliveries, clipboard};

@@ -4,10 +4,12 @@
 #include <com/sun/star/accessibility/XAccessible.hpp>
 #include <com/sun/star/accessibility/XAccessibleAction.hpp>
 #include <com/sun/star/accessibility/XAccessibleContext.hpp>
+#include <com/sun/star/awt/FontWeight.hpp>
 #include <com/sun/star/awt/XDialog.hpp>
 #include <com/sun/star/awt/XExtendedToolkit.hpp>
 #include <com/sun/star/awt/XTopWindow.hpp>
 #include <com/sun/star/beans/PropertyValue.hpp>
+#include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/bridge/XUnoUrlResolver.hpp>
 #include <com/sun/star/container/XEnumeration.hpp>
 #include <com/sun/star/container/XEnumerationAccess.hpp>
@@ -324,6 +326,31 @@ std::string TestOffice::DocumentText()
         return ToUtf8(closed->finalText);
     }
     return ToUtf8(m_state->Text()->getString());
+}
+
+void TestOffice::MakeBold(int start, int length)
+{
+    Reference<css::text::XTextCursor> cursor = m_state->Text()->createTextCursor();
+    cursor->gotoStart(false);
+    cursor->goRight(static_cast<sal_Int16>(start), false);
+    cursor->goRight(static_cast<sal_Int16>(length), true);
+    Reference<css::beans::XPropertySet>(cursor, UNO_QUERY_THROW)
+        ->setPropertyValue("CharWeight", css::uno::Any(css::awt::FontWeight::BOLD));
+}
+
+std::string TestOffice::BoldCharacters()
+{
+    Reference<css::text::XTextCursor> cursor = m_state->Text()->createTextCursor();
+    cursor->gotoStart(false);
+    rtl::OUString bold;
+    while (cursor->goRight(1, true)) {
+        float weight = 0;
+        Reference<css::beans::XPropertySet>(cursor, UNO_QUERY_THROW)->getPropertyValue("CharWeight") >>= weight;
+        if (weight >= css::awt::FontWeight::BOLD)
+            bold += cursor->getString();
+        cursor->collapseToEnd();
+    }
+    return ToUtf8(bold);
 }
 
 void TestOffice::NewSpreadsheet()

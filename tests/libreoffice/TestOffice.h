@@ -29,6 +29,10 @@ public:
     void SelectText(int start, int length);
     // Once the office closed the document: its text then.
     std::string DocumentText();
+    // Makes length characters from start bold.
+    void MakeBold(int start, int length);
+    // The characters of the text document that are bold, in order.
+    std::string BoldCharacters();
 
     // A new spreadsheet; it becomes the current document.
     void NewSpreadsheet();

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialogButtonBox>
+#include <QImage>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLibraryInfo>
@@ -261,6 +262,24 @@ TEST(SystemClipboard, HoldsExactlyTheTextPut)
     clipboard.SetText(phrase);
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), phrase);
     EXPECT_EQ(clipboard.Text(), phrase);
+}
+
+// The same text put again is a change too; so is anything another user of
+// the clipboard puts there, a picture say.
+TEST(SystemClipboard, CountsEveryChangeWhateverItHolds)
+{
+    QtClipboard clipboard;
+    clipboard.SetText("наличными.");
+    const uint64_t first = clipboard.ChangeCount();
+    EXPECT_EQ(clipboard.ChangeCount(), first);
+    clipboard.SetText("наличными.");
+    const uint64_t second = clipboard.ChangeCount();
+    EXPECT_NE(second, first);
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QGuiApplication::clipboard()->setImage(picture);
+    EXPECT_NE(clipboard.ChangeCount(), second);
+    EXPECT_EQ(clipboard.Text(), "");
 }
 
 struct ArgumentsCase {

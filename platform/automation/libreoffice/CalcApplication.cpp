@@ -2,6 +2,7 @@
 
 #include "CalcCell.h"
 #include "CalcCursor.h"
+#include "DocumentWindow.h"
 #include "platform/automation/RunningObjectTable.h"
 
 #include <com/sun/star/frame/XController.hpp>
@@ -20,13 +21,14 @@ using css::uno::UNO_SET_THROW;
 
 namespace {
 
-enum : DispId { kActiveCell = 1, kQuit = 2 };
+enum : DispId { kActiveCell = 1, kQuit = 2, kHwnd = 3 };
 
 std::vector<DispatchMember> Members()
 {
     return {
         {u"ActiveCell", kActiveCell, MemberKind::ReadOnlyProperty},
         {u"Quit", kQuit, MemberKind::Method},
+        {u"Hwnd", kHwnd, MemberKind::ReadOnlyProperty},
     };
 }
 
@@ -58,6 +60,10 @@ HResult CalcApplication::InvokeMember(DispId id, InvokeKind /*kind*/, const std:
         return kOk;
     case kQuit:
         return Quit(args);
+    case kHwnd:
+        if (result != nullptr)
+            *result = Variant::FromInt(DocumentXWindow(m_document));
+        return kOk;
     default:
         return kMemberNotFound;
     }

@@ -8,7 +8,7 @@
 namespace velmora::libreoffice {
 
 // A Calc spreadsheet document in the part of the spreadsheet's application:
-// ActiveCell and Quit.
+// ActiveCell, Quit, and Hwnd (the X window the document is shown in).
 class CalcApplication : public OfficeApplication {
 public:
     CalcApplication(std::shared_ptr<OfficeLink> link, css::uno::Reference<css::frame::XModel> document);

@@ -1,6 +1,7 @@
 #include "DispatchObject.h"
 
 #include "UnoErrors.h"
+#include "platform/automation/OutgoingCalls.h"
 
 #include <algorithm>
 #include <cctype>
@@ -94,14 +95,18 @@ HResult DispatchObject::Invoke(DispId id, InvokeKind kind, LocaleId /*locale*/, 
         return code;
     if (result != nullptr)
         *result = Variant::Empty();
+    // The office may take its time (a save question of its own): the call
+    // runs so that our windows keep painting meanwhile.
+    HResult code = kOk;
     try {
         std::unique_ptr<CallDeadline> deadline;
         if (m_link && !WaitsOnUser(id))
             deadline = m_link->Deadline();
-        return InvokeMember(id, kind, args, result);
+        RunOutgoingCall([&] { code = InvokeMember(id, kind, args, result); });
     } catch (...) {
         return ResultOfCurrentException();
     }
+    return code;
 }
 
 HResult DispatchObject::Subscribe(const Guid& eventIid, uint32_t& cookie)

@@ -22,10 +22,10 @@ struct DispatchMember {
 
 // The late-bound side of an office object, in the manner of IDispatch: names
 // are found without regard to ASCII case, the kind of call and the put's
-// named argument are checked before the member runs, and an exception from
-// the office becomes the result code of the call. An object of an office
-// link runs each member under the link's call limit, unless the member waits
-// on the user.
+// named argument are checked before the member runs, the member runs as an
+// outgoing call (RunOutgoingCall), and an exception from the office becomes
+// the result code of the call. An object of an office link runs each member
+// under the link's call limit, unless the member waits on the user.
 class DispatchObject : public automation::AutomationObject, public std::enable_shared_from_this<DispatchObject> {
 public:
     automation::HResult QueryInterface(const automation::Guid& iid,

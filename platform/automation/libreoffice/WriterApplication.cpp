@@ -1,5 +1,6 @@
 #include "WriterApplication.h"
 
+#include "WriterDocument.h"
 #include "WriterOptions.h"
 #include "WriterSelection.h"
 #include "platform/automation/RunningObjectTable.h"
@@ -14,7 +15,7 @@ using namespace automation;
 
 namespace {
 
-enum : DispId { kSelection = 1, kOptions = 2, kQuit = 3 };
+enum : DispId { kSelection = 1, kOptions = 2, kQuit = 3, kActiveDocument = 4 };
 
 std::vector<DispatchMember> Members()
 {
@@ -22,6 +23,7 @@ std::vector<DispatchMember> Members()
         {u"Selection", kSelection, MemberKind::ReadOnlyProperty},
         {u"Options", kOptions, MemberKind::ReadOnlyProperty},
         {u"Quit", kQuit, MemberKind::Method},
+        {u"ActiveDocument", kActiveDocument, MemberKind::ReadOnlyProperty},
     };
 }
 
@@ -63,6 +65,10 @@ HResult WriterApplication::InvokeMember(DispId id, InvokeKind /*kind*/, const st
         return kOk;
     case kQuit:
         return Quit(args);
+    case kActiveDocument:
+        if (result != nullptr)
+            *result = Variant::FromObject(std::make_shared<WriterDocument>(m_document));
+        return kOk;
     default:
         return kMemberNotFound;
     }

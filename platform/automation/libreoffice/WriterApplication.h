@@ -8,7 +8,7 @@
 namespace velmora::libreoffice {
 
 // A Writer text document in the part of the word processor's application:
-// Selection (the view cursor), Options and Quit.
+// Selection (the view cursor), Options, ActiveDocument and Quit.
 class WriterApplication : public OfficeApplication {
 public:
     WriterApplication(std::shared_ptr<OfficeLink> link, css::uno::Reference<css::frame::XModel> document,
