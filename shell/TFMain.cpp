@@ -6,6 +6,7 @@
 #include "conversion/ConversionMessages.h"
 #include "conversion/ConvertAmount.h"
 #include "delivery/ResultDispatch.h"
+#include "platform/qt/DialogOwner.h"
 #include "platform/qt/SvgIcon.h"
 #include "settings/RatePrompt.h"
 #include "settings/SettingsFile.h"
@@ -275,7 +276,8 @@ void TFMain::ToolButton1Click()
 
 void TFMain::AboutClick()
 {
-    auto* box = new TAboutBox();
+    auto* box = new TAboutBox(this);
+    KeepAboveOwner(*box);
     box->exec();
 }
 

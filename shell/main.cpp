@@ -1,22 +1,50 @@
+#include "CommandLine.h"
 #include "ErrorDisplay.h"
 #include "OfficeBackends.h"
+#include "OrderlyEnd.h"
 #include "QtClipboard.h"
 #include "QtUserDialogs.h"
 #include "StartUp.h"
 #include "TFMain.h"
+#include "TerminationSignals.h"
 #include "VelmoraApplication.h"
 #include "delivery/dispatch/TForm1.h"
 #include "delivery/office/ExcelApplication.h"
 #include "delivery/office/OfficeLinkDeliveries.h"
 #include "delivery/office/WordApplication.h"
+#include "platform/qt/DialogOwner.h"
 #include "platform/windows/SystemWindowServices.h"
 #include "wordmode/WordCommandMode.h"
 
+#include <cstdio>
 #include <exception>
+
+namespace {
+
+// --help and --version answer without a display: no application object yet.
+bool AnsweredFromCommandLine(int argc, char** argv)
+{
+    switch (velmora::ReadCommandLine(argc, argv)) {
+    case velmora::CommandLineRequest::Help:
+        std::fputs(velmora::HelpText().c_str(), stdout);
+        return true;
+    case velmora::CommandLineRequest::Version:
+        std::fputs(velmora::VersionText().c_str(), stdout);
+        return true;
+    case velmora::CommandLineRequest::Run:
+        break;
+    }
+    return false;
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
     using namespace velmora;
+
+    if (AnsweredFromCommandLine(argc, argv))
+        return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
 
     VelmoraApplication application(argc, argv);
     QtUserDialogs dialogs;
@@ -24,13 +52,16 @@ int main(int argc, char** argv)
     UMainState state;
 
     try {
+        TerminationSignals terminationSignals;
         const OfficeBackends officeBackends(clipboard);
         const auto windows = CreateSystemWindowServices();
         TWordApplication Word1(dialogs);
         TExcelApplication Excel1(dialogs);
 
         TFMain FMain(state, dialogs, clipboard);
-        TForm1 Form1;
+        SetMainWindowForDialogs(&FMain);
+        EndInOrderOnRequest(FMain, terminationSignals);
+        TForm1 Form1(&FMain);
         FMain.SetResultDialog(Form1);
         FMain.SetWindowServices(windows.get());
         OfficeLinkDeliveries deliveries(state, dialogs, Word1, Excel1, *windows,

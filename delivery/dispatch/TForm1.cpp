@@ -1,5 +1,6 @@
 #include "TForm1.h"
 
+#include "platform/qt/DialogOwner.h"
 #include "platform/qt/SvgIcon.h"
 #include "ui_TForm1.h"
 
@@ -39,6 +40,7 @@ TForm1::~TForm1() = default;
 int TForm1::ShowModal(const std::string& phrase)
 {
     m_ui->Memo1->setPlainText(QString::fromStdString(phrase));
+    KeepAboveOwner(*this);
     m_ui->BitBtn1->setFocus();
     return exec();
 }
