@@ -54,7 +54,10 @@ int main(int argc, char** argv)
     try {
         TerminationSignals terminationSignals;
         const OfficeBackends officeBackends(clipboard);
-        const auto windows = CreateSystemWindowServices();
+        // The X11 services only for X11 windows: under Wayland they would
+        // talk to XWayland about windows that are not ours.
+        const bool onX11 = QGuiApplication::platformName() == QLatin1String("xcb");
+        const auto windows = CreateSystemWindowServices(onX11 ? WindowSystem::X11 : WindowSystem::Other);
         TWordApplication Word1(dialogs);
         TExcelApplication Excel1(dialogs);
 
@@ -63,7 +66,8 @@ int main(int argc, char** argv)
         EndInOrderOnRequest(FMain, terminationSignals);
         TForm1 Form1(&FMain);
         FMain.SetResultDialog(Form1);
-        FMain.SetWindowServices(windows.get());
+        // Elsewhere the key filter's beep is Qt's.
+        FMain.SetWindowServices(onX11 ? windows.get() : nullptr);
         OfficeLinkDeliveries deliveries(state, dialogs, Word1, Excel1, *windows,
                                         [&FMain] { return FMain.MainWindowId(); });
         FMain.SetOfficeDeliveries(deliveries);
