@@ -7,6 +7,7 @@
 #include "conversion/ConvertAmount.h"
 #include "delivery/ResultDispatch.h"
 #include "platform/qt/DialogOwner.h"
+#include "platform/qt/FitToFont.h"
 #include "platform/qt/SvgIcon.h"
 #include "settings/RatePrompt.h"
 #include "settings/SettingsFile.h"
@@ -106,12 +107,13 @@ TFMain::~TFMain()
 
 void TFMain::SetUpWindow()
 {
-    setFixedSize(size());
-    move(346, 241);
-    setWindowIcon(SvgIcon(QStringLiteral(":/shell/velmora.svg")));
     QFont tabFont = m_ui->PageControl1->tabBar()->font();
     tabFont.setBold(true);
     m_ui->PageControl1->tabBar()->setFont(tabFont);
+    FitFormToFont(*this, {m_ui->ToolBar1});
+    setFixedSize(size());
+    move(346, 241);
+    setWindowIcon(SvgIcon(QStringLiteral(":/shell/velmora.svg")));
     m_ui->PageControl1->tabBar()->setDrawBase(false);
     m_ui->ToolBar1->raise();
     m_ui->Edit2->setFocus();
