@@ -1,5 +1,7 @@
 #include "ShellFixture.h"
+#include "delivery/dispatch/TForm1.h"
 #include "delivery/office/WordApplication.h"
+#include "platform/qt/DialogOwner.h"
 #include "platform/runtime/Exceptions.h"
 #include "platform/windows/NullWindowServices.h"
 #include "settings/RatePrompt.h"
@@ -24,6 +26,8 @@
 #include <QPointer>
 #include <QTest>
 #include <QTranslator>
+#include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <optional>
@@ -241,6 +245,74 @@ TEST_F(MainWindowDialogs, AboutButtonOpensAFreshBoxEachTime)
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_TRUE(boxes[0].isNull());
     EXPECT_TRUE(boxes[1].isNull());
+}
+
+// Every dialog the window opens is owned by it and, while the window stays
+// on top, stays on top too, so that no window manager can put the window
+// over its own modal dialog.
+class DialogOwnership : public testing::ShellFixture {
+protected:
+    void OpenEveryDialog(bool onTop)
+    {
+        CreateWindow();
+        window->show();
+        SetMainWindowForDialogs(window.get());
+        if (onTop)
+            QTest::mouseClick(ToolButton("ToolButton1"), Qt::LeftButton);
+        ASSERT_EQ(window->IsStayOnTop(), onTop);
+
+        QtUserDialogs realDialogs;
+        TForm1 resultForm(window.get());
+        std::vector<std::string> seen;
+        auto checkOwner = [&, onTop](QWidget* modal) {
+            seen.push_back(modal->metaObject()->className());
+            EXPECT_EQ(modal->parentWidget(), window.get()) << seen.back();
+            EXPECT_EQ(modal->windowFlags().testFlag(Qt::WindowStaysOnTopHint), onTop) << seen.back();
+            ASSERT_NE(modal->windowHandle(), nullptr);
+            EXPECT_EQ(modal->windowHandle()->transientParent(), window->windowHandle()) << seen.back();
+            qobject_cast<QDialog*>(modal)->reject();
+        };
+        ModalDriver driver;
+        for (int i = 0; i < 5; ++i)
+            driver.Then(checkOwner);
+        realDialogs.ShowMessage("Нет загруженного документа MS Word.", "Ошибка", MessageIcon::Error);
+        realDialogs.InputBox("Установка НДС", "Введите НДС", "18");
+        QTest::mouseClick(ToolButton("About"), Qt::LeftButton);
+        RunHandler([] { throw Exception("Сбой"); });
+        resultForm.ShowModal("0,50 руб. (Ноль рублей, 50 коп.)");
+        EXPECT_TRUE(driver.AllStepsRan());
+        EXPECT_EQ(seen, (std::vector<std::string>{"QMessageBox", "QInputDialog", "velmora::TAboutBox", "QMessageBox",
+                                                  "velmora::TForm1"}));
+        SetMainWindowForDialogs(nullptr);
+    }
+};
+
+TEST_F(DialogOwnership, EveryDialogBelongsToTheWindow)
+{
+    OpenEveryDialog(false);
+}
+
+TEST_F(DialogOwnership, EveryDialogStaysAboveAWindowThatStaysOnTop)
+{
+    OpenEveryDialog(true);
+}
+
+TEST(DialogOwner, IsTheModalDialogInFrontElseTheShownMainWindow)
+{
+    QWidget mainWindow;
+    SetMainWindowForDialogs(&mainWindow);
+    EXPECT_EQ(DialogOwner(), nullptr) << "a hidden main window owns nothing";
+    mainWindow.show();
+    EXPECT_EQ(DialogOwner(), &mainWindow);
+    QDialog modal(&mainWindow);
+    QWidget* ownerWhileOpen = nullptr;
+    QTimer::singleShot(0, &modal, [&] {
+        ownerWhileOpen = DialogOwner();
+        modal.reject();
+    });
+    modal.exec();
+    EXPECT_EQ(ownerWhileOpen, &modal);
+    SetMainWindowForDialogs(nullptr);
 }
 
 TEST_F(MainWindowDialogs, SetNDSRunsTheRatePromptOnTheSharedRate)
