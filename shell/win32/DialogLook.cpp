@@ -34,7 +34,14 @@ HWND CreateToolTips(HWND dialog)
     HWND tips = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT,
                                 CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, dialog, nullptr,
                                 GetModuleHandleW(nullptr), nullptr);
+    DetachFromOwner(tips);
     return tips;
+}
+
+void DetachFromOwner(HWND toolTips)
+{
+    if (toolTips)
+        SetWindowLongPtrW(toolTips, GWLP_HWNDPARENT, 0);
 }
 
 void AddToolTip(HWND toolTips, HWND control, const wchar_t* text)

@@ -15,8 +15,15 @@ HICON LoadProgramIcon(HWND window, int iconId, int designSize);
 // points 0 keeps the size.
 HFONT DerivedFont(HWND dialog, bool bold, int points);
 
-// A tool tip window for the dialog's controls; it lives as long as the dialog.
+// A tool tip window for the dialog's controls. It has no owner (see
+// DetachFromOwner), so the dialog destroys it when it goes.
 HWND CreateToolTips(HWND dialog);
+
+// Makes a tool tip window one without an owner. A topmost tool tip that a
+// window owns would take the window's place in the switch to stay on top:
+// Wine then puts the window after the tool tip, above the others, without
+// marking it topmost.
+void DetachFromOwner(HWND toolTips);
 void AddToolTip(HWND toolTips, HWND control, const wchar_t* text);
 
 // Answers WM_SETCURSOR with the hand-shaped cursor when the pointer is over

@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <stdexcept>
+#include <utility>
 
 namespace velmora::win32 {
 namespace {
@@ -173,6 +174,8 @@ INT_PTR TFMain::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         DestroyWindow(m_window);
         return TRUE;
     case WM_DESTROY:
+        if (m_toolTips)
+            DestroyWindow(std::exchange(m_toolTips, nullptr));
         PostQuitMessage(0);
         return TRUE;
     }
@@ -241,6 +244,7 @@ void TFMain::SetUpToolBar()
                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_TOOLBAR1)),
                                 GetModuleHandleW(nullptr), nullptr);
     SendMessageW(m_toolBar, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
+    DetachFromOwner(reinterpret_cast<HWND>(SendMessageW(m_toolBar, TB_GETTOOLTIPS, 0, 0)));
 
     const int iconSize = ScaledPixels(m_window, 16);
     m_imageList2 = ImageList_Create(iconSize, iconSize, ILC_COLOR32 | ILC_MASK, 4, 0);
@@ -275,7 +279,7 @@ void TFMain::SetUpToolBar()
 
 void TFMain::SetUpToolTips()
 {
-    HWND tips = CreateToolTips(m_window);
+    HWND tips = m_toolTips = CreateToolTips(m_window);
     AddToolTip(tips, Control(IDC_BUTTON1), L"Преобразовать число в слова ");
     AddToolTip(tips, Control(IDC_BUTTON3), L"Цена");
     AddToolTip(tips, Control(IDC_BUTTON2), L"Цена включая НДС");

@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <string>
 
 namespace velmora::win32 {
@@ -67,6 +69,7 @@ private:
     MainWindowLogic m_logic;
     HWND m_window = nullptr;
     HWND m_toolBar = nullptr;
+    HWND m_toolTips = nullptr;
     HFONT m_boldFont = nullptr;
     HFONT m_labelFont = nullptr;
     HFONT m_edit2Font = nullptr;

@@ -4,6 +4,8 @@
 #include "DialogLook.h"
 #include "WideText.h"
 
+#include <utility>
+
 namespace velmora::win32 {
 namespace {
 
@@ -12,6 +14,7 @@ constexpr int kButtons[] = {IDC_BITBTN1, IDC_BITBTN2, IDC_BITBTN4, IDC_BITBTN3};
 struct DialogData {
     std::wstring phrase;
     HICON icons[3] = {};
+    HWND toolTips = nullptr;
 };
 
 void SetUpDialog(HWND dialog, DialogData& data)
@@ -29,7 +32,7 @@ void SetUpDialog(HWND dialog, DialogData& data)
         {IDC_BITBTN2, IDI_EXCEL, L"В Excel"},
         {IDC_BITBTN4, IDI_CLIPBOARD, L"В буфер обмена"},
     };
-    HWND tips = CreateToolTips(dialog);
+    HWND tips = data.toolTips = CreateToolTips(dialog);
     for (int i = 0; i < 3; ++i) {
         HWND button = GetDlgItem(dialog, pictures[i].control);
         data.icons[i] = LoadProgramIcon(dialog, pictures[i].icon, 16);
@@ -58,6 +61,10 @@ INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
         break;
     case WM_SETCURSOR:
         return SetHandCursorOver(dialog, wParam, kButtons, 4);
+    case WM_DESTROY:
+        if (auto* data = reinterpret_cast<DialogData*>(GetWindowLongPtrW(dialog, DWLP_USER)); data && data->toolTips)
+            DestroyWindow(std::exchange(data->toolTips, nullptr));
+        break;
     }
     return FALSE;
 }
