@@ -30,16 +30,16 @@ int main(int argc, char** argv)
         TExcelApplication Excel1(dialogs);
 
         TFMain FMain(state, dialogs, clipboard);
+        MainWindowLogic& logic = FMain.Logic();
         TForm1 Form1;
-        FMain.SetResultDialog(Form1);
-        FMain.SetWindowServices(windows.get());
+        logic.SetResultDialog(Form1);
+        logic.SetWindowServices(windows.get());
         OfficeLinkDeliveries deliveries(state, dialogs, Word1, Excel1, *windows,
-                                        [&FMain] { return FMain.MainWindowId(); });
-        FMain.SetOfficeDeliveries(deliveries);
+                                        [&logic] { return logic.MainWindowId(); });
+        logic.SetOfficeDeliveries(deliveries);
 
-        WordCommandMode wordMode(state, FMain, dialogs, clipboard, Word1, *windows);
-        FMain.SetWordModeConversionFailed([&wordMode] { wordMode.ConversionFailed(); });
-        RunWordModeIfAsked(ArgumentText(argc, argv), FMain, [&wordMode](WordModeHost&) { wordMode.RunWordMode(); });
+        WordCommandMode wordMode(state, logic, dialogs, clipboard, Word1, *windows);
+        RunWordModeIfAsked(ArgumentText(argc, argv), logic, [&wordMode](WordModeHost&) { wordMode.RunWordMode(); });
 
         FMain.show();
         application.exec();

@@ -1,4 +1,4 @@
-#include "ModalDriver.h"
+#include "tests/support/ModalDriver.h"
 #include "ShellFixture.h"
 #include "platform/runtime/Exceptions.h"
 #include "settings/RatePrompt.h"
@@ -295,7 +295,7 @@ TEST(StartUpWordMode, WithoutAWordProcessorShowsItsErrorThenAborts)
         bool IsMainWindowVisible() const override { return false; }
         void HideMainWindow() override {}
         void SetEdit1Text(const std::string&) override {}
-        void ClickButton1() override {}
+        bool ClickButton1() override { return false; }
         WindowId MainWindowId() const override { return 0; }
         [[noreturn]] void ExitProcess(int) override { std::abort(); }
     } host;

@@ -21,9 +21,9 @@ void ShellFixture::TearDown()
 void ShellFixture::CreateWindow()
 {
     window = std::make_unique<TFMain>(state, dialogs, clipboard);
-    window->SetResultDialog(resultDialog);
-    window->SetWindowServices(&windowServices);
-    resultDialog.edit1 = Field("Edit1");
+    window->Logic().SetResultDialog(resultDialog);
+    window->Logic().SetWindowServices(&windowServices);
+    resultDialog.readEdit1 = [this] { return Field("Edit1")->text().toStdString(); };
 }
 
 void ShellFixture::WriteSettingsFile(const char* content)

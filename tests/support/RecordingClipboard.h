@@ -13,12 +13,15 @@ public:
     void SetText(const std::string& text) override
     {
         content = text;
-        history.push_back(text);
+        if (keepHistory)
+            history.push_back(text);
     }
     std::string Text() override { return content; }
 
     std::string content;
     std::vector<std::string> history;
+    // Off for long runs that must not grow.
+    bool keepHistory = true;
 };
 
 }  // namespace velmora::testing

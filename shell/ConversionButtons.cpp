@@ -1,4 +1,4 @@
-#include "ConversionMode.h"
+#include "ConversionButtons.h"
 
 namespace velmora {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WindowServices.h"
+#include "platform/windows/WindowServices.h"
 
 #include <functional>
 #include <string>
