@@ -169,14 +169,17 @@ INT_PTR TFMain::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return TRUE;
     }
     case WM_CLOSE:
-        // The settings are written whatever happens there; the window closes after.
+        // The settings are written whatever happens there; the window closes
+        // after, and so does the program. The quit is asked for here, not
+        // when the window is destroyed: a window destroyed on the way out of
+        // a failed start-up must not end the error box shown after it.
         RunHandler([this] { m_logic.FormClose(); });
         DestroyWindow(m_window);
+        PostQuitMessage(0);
         return TRUE;
     case WM_DESTROY:
         if (m_toolTips)
             DestroyWindow(std::exchange(m_toolTips, nullptr));
-        PostQuitMessage(0);
         return TRUE;
     }
     return FALSE;

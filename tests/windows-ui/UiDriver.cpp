@@ -254,6 +254,14 @@ bool Contains(const std::string& text, const std::string& part)
     return text.find(part) != std::string::npos;
 }
 
+void CheckJournal(const std::string& journal, const std::string& part, bool present = true)
+{
+    const bool holds = Contains(journal, part) == present;
+    Check(holds, std::string(present ? "the journal has \"" : "the journal lacks \"") + part + "\"");
+    if (!holds)
+        std::printf("the journal:\n%s\n", journal.c_str());
+}
+
 struct Context {
     std::wstring velmora;
     std::wstring folder;
@@ -394,10 +402,192 @@ void MainWindowScenario(const Context& context)
     Check(saved == "10", "Saved.dat holds 10 after the close (it holds \"" + saved + "\")");
 }
 
+
+const std::wstring kFullPagePhrase =
+    L"1 234,50 руб., НДС- 222,21 руб., итого 1 456,71 руб. (Одна тысяча четыреста пятьдесят шесть рублей, 71 коп.)";
+const std::string kFullPagePhraseUtf8 = Utf8(kFullPagePhrase);
+
+// A fake Word or Excel in a process of its own, registered before it is
+// given back; Journal() waits for it to end and reads what it received.
+struct FakeOffice {
+    Program program;
+    std::wstring journalPath;
+
+    bool Start(const Context& context, const std::wstring& kind)
+    {
+        journalPath = context.folder + L"/journal-" + kind + L".txt";
+        const std::wstring event = L"VelmoraUiFakeOffice" + std::to_wstring(GetCurrentProcessId()) + kind;
+        HANDLE ready = CreateEventW(nullptr, TRUE, FALSE, event.c_str());
+        program = ::Start(Quoted(context.driverFolder + L"/velmora_test_win_fake_office_process.exe") + L" " + kind +
+                              L" " + Quoted(journalPath) + L" " + event,
+                          L"");
+        HANDLE waitFor[] = {ready, program.info.hProcess};
+        const bool started = program.info.hProcess && WaitForMultipleObjects(2, waitFor, FALSE, kWindowWaitMs) ==
+                                                          WAIT_OBJECT_0;
+        CloseHandle(ready);
+        Check(started, "the fake " + Utf8(kind) + " is registered");
+        return started;
+    }
+
+    std::string Journal()
+    {
+        Check(WaitForExit(program, 60000) == 0, "the fake office program ends after it was let go");
+        return ReadFile(journalPath);
+    }
+};
+
+// "В Word": the phrase typed at Word's selection; Word asked to quit, all
+// its objects released and its window closed.
+void OfficeWordScenario(const Context& context)
+{
+    FakeOffice word;
+    if (!word.Start(context, L"word"))
+        return;
+    Session session;
+    if (!session.Open(context))
+        return;
+    HWND result = session.ConvertOnFullPage(L"1234.5");
+    if (!result)
+        return;
+    Click(GetDlgItem(result, IDC_BITBTN1));
+    Check(WaitForWindowGone(result), "the result dialog closes after \"В Word\"");
+    const std::string journal = word.Journal();
+    CheckJournal(journal, "Options.ReplaceSelection put lcid=0x0 args=[bool:-1]");
+    CheckJournal(journal, "Selection.TypeText method lcid=0x0 args=[bstr(");
+    CheckJournal(journal, "):" + kFullPagePhraseUtf8 + "] named=[]");
+    CheckJournal(journal, "Application.Quit method");
+    CheckJournal(journal, "window Microsoft Word closed");
+    CheckJournal(journal, "objects still held 0");
+    WaitUntil([&] { return TextOf(session.Control(IDC_EDIT1)) == L"1456"; }, 5000);
+    CheckText(TextOf(session.Control(IDC_EDIT1)), L"1456", "Edit1 after the delivery");
+    session.Close();
+}
+
+// "В Excel" after "Цена вкл. НДС": the phrase written into the active cell.
+void OfficeExcelScenario(const Context& context)
+{
+    FakeOffice excel;
+    if (!excel.Start(context, L"excel"))
+        return;
+    Session session;
+    if (!session.Open(context))
+        return;
+    Type(session.Control(IDC_EDIT2), L"118");
+    Click(session.Control(IDC_BUTTON2));
+    HWND result = WaitForWindow(session.program, kResultCaption);
+    if (!result)
+        return;
+    const std::wstring phrase = L"100,00 руб., НДС- 18,00 руб., итого 118,00 руб. (Сто восемнадцать рублей, 00 коп.)";
+    CheckText(TextOf(GetDlgItem(result, IDC_MEMO1)), phrase, "Memo1 after \"Цена вкл. НДС\"");
+    Click(GetDlgItem(result, IDC_BITBTN2));
+    Check(WaitForWindowGone(result), "the result dialog closes after \"В Excel\"");
+    const std::string journal = excel.Journal();
+    CheckJournal(journal, "Application.ActiveCell get");
+    CheckJournal(journal, "Range.FormulaR1C1 put lcid=0x800 args=[bstr(");
+    CheckJournal(journal, "):" + Utf8(phrase) + "] named=[-3]");
+    CheckJournal(journal, "Application.Quit method");
+    CheckJournal(journal, "objects still held 0");
+    // The closing keys (Alt+Esc, Alt+F4) go to whichever window is in front,
+    // which may be this program's own: it then closes as by its close box.
+    if (session.program.Running())
+        session.Close();
+    else
+        Check(WaitForExit(session.program) == 0, "velmora.exe ends with exit status 0");
+}
+
+// "velmora.exe w" with an amount selected in Word: converted in place,
+// without a window, exit status 0.
+void WordModeScenario(const Context& context, bool amountSelected)
+{
+    // The fake Word's cut leaves the clipboard alone: the amount is put there
+    // as Word's cut would put it.
+    SetClipboardText(amountSelected ? L"1 234,5" : L"1234.5");
+    FakeOffice word;
+    if (!word.Start(context, L"word"))
+        return;
+    Program velmora = Start(Quoted(context.velmora) + L" w", context.folder);
+    bool windowShown = false;
+    if (!amountSelected)
+        AnswerMessageBox(velmora, L"Внимание!", L"Вы ввели данные, содержащие недопустимые символы.");
+    WaitUntil([&] {
+        windowShown = windowShown || FindProgramWindow(velmora, kMainCaption) != nullptr;
+        return !velmora.Running();
+    });
+    Check(WaitForExit(velmora) == 0, "velmora.exe w ends with exit status 0");
+    Check(!windowShown, "velmora.exe w shows no main window");
+    const std::string journal = word.Journal();
+    CheckJournal(journal, "Selection.Cut method");
+    CheckJournal(journal, "Selection.TypeText method", amountSelected);
+    if (amountSelected)
+        CheckJournal(journal, "):1 234,50 руб. (Одна тысяча двести тридцать четыре рубля, 50 коп.)] named=[]");
+    CheckJournal(journal, "Application.Quit method");
+    CheckJournal(journal, "window Microsoft Word closed");
+    CheckJournal(journal, "objects still held 0");
+    Check(GetFileAttributesW((context.folder + L"/Saved.dat").c_str()) == INVALID_FILE_ATTRIBUTES,
+          "velmora.exe w writes no Saved.dat");
+}
+
+// Neither Word nor Excel runs: "velmora.exe w" says so and ends; in the
+// window both deliveries say so and leave the whole rubles in Edit1. The page
+// switch carries the amount over, and Enter on "Кратко" runs "Прописью".
+void NoOfficeScenario(const Context& context)
+{
+    Program wordMode = Start(Quoted(context.velmora) + L" w", context.folder);
+    AnswerMessageBox(wordMode, L"Ошибка", L"Нет загруженного документа MS Word.");
+    AnswerMessageBox(wordMode, L"Velmora", L"Operation aborted.");
+    Check(WaitForExit(wordMode) == 0, "velmora.exe w without Word ends with exit status 0");
+
+    Session session;
+    if (!session.Open(context))
+        return;
+    HWND result = session.ConvertOnFullPage(L"1234.5");
+    if (!result)
+        return;
+    Click(GetDlgItem(result, IDC_BITBTN1));
+    AnswerMessageBox(session.program, L"Ошибка", L"Нет загруженного документа MS Word.");
+    CheckText(TextOf(session.Control(IDC_EDIT1)), L"1456", "Edit1 after the failed attach to Word");
+    PressEnter(session.Control(IDC_EDIT2));
+    result = WaitForWindow(session.program, kResultCaption);
+    if (!result)
+        return;
+    Click(GetDlgItem(result, IDC_BITBTN2));
+    AnswerMessageBox(session.program, L"Ошибка", L"Нет загруженного документа MS Excel.");
+
+    // The tab "Кратко" lies at the left of the tab row.
+    HWND pages = session.Control(IDC_PAGECONTROL1);
+    const LPARAM firstTab = MAKELPARAM(12, 8);
+    PostMessageW(pages, WM_LBUTTONDOWN, MK_LBUTTON, firstTab);
+    PostMessageW(pages, WM_LBUTTONUP, 0, firstTab);
+    HWND edit1 = session.Control(IDC_EDIT1);
+    Check(WaitUntil([&] { return IsWindowVisible(edit1) != FALSE; }, 5000), "the page \"Кратко\" is shown");
+    CheckText(TextOf(edit1), L"1234,5", "Edit1 after the page switch");
+    PressEnter(edit1);
+    result = WaitForWindow(session.program, kResultCaption);
+    if (!result)
+        return;
+    CheckText(TextOf(GetDlgItem(result, IDC_MEMO1)), L"1 234,50 руб. (Одна тысяча двести тридцать четыре рубля, 50 коп.)",
+              "Memo1 after Enter on \"Кратко\"");
+    PostMessageW(result, WM_CLOSE, 0, 0);
+    Check(WaitForWindowGone(result), "the result dialog closes from its title bar");
+    session.Close();
+    const std::string saved = ReadFile(context.folder + L"/Saved.dat");
+    Check(saved == "18", "Saved.dat holds the default rate 18 (it holds \"" + saved + "\")");
+}
+
 int RunScenario(const std::wstring& name, const Context& context)
 {
     if (name == L"main-window")
         MainWindowScenario(context);
+    else if (name == L"office-word")
+        OfficeWordScenario(context);
+    else if (name == L"office-excel")
+        OfficeExcelScenario(context);
+    else if (name == L"word-mode")
+        WordModeScenario(context, true);
+    else if (name == L"word-mode-refused")
+        WordModeScenario(context, false);
+    else if (name == L"no-office")
+        NoOfficeScenario(context);
     else {
         Check(false, "known scenario " + Utf8(name));
     }
