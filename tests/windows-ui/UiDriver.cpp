@@ -320,6 +320,18 @@ void MainWindowScenario(const Context& context)
           "the page \"Полностью\" is shown at the start");
     Check((GetWindowLongW(session.main, GWL_EXSTYLE) & WS_EX_TOPMOST) == 0, "the window is not on top at the start");
 
+    // At most 12 characters, typed or pasted.
+    Type(edit2, L"1234567890123");
+    WaitUntil([&] { return TextOf(edit2).size() >= 12; }, 5000);
+    Sleep(200);
+    CheckText(TextOf(edit2), L"123456789012", "Edit2 after typing 13 digits");
+    SendMessageW(edit2, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
+    SetClipboardText(L"98765432109876");
+    PostMessageW(edit2, WM_PASTE, 0, 0);
+    WaitUntil([&] { return TextOf(edit2).size() >= 12; }, 5000);
+    CheckText(TextOf(edit2), L"987654321098", "Edit2 after pasting 14 digits");
+    SendMessageW(edit2, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
+
     Type(edit2, L"1234.5x ");
     WaitUntil([&] { return TextOf(edit2).size() >= 6; }, 5000);
     CheckText(TextOf(edit2), L"1234,5", "Edit2 after typing 1234.5, a letter and a blank");
