@@ -136,6 +136,33 @@ HWND FindProgramWindow(const Program& program, const std::wstring& caption)
     return request.found;
 }
 
+struct ClassRequest {
+    DWORD process;
+    const wchar_t* className;
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK MatchClass(HWND window, LPARAM parameter)
+{
+    auto& request = *reinterpret_cast<ClassRequest*>(parameter);
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    wchar_t className[64] = {};
+    GetClassNameW(window, className, 64);
+    if (process != request.process || !IsWindowVisible(window) || lstrcmpW(className, request.className) != 0)
+        return TRUE;
+    request.found = window;
+    return FALSE;
+}
+
+// A visible top-level window of the program of the window class.
+HWND FindProgramWindowOfClass(const Program& program, const wchar_t* className)
+{
+    ClassRequest request{program.Id(), className};
+    EnumWindows(MatchClass, reinterpret_cast<LPARAM>(&request));
+    return request.found;
+}
+
 HWND WaitForWindow(const Program& program, const std::wstring& caption)
 {
     HWND window = nullptr;
@@ -330,6 +357,19 @@ void MainWindowScenario(const Context& context)
     PostMessageW(edit2, WM_PASTE, 0, 0);
     WaitUntil([&] { return TextOf(edit2).size() >= 12; }, 5000);
     CheckText(TextOf(edit2), L"987654321098", "Edit2 after pasting 14 digits");
+    SendMessageW(edit2, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
+
+    // The context menu's "Вставить", chosen by its access key.
+    SetClipboardText(L"4321");
+    PostMessageW(edit2, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(edit2), MAKELPARAM(-1, -1));
+    HWND menu = nullptr;
+    WaitUntil([&] { return (menu = FindProgramWindowOfClass(session.program, L"#32768")) != nullptr; }, 10000);
+    Check(menu != nullptr, "the fields' context menu opens");
+    if (menu) {
+        PostMessageW(menu, WM_CHAR, L'а', 1);
+        WaitUntil([&] { return !TextOf(edit2).empty(); }, 5000);
+        CheckText(TextOf(edit2), L"4321", "Edit2 after \"Вст&авить\" from the context menu");
+    }
     SendMessageW(edit2, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
 
     Type(edit2, L"1234.5x ");
