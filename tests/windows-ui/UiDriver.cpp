@@ -5,7 +5,8 @@
 // fields and the boxes with WM_GETTEXT and checks the clipboard, the rate
 // prompt, stay on top, the About box and "Saved.dat". Every wait is bounded;
 // the programs it started end with it (a job object). Exit status 0 when
-// every check held.
+// every check held. The scenario "resources" looks into the program file
+// only and needs no screen.
 #include "ControlIds.h"
 
 #include <windows.h>
@@ -626,8 +627,44 @@ void NoOfficeScenario(const Context& context)
     Check(saved == "18", "Saved.dat holds the default rate 18 (it holds \"" + saved + "\")");
 }
 
+std::string ResourceText(HMODULE module, LPCWSTR name, LPCWSTR type)
+{
+    HRSRC found = FindResourceW(module, name, type);
+    HGLOBAL loaded = found ? LoadResource(module, found) : nullptr;
+    if (!loaded)
+        return {};
+    return std::string(static_cast<const char*>(LockResource(loaded)), SizeofResource(module, found));
+}
+
+// The program file carries its manifest (Common Controls 6, per-monitor DPI
+// awareness), its icon and its forms. Needs no screen.
+void ResourcesScenario(const Context& context)
+{
+    HMODULE program = LoadLibraryExW(context.velmora.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    Check(program != nullptr, "velmora.exe loads as a data file");
+    if (!program)
+        return;
+    const std::string manifest = ResourceText(program, MAKEINTRESOURCEW(1), RT_MANIFEST);
+    Check(Contains(manifest, "name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\""),
+          "the manifest asks for Common Controls 6");
+    Check(Contains(manifest, ">PerMonitorV2<") && Contains(manifest, ">true/pm<"),
+          "the manifest declares per-monitor DPI awareness");
+    for (int icon : {IDI_VELMORA, IDI_COPY, IDI_CUT, IDI_PASTE, IDI_UNDO, IDI_PIN_UP, IDI_PIN_DOWN, IDI_VAT, IDI_ABOUT,
+                     IDI_WORD, IDI_EXCEL, IDI_CLIPBOARD})
+        Check(FindResourceW(program, MAKEINTRESOURCEW(icon), RT_GROUP_ICON) != nullptr,
+              "the icon " + std::to_string(icon) + " is in the program file");
+    for (int form : {IDD_TFMAIN, IDD_TFORM1, IDD_TABOUTBOX, IDD_INPUTBOX})
+        Check(FindResourceW(program, MAKEINTRESOURCEW(form), RT_DIALOG) != nullptr,
+              "the form " + std::to_string(form) + " is in the program file");
+    FreeLibrary(program);
+}
+
 int RunScenario(const std::wstring& name, const Context& context)
 {
+    if (name == L"resources") {
+        ResourcesScenario(context);
+        return g_failures == 0 ? 0 : 1;
+    }
     if (name == L"main-window")
         MainWindowScenario(context);
     else if (name == L"office-word")
