@@ -1,7 +1,8 @@
 #!/bin/bash
-# The Windows build of everything below the window: cross-built with
+# The Windows build (velmora.exe and everything below it): cross-built with
 # mingw-w64 into build-windows/ (or $BUILD_DIR_WINDOWS) and tested under Wine
-# in a private prefix inside the build tree, with no X server.
+# in a private prefix inside the build tree; the tests of the windows start
+# their own X server and use a prefix of their own.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${BUILD_DIR_WINDOWS:-$root/build-windows}"
