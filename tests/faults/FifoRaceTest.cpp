@@ -2,7 +2,8 @@
 // reads it at start, as anyone who may write to the working directory could
 // do: no read may wait for a writer of the FIFO.
 #include "ChildProcess.h"
-#include "ScratchDirectory.h"
+#include "FileChecks.h"
+#include "tests/support/TempDirectory.h"
 #include "settings/SettingsFile.h"
 #include "tests/support/ScriptedDialogs.h"
 
@@ -44,7 +45,7 @@ constexpr unsigned kLoaderTimeoutSeconds = 60;
 
 TEST(FifoRace, LoadingNeverWaitsOnAFifoSwappedInAsTheSettingsFile)
 {
-    ScratchDirectory directory;
+    TempDirectory directory;
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);
     const pid_t swapper = fork();

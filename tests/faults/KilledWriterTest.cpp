@@ -114,7 +114,7 @@ TEST(KilledWriter, LeavesTheOldOrTheNewRateWhole)
 // What killed writers leave behind goes with the next save of a live one.
 TEST(KilledWriter, LeavesNothingBehindOnceTheNextSaveIsDone)
 {
-    ScratchDirectory directory;
+    TempDirectory directory;
     const Clock::duration perSave = TimeOfOneSave();
     ScriptedDialogs dialogs;
     std::mt19937 random(13);

@@ -12,6 +12,7 @@
 
 // Before Xlib, whose macros break it.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -86,7 +87,9 @@ TEST(DesktopDelivery, SpreadsheetDeliveryClosesOnlyTheSpreadsheetsWindow)
 
     testing::RecordingClipboard clipboard;
     libreoffice::RegisterLibreOfficeBackends(
-        clipboard, {DesktopOffice::UniqueName("velmora"), "file://" + office.Folder() + "/profile"});
+        clipboard, {DesktopOffice::UniqueName("velmora"), [session = office.Session()](const libreoffice::OfficeProcess& running) {
+                        return getsid(running.pid) == session;
+                    }});
     testing::ScriptedDialogs dialogs;
     TExcelApplication Excel1(dialogs);
     X11WindowServices windows;

@@ -17,6 +17,7 @@
 #include <QWidget>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -45,7 +46,9 @@ TEST(DesktopOutgoingCalls, OurWindowRepaintsWhileTheOfficeAsksItsSaveQuestion)
     office.Control().SelectCells("B2");
     testing::RecordingClipboard clipboard;
     libreoffice::RegisterLibreOfficeBackends(
-        clipboard, {DesktopOffice::UniqueName("velmora"), "file://" + office.Folder() + "/profile"});
+        clipboard, {DesktopOffice::UniqueName("velmora"), [session = office.Session()](const libreoffice::OfficeProcess& running) {
+                        return getsid(running.pid) == session;
+                    }});
     QtOutgoingCalls calls;
     automation::SetOutgoingCallRunner(&calls);
 

@@ -1,4 +1,4 @@
-#include "ModalDriver.h"
+#include "tests/support/ModalDriver.h"
 #include "ShellFixture.h"
 #include "conversion/ConvertAmount.h"
 #include "delivery/dispatch/TForm1.h"
