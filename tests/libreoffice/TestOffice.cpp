@@ -125,6 +125,22 @@ Reference<css::accessibility::XAccessibleAction> FindButton(
     return {};
 }
 
+// The characters of a text that are set in bold, in their order.
+rtl::OUString BoldCharactersOf(const Reference<css::text::XText>& text)
+{
+    Reference<css::text::XTextCursor> cursor = text->createTextCursor();
+    cursor->gotoStart(false);
+    rtl::OUString bold;
+    while (cursor->goRight(1, true)) {
+        float weight = 0;
+        Reference<css::beans::XPropertySet>(cursor, UNO_QUERY_THROW)->getPropertyValue("CharWeight") >>= weight;
+        if (weight >= css::awt::FontWeight::BOLD)
+            bold += cursor->getString();
+        cursor->collapseToEnd();
+    }
+    return bold;
+}
+
 // What a document held when the office closed it: the text of a text
 // document, the cells A1:J20 of a spreadsheet's first sheet (a text cell's
 // value is a string, a number's a double).
@@ -135,6 +151,7 @@ public:
         std::lock_guard lock(mutex);
         if (Reference<css::text::XTextDocument> text(event.Source, UNO_QUERY); text.is()) {
             finalText = text->getText()->getString();
+            finalBold = BoldCharactersOf(text->getText());
         } else if (Reference<css::sheet::XSpreadsheetDocument> sheets(event.Source, UNO_QUERY); sheets.is()) {
             Reference<css::container::XIndexAccess> all(sheets->getSheets(), UNO_QUERY_THROW);
             Reference<css::sheet::XSpreadsheet> first(all->getByIndex(0), UNO_QUERY_THROW);
@@ -149,6 +166,7 @@ public:
     std::mutex mutex;
     bool closed = false;
     rtl::OUString finalText;
+    rtl::OUString finalBold;
     css::uno::Sequence<css::uno::Sequence<css::uno::Any>> finalCells;
 };
 
@@ -340,17 +358,11 @@ void TestOffice::MakeBold(int start, int length)
 
 std::string TestOffice::BoldCharacters()
 {
-    Reference<css::text::XTextCursor> cursor = m_state->Text()->createTextCursor();
-    cursor->gotoStart(false);
-    rtl::OUString bold;
-    while (cursor->goRight(1, true)) {
-        float weight = 0;
-        Reference<css::beans::XPropertySet>(cursor, UNO_QUERY_THROW)->getPropertyValue("CharWeight") >>= weight;
-        if (weight >= css::awt::FontWeight::BOLD)
-            bold += cursor->getString();
-        cursor->collapseToEnd();
+    if (ClosingRecorder* closed = m_state->ClosedLast(true)) {
+        std::lock_guard lock(closed->mutex);
+        return ToUtf8(closed->finalBold);
     }
-    return ToUtf8(bold);
+    return ToUtf8(BoldCharactersOf(m_state->Text()));
 }
 
 void TestOffice::NewSpreadsheet()
