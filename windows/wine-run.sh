@@ -26,6 +26,23 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 export LC_ALL=ru_RU.UTF-8
 unset DISPLAY WAYLAND_DISPLAY
 
+# Wine's loader is linked at a fixed address just below the page where every
+# Windows process maps the shared user data (0x7ffe0000), and Debian's Wine
+# comes without the preloader that would reserve that range first. The kernel
+# starts a program's heap at a random place up to a gigabyte above its end, so
+# now and then (about one Wine process in several thousand) the heap took that
+# page and the process ended at once, with status 1 and no message ("failed
+# to map the shared user data", shown with WINEDEBUG=err+all). Without address
+# randomisation the heap follows the loader directly. Where the personality
+# cannot be set (some container sandboxes), Wine runs as before.
+no_aslr=()
+if setarch "$(uname -m)" -R true 2>/dev/null; then
+  no_aslr=(setarch "$(uname -m)" -R)
+fi
+wine() {
+  "${no_aslr[@]}" "$wine_dir/wine64" "$@"
+}
+
 # Several tests may start at once: one of them sets the prefix up.
 # A program that crashes prints Wine's backtrace and ends: by default Wine's
 # debugger would show a crash dialog on the invisible desktop and wait on it
@@ -36,10 +53,9 @@ if [ ! -f "$ready" ]; then
   exec 9>"$WINEPREFIX.lock"
   flock 9
   if [ ! -f "$ready" ]; then
-    "$wine_dir/wine64" wineboot -i >/dev/null 2>&1
-    "$wine_dir/wine64" reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1
-    "$wine_dir/wine64" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f \
-      >/dev/null 2>&1
+    wine wineboot -i >/dev/null 2>&1
+    wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1
+    wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
     # Let the set-up end and the registry be written before anything runs.
     timeout 120 "$wine_dir/wineserver" -w || true
     touch "$ready"
@@ -57,11 +73,11 @@ fi
 if "$prepare_only"; then
   # Starts Wine's services and desktop with their output away from this
   # caller, so that they do not hold the pipes of the tests that follow.
-  "$wine_dir/wine64" wineboot >/dev/null 2>&1 </dev/null
+  wine wineboot >/dev/null 2>&1 </dev/null
   # The running-object table lives in rpcss, which otherwise starts on the
   # first registration, slowly on a loaded machine.
-  "$wine_dir/wine64" net start rpcss >/dev/null 2>&1 </dev/null || true
-  "$wine_dir/wine64" rundll32.exe user32.dll,GetDesktopWindow >/dev/null 2>&1 </dev/null || true
+  wine net start rpcss >/dev/null 2>&1 </dev/null || true
+  wine rundll32.exe user32.dll,GetDesktopWindow >/dev/null 2>&1 </dev/null || true
   exit 0
 fi
 # Wine hands the standard error of a program to every Wine process it starts
@@ -72,7 +88,7 @@ fi
 # dies with this script, which a timeout kills.
 errors="$(mktemp)"
 status=0
-setpriv --pdeathsig KILL -- "$wine_dir/wine64" "$program" "$@" 2>"$errors" || status=$?
+setpriv --pdeathsig KILL -- "${no_aslr[@]}" "$wine_dir/wine64" "$program" "$@" 2>"$errors" || status=$?
 cat "$errors" >&2
 # A program that Wine's debugger ended after a crash exits with status 0.
 if [ "$status" -eq 0 ] && grep -q '^wine: Unhandled ' "$errors"; then status=1; fi
