@@ -32,20 +32,27 @@ long ReadSome(std::FILE* in, char* buffer, size_t size, bool& idle)
     idle = got >= 0 && static_cast<size_t>(got) < size;
     return got;
 #else
-    ssize_t got;
-    do {
-        got = ::read(fd, buffer, size);
-    } while (got < 0 && errno == EINTR);
-    if (got < 0)
-        return -1;
-    // A pipe or a terminal gives less than asked when no more was there; a
-    // full piece may have more behind it.
-    idle = static_cast<size_t>(got) < size;
-    if (!idle) {
-        pollfd waiting{fd, POLLIN, 0};
-        idle = ::poll(&waiting, 1, 0) == 0;
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, size);
+        if (got >= 0) {
+            // A pipe or a terminal gives less than asked when no more was
+            // there; a full piece may have more behind it.
+            idle = static_cast<size_t>(got) < size;
+            if (!idle) {
+                pollfd waiting{fd, POLLIN, 0};
+                idle = ::poll(&waiting, 1, 0) == 0;
+            }
+            return static_cast<long>(got);
+        }
+        if (errno == EINTR)
+            continue;
+        if (errno != EAGAIN)
+            return -1;
+        // A descriptor that whoever shares it left non-blocking: wait for
+        // input as a blocking read would.
+        pollfd input{fd, POLLIN, 0};
+        ::poll(&input, 1, -1);
     }
-    return static_cast<long>(got);
 #endif
 }
 

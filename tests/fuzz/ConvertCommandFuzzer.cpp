@@ -192,16 +192,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string errText = err.Close();
     const std::string shown = Shown(arguments, input);
 
+    // The rate reads a full stop as the decimal comma, as the amounts do.
+    std::string commaRateText = rateText;
+    std::replace(commaRateText.begin(), commaRateText.end(), '.', ',');
     if (rateOption) {
         FUZZ_CHECK(!storedRateRead, shown + ": the stored rate was read although --rate was given");
-        const RateTextResult rate = ParseRateText(rateText);
+        const RateTextResult rate = ParseRateText(commaRateText);
         if (rate.error != RateTextError::None) {
             FUZZ_CHECK(status == 2 && outText.empty() && errText.find("ставка НДС") != std::string::npos,
                        shown + ": a refused --rate was not a usage error");
             return 0;
         }
     }
-    const float rate = rateOption ? ParseRateText(rateText).rate : storedRate;
+    const float rate = rateOption ? ParseRateText(commaRateText).rate : storedRate;
     const Expected expected = ExpectedRun(amounts, mode.mode, rate, amountsAsArguments ? "аргумент" : "строка");
     FUZZ_CHECK(status == expected.status, shown + ": exit status " + std::to_string(status));
     FUZZ_CHECK(outText == expected.out, shown + ": the output lines differ:\n" + outText + "\nexpected:\n" + expected.out);

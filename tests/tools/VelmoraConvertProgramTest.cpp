@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -141,11 +142,14 @@ TEST_F(VelmoraConvertProgram, RefusesAHugeLineWithinBoundedMemory)
 // The program between two pipes, as a script or a terminal drives it.
 class PipedProgram {
 public:
-    PipedProgram()
+    // nonBlockingInput: the program's input as a shell that shares it may leave it.
+    explicit PipedProgram(bool nonBlockingInput = false)
     {
         int input[2], output[2];
         if (::pipe(input) != 0 || ::pipe(output) != 0)
             return;
+        if (nonBlockingInput)
+            ::fcntl(input[0], F_SETFL, ::fcntl(input[0], F_GETFL) | O_NONBLOCK);
         m_pid = ::fork();
         if (m_pid == 0) {
             ::dup2(input[0], 0);
@@ -211,9 +215,11 @@ private:
     int m_out = -1;
 };
 
-TEST_F(VelmoraConvertProgram, WritesEachResultAsSoonAsItsLineIsReadWhileNoMoreInputWaits)
+class VelmoraConvertPiped : public ::testing::TestWithParam<bool> {};
+
+TEST_P(VelmoraConvertPiped, WritesEachResultAsSoonAsItsLineIsReadWhileNoMoreInputWaits)
 {
-    PipedProgram program;
+    PipedProgram program(GetParam());
     ASSERT_TRUE(program.Started());
     program.Write("100\n");
     EXPECT_EQ(program.ReadLine(), kPhrase100);
@@ -226,6 +232,9 @@ TEST_F(VelmoraConvertProgram, WritesEachResultAsSoonAsItsLineIsReadWhileNoMoreIn
     EXPECT_EQ(program.ReadLine(), kPhrase100);
     EXPECT_EQ(program.Wait(), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Input, VelmoraConvertPiped, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "NonBlocking" : "Blocking"; });
 
 }  // namespace
 }  // namespace velmora
