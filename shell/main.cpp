@@ -76,7 +76,7 @@ int main(int argc, char** argv)
 
         TFMain FMain(state, dialogs, clipboard);
         SetMainWindowForDialogs(&FMain);
-        EndInOrderOnRequest(FMain, terminationSignals);
+        EndInOrderOnRequest(FMain, terminationSignals, [&FMain] { RunHandler([&FMain] { FMain.FormClose(); }); });
         TForm1 Form1(&FMain);
         FMain.SetResultDialog(Form1);
         // Elsewhere the key filter's beep is Qt's.
