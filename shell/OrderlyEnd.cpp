@@ -19,13 +19,15 @@ void CloseAndLeave(QWidget* mainWindow)
 
 }  // namespace
 
-void EndInOrderOnRequest(QWidget& mainWindow, TerminationSignals& terminations)
+void EndInOrderOnRequest(QWidget& mainWindow, TerminationSignals& terminations,
+                         std::function<void()> writeSettings)
 {
     QPointer<QWidget> window(&mainWindow);
     QObject::connect(&terminations, &TerminationSignals::terminationRequested, &mainWindow,
                      [window](int) { CloseAndLeave(window); });
+    // Also asked for a mere checkpoint of the session: the window stays.
     QObject::connect(qGuiApp, &QGuiApplication::commitDataRequest, &mainWindow,
-                     [window](QSessionManager&) { CloseAndLeave(window); });
+                     [writeSettings = std::move(writeSettings)](QSessionManager&) { writeSettings(); });
     QObject::connect(qGuiApp, &QCoreApplication::aboutToQuit, &mainWindow, [window] {
         if (window && window->isVisible())
             window->close();

@@ -18,6 +18,7 @@
 #include "wordmode/WordCommandMode.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 
 namespace {
@@ -36,6 +37,18 @@ bool AnsweredFromCommandLine(int argc, char** argv)
         break;
     }
     return false;
+}
+
+// Qt 6.4's Wayland client can hang for good while the application object
+// goes away: its display waits for an event thread that itself waits for a
+// read that never comes. By then the window is closed and the settings are
+// written, so under Wayland the program ends without that teardown.
+void EndBeforeWaylandTeardown()
+{
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        std::fflush(nullptr);
+        std::_Exit(0);
+    }
 }
 
 }  // namespace
@@ -67,7 +80,7 @@ int main(int argc, char** argv)
         TFMain FMain(state, dialogs, clipboard);
         MainWindowLogic& logic = FMain.Logic();
         SetMainWindowForDialogs(&FMain);
-        EndInOrderOnRequest(FMain, terminationSignals);
+        EndInOrderOnRequest(FMain, terminationSignals, [&FMain] { RunHandler([&FMain] { FMain.FormClose(); }); });
         TForm1 Form1(&FMain);
         logic.SetResultDialog(Form1);
         // Elsewhere the key filter's beep is Qt's.
@@ -84,5 +97,6 @@ int main(int argc, char** argv)
     } catch (const std::exception& error) {
         ShowGeneralError(error.what());
     }
+    EndBeforeWaylandTeardown();
     return 0;
 }

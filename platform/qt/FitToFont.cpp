@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -172,10 +171,6 @@ double FitFormToFont(QWidget& form, const QList<QWidget*>& keepSize)
             widget->setGeometry(ScaledPlace(original[widget], originalSize(parent), parent->size(), factor,
                                             keepSize.contains(widget)));
         }
-        // A tab widget's pages take their size from it once it is laid out.
-        for (QTabWidget* tabs : form.findChildren<QTabWidget*>())
-            for (int i = 0; i < tabs->count(); ++i)
-                tabs->widget(i)->resize(tabs->width(), tabs->height() - tabs->tabBar()->sizeHint().height());
     }
     return factor;
 }

@@ -1,6 +1,7 @@
 #!/bin/bash
 # SIGTERM, SIGHUP and SIGINT end the window program as its close box does:
-# the rate is written to Saved.dat and the exit status is 0.
+# the rate is written to Saved.dat and the exit status is 0. A hang-up that
+# was ignored at start (nohup) stays ignored.
 # Usage: termination.sh VELMORA
 set -uo pipefail
 velmora="$(realpath "$1")"
@@ -21,6 +22,12 @@ handlers_installed() {
   [ -n "$mask" ] || return 1
   local wanted=$(( (1 << (15 - 1)) | (1 << (1 - 1)) | (1 << (2 - 1)) ))
   [ $(( 0x$mask & wanted )) -eq "$wanted" ]
+}
+
+handlers_installed_for_term() {
+  local mask
+  mask=$(awk '/^SigCgt:/ {print $2}' "/proc/$1/status" 2>/dev/null) || return 1
+  [ -n "$mask" ] && [ $(( 0x$mask >> 14 & 1 )) -eq 1 ]
 }
 
 failed=0
@@ -63,4 +70,29 @@ for signal in TERM HUP INT; do
     failed=1
   fi
 done
+# Started with SIGHUP ignored (nohup), the program keeps ignoring it.
+dir="$work/nohup"
+mkdir "$dir"
+(cd "$dir" && exec env --default-signal --ignore-signal=HUP "$velmora") &
+pid=$!
+for _ in $(seq 200); do
+  handlers_installed_for_term "$pid" && break
+  sleep 0.05
+done
+if handlers_installed_for_term "$pid"; then
+  kill -HUP "$pid"
+  sleep 0.5
+  if ! kill -0 "$pid" 2>/dev/null; then
+    echo "a hang-up ignored at start ended the program" >&2
+    failed=1
+  else
+    kill -TERM "$pid"
+    wait "$pid" || { echo "SIGTERM after the ignored hang-up: status $?" >&2; failed=1; }
+  fi
+else
+  echo "nohup: the program did not install its handlers within 10 s" >&2
+  failed=1
+fi
+pid=
+
 exit "$failed"

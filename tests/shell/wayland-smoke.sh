@@ -73,7 +73,8 @@ for _ in $(seq 200); do
   sleep 0.05
 done
 if kill -0 "$velmora_pid" 2>/dev/null; then
-  echo "the program still runs 10 s after SIGTERM" >&2
+  echo "the program still runs 10 s after SIGTERM (Saved.dat $([ -f "$work/run/Saved.dat" ] && echo written || echo not written)); its last lines:" >&2
+  tail -n 15 "$work/velmora.log" >&2
   exit 1
 fi
 wait "$velmora_pid"
