@@ -466,13 +466,15 @@ struct FakeOffice {
     Program program;
     std::wstring journalPath;
 
-    bool Start(const Context& context, const std::wstring& kind)
+    // selection: what the fake Word's cut puts on the clipboard.
+    bool Start(const Context& context, const std::wstring& kind, const std::wstring& selection = L"")
     {
         journalPath = context.folder + L"/journal-" + kind + L".txt";
         const std::wstring event = L"VelmoraUiFakeOffice" + std::to_wstring(GetCurrentProcessId()) + kind;
         HANDLE ready = CreateEventW(nullptr, TRUE, FALSE, event.c_str());
         program = ::Start(Quoted(context.driverFolder + L"/velmora_test_win_fake_office_process.exe") + L" " + kind +
-                              L" " + Quoted(journalPath) + L" " + event,
+                              L" " + Quoted(journalPath) + L" " + event +
+                              (selection.empty() ? L"" : L" " + Quoted(selection)),
                           L"");
         HANDLE waitFor[] = {ready, program.info.hProcess};
         const bool started = program.info.hProcess && WaitForMultipleObjects(2, waitFor, FALSE, kWindowWaitMs) ==
@@ -552,11 +554,9 @@ void OfficeExcelScenario(const Context& context)
 // without a window, exit status 0.
 void WordModeScenario(const Context& context, bool amountSelected)
 {
-    // The fake Word's cut leaves the clipboard alone: the amount is put there
-    // as Word's cut would put it.
-    SetClipboardText(amountSelected ? L"1 234,5" : L"1234.5");
+    SetClipboardText(L"before");
     FakeOffice word;
-    if (!word.Start(context, L"word"))
+    if (!word.Start(context, L"word", amountSelected ? L"1 234,5" : L"1234.5"))
         return;
     Program velmora = Start(Quoted(context.velmora) + L" w", context.folder);
     bool windowShown = false;
@@ -570,9 +570,13 @@ void WordModeScenario(const Context& context, bool amountSelected)
     Check(!windowShown, "velmora.exe w shows no main window");
     const std::string journal = word.Journal();
     CheckJournal(journal, "Selection.Cut method");
-    CheckJournal(journal, "Selection.TypeText method", amountSelected);
     if (amountSelected)
         CheckJournal(journal, "):1 234,50 руб. (Одна тысяча двести тридцать четыре рубля, 50 коп.)] named=[]");
+    else  // the cut amount is given back, and nothing else is typed
+        CheckJournal(journal, "Selection.TypeText method lcid=0x0 args=[bstr(6):1234.5] named=[]");
+    Check(Contains(journal, "Selection.TypeText") &&
+              journal.find("Selection.TypeText") == journal.rfind("Selection.TypeText"),
+          "one text is typed into Word");
     CheckJournal(journal, "Application.Quit method");
     CheckJournal(journal, "window Microsoft Word closed");
     CheckJournal(journal, "objects still held 0");
