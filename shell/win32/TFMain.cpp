@@ -98,7 +98,7 @@ TFMain::TFMain(UMainState& state, UserDialogs& dialogs, Clipboard& clipboard)
 
 TFMain::~TFMain()
 {
-    if (m_window && IsWindow(m_window))
+    if (m_window)
         DestroyWindow(m_window);
     for (HICON icon : m_imageList1)
         if (icon)
@@ -188,6 +188,11 @@ INT_PTR TFMain::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         if (m_toolTips)
             DestroyWindow(std::exchange(m_toolTips, nullptr));
         return TRUE;
+    case WM_NCDESTROY:
+        SetWindowLongPtrW(m_window, DWLP_USER, 0);
+        m_window = nullptr;
+        m_toolBar = nullptr;
+        return FALSE;
     }
     return FALSE;
 }
@@ -353,8 +358,8 @@ INT_PTR TFMain::OnNotify(const NMHDR& header)
         RunHandler([&] { m_logic.PageControl1Change(index); });
         return TRUE;
     }
-    if (header.code == TTN_GETDISPINFOW && header.hwndFrom == reinterpret_cast<HWND>(SendMessageW(m_toolBar,
-                                                                                                   TB_GETTOOLTIPS, 0, 0))) {
+    const auto toolBarTips = reinterpret_cast<HWND>(SendMessageW(m_toolBar, TB_GETTOOLTIPS, 0, 0));
+    if (header.code == TTN_GETDISPINFOW && header.hwndFrom == toolBarTips) {
         auto& info = const_cast<NMTTDISPINFOW&>(reinterpret_cast<const NMTTDISPINFOW&>(header));
         if (const wchar_t* hint = ToolButtonHint(header.idFrom)) {
             info.lpszText = const_cast<wchar_t*>(hint);
