@@ -19,11 +19,9 @@ stop_wineserver() {
 }
 trap stop_wineserver EXIT
 
-# One wineserver for this prefix serves the set-up (wineboot), the test
-# discovery of the build and every test; it is stopped at the end.
+# The wineserver that wine-run.sh starts for this prefix serves the set-up
+# (wineboot), the test discovery of the build and every test; it is stopped
+# at the end.
 bash "$root/windows/wine-run.sh" --prepare
-# Fails when the set-up's server still runs; that one stays up while Wine's
-# services and desktop run.
-/usr/lib/wine/wineserver -p 2>/dev/null || true
-cmake --build "$build"
+cmake --build "$build" -j "$(nproc)"
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --timeout 300

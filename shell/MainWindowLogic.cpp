@@ -115,7 +115,6 @@ std::string MainWindowLogic::Edit1KeyPress(std::string_view typed)
 
 void MainWindowLogic::ToolButton1Click(bool down)
 {
-    m_stayOnTop = down;
     m_view.ShowToolButton1Image(down ? kOnTopOnImage : kOnTopOffImage);
     m_view.SetStayOnTop(down);
 }

@@ -50,8 +50,6 @@ public:
     void ToolButton1Click(bool down);
     void PageControl1Change(int index);
 
-    bool IsStayOnTop() const { return m_stayOnTop; }
-
     // WordModeHost
     bool IsMainWindowVisible() const override;
     void HideMainWindow() override;
@@ -83,7 +81,6 @@ private:
     OfficeDeliveries* m_deliveries;
     ResultDialog* m_resultDialog = nullptr;
     WindowServices* m_windowServices = nullptr;
-    bool m_stayOnTop = false;
 };
 
 }  // namespace velmora

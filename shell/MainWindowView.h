@@ -16,10 +16,11 @@ enum class AmountField { Edit1, Edit2 };
 //
 // How a front-end binds to it: the window program implements this interface
 // over its own controls and creates one MainWindowLogic with itself as the
-// view and the seams of the program (UserDialogs, Clipboard, and later the
-// result dialog, the office deliveries and the window services). Its event
-// handlers then only translate the toolkit's events and call the logic's
-// handler of the same name:
+// view, the dialogs (UserDialogs) and the clipboard; the start-up then gives
+// the logic the result dialog, the office deliveries and the window services
+// through its setters, and runs the "w" mode on the logic (a WordModeHost).
+// The window's event handlers only translate the toolkit's events and call
+// the logic's handler of the same name:
 //   - a click on Button1, Button2 or Button3 (or Enter on a page's default
 //     button): Button1Click with the button's name;
 //   - a character typed into either amount field: Edit1KeyPress, and the

@@ -4,6 +4,8 @@
 #include "ErrorDisplay.h"
 #include "FieldEditActions.h"
 #include "TAboutBox.h"
+#include "platform/qt/DialogOwner.h"
+#include "platform/qt/FitToFont.h"
 #include "platform/qt/SvgIcon.h"
 #include "ui_TFMain.h"
 
@@ -69,12 +71,13 @@ TFMain::~TFMain()
 
 void TFMain::SetUpWindow()
 {
-    setFixedSize(size());
-    move(346, 241);
-    setWindowIcon(SvgIcon(QStringLiteral(":/shell/velmora.svg")));
     QFont tabFont = m_ui->PageControl1->tabBar()->font();
     tabFont.setBold(true);
     m_ui->PageControl1->tabBar()->setFont(tabFont);
+    FitFormToFont(*this, {m_ui->ToolBar1});
+    setFixedSize(size());
+    move(346, 241);
+    setWindowIcon(SvgIcon(QStringLiteral(":/shell/velmora.svg")));
     m_ui->PageControl1->tabBar()->setDrawBase(false);
     m_ui->ToolBar1->raise();
     m_ui->Edit2->setFocus();
@@ -152,7 +155,8 @@ void TFMain::ToolButton1Click()
 
 void TFMain::AboutClick()
 {
-    auto* box = new TAboutBox();
+    auto* box = new TAboutBox(this);
+    KeepAboveOwner(*box);
     box->exec();
 }
 

@@ -49,30 +49,38 @@ void WordCommandMode::RunWordMode()
     std::abort();  // ExitProcess does not come back
 }
 
+// Whether the cut took anything shows in a change of the clipboard, not in
+// its text: the selection may be the very text the clipboard held already.
 void WordCommandMode::CutAmountIntoEdit1()
 {
-    const std::string before = m_clipboard.Text();
+    const uint64_t before = m_clipboard.ChangeCount();
     m_word.CutSelection();
+    const bool changed = m_clipboard.ChangeCount() != before;
     const std::string cut = m_clipboard.Text();
-    if (cut != before)
+    if (changed)
         m_cutText = cut;
     m_host.SetEdit1Text(RemoveBlanks(cut));
 }
 
 void WordCommandMode::ConversionFailed()
 {
-    TypeBackCutText();
+    RestoreCutSelection();
     m_word.Disconnect();
     CloseWordWindow(m_windows, m_host.MainWindowId());
     Abort();
 }
 
-void WordCommandMode::TypeBackCutText()
+// The word processor's undo gives the selection back as it was, paragraph
+// breaks and formatting included. Only where it cannot undo is the cut
+// text typed back, which keeps at least the text.
+void WordCommandMode::RestoreCutSelection()
 {
-    if (!m_cutText || m_cutText->empty() || !m_word.IsConnected())
+    if (!m_cutText || !m_word.IsConnected())
         return;
     const std::string text = *std::exchange(m_cutText, std::nullopt);
     try {
+        if (m_word.Undo() || text.empty())
+            return;
         m_word.TypeText(text);
     } catch (const std::exception&) {
         // Reported by the checked call already; letting go of Word follows.

@@ -26,13 +26,14 @@ public:
     // then the error box, and the silent abort (EAbort) leaves here.
     [[noreturn]] void RunWordMode();
 
-private:
-    // The word-mode failure path of the conversion: the cut text typed back
-    // at the selection (so the document loses nothing), Word let go,
-    // CloseWordWindow, then the silent abort.
+    // The word-mode failure path of the conversion: the cut undone (so the
+    // document loses nothing), Word let go, CloseWordWindow, then the silent
+    // abort.
     [[noreturn]] void ConversionFailed();
+
+private:
     void CutAmountIntoEdit1();
-    void TypeBackCutText();
+    void RestoreCutSelection();
 
     UMainState& m_state;
     WordModeHost& m_host;
@@ -40,8 +41,8 @@ private:
     Clipboard& m_clipboard;
     TWordApplication& m_word;
     WindowServices& m_windows;
-    // The clipboard text the cut produced; none when the cut left the
-    // clipboard as it was (nothing cut, or not yet).
+    // The clipboard text the cut produced; none when the cut put nothing on
+    // the clipboard (nothing cut, or not yet).
     std::optional<std::string> m_cutText;
 };
 

@@ -3,6 +3,8 @@
 #include "platform/automation/AutomationString.h"
 #include "platform/automation/RunningObjectTable.h"
 
+#include <exception>
+
 namespace velmora {
 
 using automation::Variant;
@@ -19,6 +21,19 @@ void TExcelApplication::WriteActiveCell(const std::string& text)
     const Variant value = Variant::FromString(automation::ToAutomationString(text));
     auto cell = GetObjectChecked(*GetDefaultInterface(), u"ActiveCell", "Application.ActiveCell");
     cell->PutPropertyById(kFormulaR1C1DispId, value, automation::kLocaleSystemDefault, nullptr);
+}
+
+WindowId TExcelApplication::MainWindow()
+{
+    try {
+        Variant hwnd;
+        if (automation::Failed(GetDefaultInterface()->GetProperty(u"Hwnd", hwnd)) || hwnd.type != Variant::Type::Int)
+            return 0;
+        // A window handle is a 32-bit value, also on 64-bit Windows.
+        return static_cast<uint32_t>(hwnd.intValue);
+    } catch (const std::exception&) {
+        return 0;
+    }
 }
 
 void TExcelApplication::RequestQuit(automation::AutomationObject& application)

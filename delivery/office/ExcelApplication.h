@@ -1,6 +1,7 @@
 #pragma once
 
 #include "OfficeApplication.h"
+#include "platform/windows/WindowServices.h"
 
 #include <string>
 
@@ -17,6 +18,10 @@ public:
     // by dispatch id in the system default locale, without a result
     // (unchecked: a refusal goes unreported).
     void WriteActiveCell(const std::string& text);
+
+    // Application.Hwnd, the window the spreadsheet shows its document in
+    // (unchecked: 0 when it gives none). Never raises.
+    WindowId MainWindow();
 
 protected:
     // Application.Quit, which takes no arguments.

@@ -1,5 +1,6 @@
 #include "ExcelDelivery.h"
 
+#include "CloseSpreadsheetWindow.h"
 #include "GuardedSection.h"
 #include "OfficeMessages.h"
 
@@ -33,10 +34,12 @@ DeliveryResult DeliverToExcel(ExcelDeliveryContext context)
         context.dialogs.ShowMessage(kNoExcelDocumentMessage, kErrorCaption, MessageIcon::Error);
         return DeliveryResult::AttachFailed;
     }
+    // Asked before the quit, which may close the document and its window.
+    const WindowId spreadsheetWindow = context.Excel1.MainWindow();
     RunGuarded([&] { context.Excel1.WriteActiveCell(context.state.ResultText); },
                [&] {
                    context.Excel1.Disconnect();
-                   SendExcelClosingKeys(context.windows);
+                   CloseSpreadsheetWindow(context.windows, context.mainWindow, spreadsheetWindow);
                });
     return DeliveryResult::Completed;
 }

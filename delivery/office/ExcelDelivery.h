@@ -13,12 +13,14 @@ struct ExcelDeliveryContext {
     UserDialogs& dialogs;
     TExcelApplication& Excel1;
     WindowServices& windows;
+    WindowId mainWindow = 0;
 };
 
 // Result code 3: the phrase written into Excel's active cell. AttachFailed
 // after the error box when attaching fails for any reason. Once attached,
-// Excel is let go and the eight closing key events are sent whether the
-// write completes or an error (then raised again) leaves it.
+// the spreadsheet's window is noted, then Excel is let go and
+// CloseSpreadsheetWindow runs whether the write completes or an error (then
+// raised again) leaves it.
 DeliveryResult DeliverToExcel(ExcelDeliveryContext context);
 
 // Alt+Esc, then Alt+F4, as eight key events.

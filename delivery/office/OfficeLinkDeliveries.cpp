@@ -24,7 +24,7 @@ DeliveryResult OfficeLinkDeliveries::DeliverToWord()
 
 DeliveryResult OfficeLinkDeliveries::DeliverToExcel()
 {
-    return velmora::DeliverToExcel({m_state, m_dialogs, m_excel, m_windows});
+    return velmora::DeliverToExcel({m_state, m_dialogs, m_excel, m_windows, m_mainWindow ? m_mainWindow() : 0});
 }
 
 }  // namespace velmora

@@ -39,6 +39,18 @@ void TWordApplication::TypeText(const std::string& text)
     selection->CallMethod(u"TypeText", {Variant::FromString(automation::ToAutomationString(text))});
 }
 
+bool TWordApplication::Undo()
+{
+    Variant document;
+    if (automation::Failed(GetDefaultInterface()->GetProperty(u"ActiveDocument", document)) ||
+        document.type != Variant::Type::Object || !document.objectValue)
+        return false;
+    Variant undone;
+    if (automation::Failed(document.objectValue->CallMethod(u"Undo", {}, &undone)))
+        return false;
+    return undone.type == Variant::Type::Bool && undone.boolValue != Variant::kFalse;
+}
+
 void TWordApplication::RequestQuit(automation::AutomationObject& application)
 {
     application.CallMethod(u"Quit", {Variant::Omitted(), Variant::Omitted(), Variant::Omitted()});

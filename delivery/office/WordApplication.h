@@ -22,6 +22,11 @@ public:
     void TurnOnReplaceSelection();
     // Application.Selection anew (checked), then Selection.TypeText (unchecked).
     void TypeText(const std::string& text);
+    // Application.ActiveDocument, then Document.Undo: the word processor's
+    // own undo of its last action, which gives back text with its paragraph
+    // breaks and formatting. Both unchecked: false, with nothing reported,
+    // when either is refused or the document says it undid nothing.
+    bool Undo();
 
 protected:
     // Application.Quit with SaveChanges, OriginalFormat and RouteDocument omitted.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace velmora {
@@ -11,6 +12,10 @@ public:
     virtual void SetText(const std::string& text) = 0;
     // Empty when the clipboard holds no text.
     virtual std::string Text() = 0;
+    // A number that changes whenever anyone puts something on the
+    // clipboard, also when it is the text that was there before. Only
+    // compared, never read for its value.
+    virtual uint64_t ChangeCount() = 0;
 };
 
 }  // namespace velmora

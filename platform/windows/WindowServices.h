@@ -35,6 +35,38 @@ public:
 
     // The system's default beep.
     virtual void Beep() = 0;
+
+    // The members below find nothing and do nothing unless a window system
+    // gives them a meaning.
+
+    // True where Alt+Esc and Alt+F4 mean the same on every desktop: the
+    // active window steps back and the next one comes forward, then the
+    // active window is closed (Windows). Elsewhere the keys do what the
+    // desktop binds to them, or nothing.
+    virtual bool HasSystemWindowKeys() const { return false; }
+
+    // The window that Alt+Esc, pressed now, brings forward; 0 when there is
+    // none or the system does not say.
+    virtual WindowId WindowBroughtForwardByAltEsc() { return 0; }
+
+    // The window's class name (Win32 class, X11 WM_CLASS class); empty when
+    // unknown.
+    virtual std::string ClassName(WindowId /*window*/) { return {}; }
+
+    // The id of the process that owns the window; 0 when unknown.
+    virtual uint64_t ProcessOf(WindowId /*window*/) { return 0; }
+
+    // True while the top-level window that holds window exists and is the
+    // user's to see (shown or minimised, not closed or withdrawn).
+    virtual bool IsOpen(WindowId /*window*/) { return false; }
+
+    // Puts the top-level window that holds window at the bottom of the
+    // stacking, without activating, raising or focusing any other.
+    virtual void Lower(WindowId /*window*/) {}
+
+    // Sends the top-level window that holds window the close request, as
+    // its own close button would, and returns without waiting for it.
+    virtual void RequestClose(WindowId /*window*/) {}
 };
 
 }  // namespace velmora

@@ -38,6 +38,20 @@ public:
     void SendKeyEvent(uint8_t virtualKey, KeyEventKind kind) override;
     void Beep() override;
 
+    // WM_CLASS's class part.
+    std::string ClassName(WindowId window) override;
+    // _NET_WM_PID.
+    uint64_t ProcessOf(WindowId window) override;
+    // The three below act on the top-level window holding window: the window
+    // manager's client among its ancestors (a document window may be given
+    // by one of its inner windows), else the one carrying WM_STATE.
+    // Open: listed by the window manager, or without one not withdrawn.
+    bool IsOpen(WindowId window) override;
+    // A restack request to the bottom, which the window manager carries out.
+    void Lower(WindowId window) override;
+    // WM_DELETE_WINDOW, when the window takes it; no wait.
+    void RequestClose(WindowId window) override;
+
 private:
     struct Connection;
     Connection& Link() const;

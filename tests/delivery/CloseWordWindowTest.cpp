@@ -84,7 +84,9 @@ TEST(OfficeLinkDeliveries, AsksForTheMainWindowAtEachDelivery)
     UMainState state;
     state.ResultText = "x";
     testing::ScriptedDialogs dialogs;
-    RecordingWindowServices windows(Windows{{7, "Orlinex Velmora"}, {8, "Microsoft Word"}, {9, "Microsoft Word"}});
+    RecordingWindowServices windows(Windows{
+        {7, "Orlinex Velmora"}, {8, "Microsoft Word"}, {9, "Microsoft Word"}, {10, "Книга1 - LibreOffice Calc"}});
+    excel.window = 10;
     TWordApplication Word1(dialogs);
     TExcelApplication Excel1(dialogs);
     WindowId mainWindow = 0;
@@ -97,7 +99,8 @@ TEST(OfficeLinkDeliveries, AsksForTheMainWindowAtEachDelivery)
     EXPECT_EQ(windows.closed, std::vector<WindowId>{9});
     EXPECT_EQ(deliveries.DeliverToExcel(), DeliveryResult::Completed);
     EXPECT_EQ(excel.activeCell, "x");
-    EXPECT_EQ(windows.keyEvents.size(), 8u);
+    EXPECT_EQ(windows.lowered, std::vector<WindowId>{8});
+    EXPECT_EQ(windows.closeRequests, std::vector<WindowId>{10});
     EXPECT_EQ(word.quits, 2);
 }
 

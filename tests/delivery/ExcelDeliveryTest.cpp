@@ -1,3 +1,4 @@
+#include "delivery/office/CloseSpreadsheetWindow.h"
 #include "delivery/office/ExcelDelivery.h"
 #include "platform/automation/RunningObjectTable.h"
 #include "platform/runtime/OleErrors.h"
@@ -24,6 +25,11 @@ const std::vector<Key> kClosingKeys{
     {0x12, KeyEventKind::Down}, {0x73, KeyEventKind::Down}, {0x73, KeyEventKind::Up}, {0x12, KeyEventKind::Up},
 };
 
+// Velmora's main window, a window of another program, the spreadsheet's.
+constexpr WindowId kMain = 1, kOther = 2, kSheet = 3;
+using Windows = std::vector<RecordingWindowServices::Window>;
+const Windows kDesktop{{kMain, "Orlinex Velmora"}, {kOther, "Терминал"}, {kSheet, "Книга1 - LibreOffice Calc"}};
+
 enum class Outcome { Completed, AttachFailed, OleException };
 
 struct ExcelCase {
@@ -45,13 +51,14 @@ protected:
     ExcelDeliveryCase()
     {
         m_state.ResultText = kPhrase;
+        m_excel.window = kSheet;
         m_windows.onEvent = [this](const std::string& event) { m_excel.journal.push_back(event); };
     }
 
     FakeExcel m_excel;
     UMainState m_state;
     ScriptedDialogs m_dialogs;
-    RecordingWindowServices m_windows;
+    RecordingWindowServices m_windows{kDesktop};
     TExcelApplication Excel1{m_dialogs};
 };
 
@@ -59,7 +66,7 @@ TEST_P(ExcelDeliveryCase, FollowsTheCallingSequence)
 {
     const ExcelCase& param = GetParam();
     param.arrange(m_excel);
-    auto deliver = [this] { return DeliverToExcel({m_state, m_dialogs, Excel1, m_windows}); };
+    auto deliver = [this] { return DeliverToExcel({m_state, m_dialogs, Excel1, m_windows, kMain}); };
 
     switch (param.outcome) {
     case Outcome::Completed:
@@ -82,15 +89,19 @@ TEST_P(ExcelDeliveryCase, FollowsTheCallingSequence)
     EXPECT_FALSE(Excel1.IsConnected());
     EXPECT_EQ(m_excel.application.use_count(), 1);
 
+    // No key is synthesised where the keys mean what the desktop makes of them.
+    EXPECT_TRUE(m_windows.keyEvents.empty());
     if (param.outcome == Outcome::AttachFailed) {
-        EXPECT_TRUE(m_windows.keyEvents.empty());
+        EXPECT_TRUE(m_windows.lowered.empty());
+        EXPECT_TRUE(m_windows.closeRequests.empty());
         return;
     }
-    // Excel is let go, then the eight keys follow.
-    EXPECT_EQ(m_windows.keyEvents, kClosingKeys);
-    ASSERT_GE(m_excel.journal.size(), 10u);
-    EXPECT_EQ(m_excel.journal[m_excel.journal.size() - 10], "Application.Quit");
-    EXPECT_EQ(m_excel.journal[m_excel.journal.size() - 9], "Unsubscribe");
+    // Excel is let go; then our window steps back and the spreadsheet's
+    // window, and no other, is asked to close.
+    EXPECT_EQ(Strings(m_excel.journal.end() - 4, m_excel.journal.end()),
+              (Strings{"Application.Quit", "Unsubscribe", "lower 1", "request close 3"}));
+    EXPECT_EQ(m_windows.closeRequests, std::vector<WindowId>{kSheet});
+    EXPECT_TRUE(m_windows.closed.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -100,14 +111,17 @@ INSTANTIATE_TEST_SUITE_P(
         ExcelCase{"EventsRefused", [](FakeExcel& e) { e.subscribeResult = automation::kFail; },
                   Outcome::AttachFailed, {}, {"Ошибка"}, false},
         ExcelCase{"Written", [](FakeExcel&) {}, Outcome::Completed,
-                  {"Application.ActiveCell", "Range.FormulaR1C1", "Application.Quit"}, {}, true},
+                  {"Application.Hwnd", "Application.ActiveCell", "Range.FormulaR1C1", "Application.Quit"}, {}, true},
         ExcelCase{"ActiveCellFails", [](FakeExcel& e) { e.failures["Application.ActiveCell"] = automation::kFail; },
-                  Outcome::OleException, {"Application.ActiveCell", "Application.Quit"}, {"HRCHECK: "}, false},
+                  Outcome::OleException, {"Application.Hwnd", "Application.ActiveCell", "Application.Quit"}, {"HRCHECK: "},
+                  false},
         ExcelCase{"NoActiveCell", [](FakeExcel& e) { e.missingObjects.insert("Application.ActiveCell"); },
-                  Outcome::OleException, {"Application.ActiveCell", "Application.Quit"}, {"_ASSERTE: "}, false},
+                  Outcome::OleException, {"Application.Hwnd", "Application.ActiveCell", "Application.Quit"},
+                  {"_ASSERTE: "}, false},
         ExcelCase{"WriteRefused",
                   [](FakeExcel& e) { e.failures["Range.FormulaR1C1"] = automation::kDispException; },
-                  Outcome::Completed, {"Application.ActiveCell", "Range.FormulaR1C1", "Application.Quit"}, {}, false}),
+                  Outcome::Completed,
+                  {"Application.Hwnd", "Application.ActiveCell", "Range.FormulaR1C1", "Application.Quit"}, {}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ExcelDelivery, WritesFormulaR1C1ByDispatchIdAsAPropertyPut)
@@ -119,7 +133,7 @@ TEST(ExcelDelivery, WritesFormulaR1C1ByDispatchIdAsAPropertyPut)
     RecordingWindowServices windows;
     TExcelApplication Excel1(dialogs);
     ASSERT_EQ(DeliverToExcel({state, dialogs, Excel1, windows}), DeliveryResult::Completed);
-    const auto& write = excel.calls.at(1);
+    const auto& write = excel.calls.at(2);
     EXPECT_EQ(write.kind, automation::InvokeKind::PropertyPut);
     EXPECT_EQ(write.locale, 0x0800u);
     EXPECT_EQ(write.namedArgs, std::vector<automation::DispId>{automation::kDispIdPropertyPut});
@@ -145,7 +159,111 @@ TEST(ExcelDelivery, AnyAttachErrorGivesTheBox)
     EXPECT_EQ(dialogs.messages, (std::vector<ScriptedDialogs::Message>{
                                     {"Нет загруженного документа MS Excel.", "Ошибка", MessageIcon::Error}}));
     EXPECT_TRUE(windows.keyEvents.empty());
+    EXPECT_TRUE(windows.lowered.empty());
 }
+
+// The closing step on a desktop whose window manager gives the keys their
+// own meaning: aimed at two windows, whatever has the focus.
+struct AimedCase {
+    const char* name;
+    int32_t spreadsheetWindow;  // what Application.Hwnd answers
+    Windows desktop;            // as it stands when Excel has been let go
+    WindowId mainWindow;
+    std::vector<WindowId> lowered;
+    std::vector<WindowId> closeRequests;
+};
+
+void PrintTo(const AimedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class AimedClosingStep : public ::testing::TestWithParam<AimedCase> {};
+
+TEST_P(AimedClosingStep, TouchesOnlyOurWindowAndTheSpreadsheets)
+{
+    const AimedCase& param = GetParam();
+    FakeExcel excel;
+    excel.window = param.spreadsheetWindow;
+    UMainState state;
+    state.ResultText = kPhrase;
+    ScriptedDialogs dialogs;
+    RecordingWindowServices windows(param.desktop);
+    TExcelApplication Excel1(dialogs);
+
+    EXPECT_EQ(DeliverToExcel({state, dialogs, Excel1, windows, param.mainWindow}), DeliveryResult::Completed);
+
+    EXPECT_EQ(windows.lowered, param.lowered);
+    EXPECT_EQ(windows.closeRequests, param.closeRequests);
+    EXPECT_TRUE(windows.closed.empty());
+    EXPECT_TRUE(windows.keyEvents.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AimedClosingStep,
+    ::testing::Values(AimedCase{"SpreadsheetStillOpen", kSheet, kDesktop, kMain, {kMain}, {kSheet}},
+                      AimedCase{"ClosedByTheOfficeAlready", kSheet, {{kMain, "Orlinex Velmora"}, {kOther, "Терминал"}},
+                                kMain, {kMain}, {}},
+                      AimedCase{"WindowNotKnown", 0, kDesktop, kMain, {kMain}, {}},
+                      AimedCase{"OurWindowNotKnown", kSheet, kDesktop, 0, {}, {kSheet}},
+                      AimedCase{"SpreadsheetClaimsOurWindow", kMain, kDesktop, kMain, {kMain}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Where Alt+Esc and Alt+F4 have their fixed meaning: the keys go only when
+// the window Alt+Esc brings forward is Excel's.
+struct KeyGuardCase {
+    const char* name;
+    WindowId broughtForward;
+    int32_t excelWindow;  // what Application.Hwnd answers
+    bool keysSent;
+};
+
+void PrintTo(const KeyGuardCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ExcelKeyGuard : public ::testing::TestWithParam<KeyGuardCase> {};
+
+TEST_P(ExcelKeyGuard, SendsTheEightKeysOnlyTowardsExcel)
+{
+    const KeyGuardCase& param = GetParam();
+    constexpr WindowId kExcelMain = 10, kExcelDialog = 11, kNotepad = 12, kTerminal = 13;
+    FakeExcel excel;
+    excel.window = param.excelWindow;
+    UMainState state;
+    state.ResultText = kPhrase;
+    ScriptedDialogs dialogs;
+    RecordingWindowServices windows({{kMain, "Orlinex Velmora", "TFMain", 100},
+                                     {kNotepad, "Безымянный - Блокнот", "Notepad", 200},
+                                     {kExcelDialog, "Microsoft Excel", "#32770", 300},
+                                     {kExcelMain, "Microsoft Excel - Книга1", "XLMAIN", 300},
+                                     {kTerminal, "Терминал", "ConsoleWindowClass", 400}});
+    windows.systemWindowKeys = true;
+    windows.broughtForwardByAltEsc = param.broughtForward;
+    windows.onEvent = [&excel](const std::string& event) { excel.journal.push_back(event); };
+    TExcelApplication Excel1(dialogs);
+
+    EXPECT_EQ(DeliverToExcel({state, dialogs, Excel1, windows, kMain}), DeliveryResult::Completed);
+
+    EXPECT_EQ(windows.keyEvents, param.keysSent ? kClosingKeys : std::vector<Key>{});
+    if (param.keysSent) {
+        EXPECT_EQ(excel.journal.at(excel.journal.size() - 9), "Unsubscribe");
+    }
+    EXPECT_TRUE(windows.lowered.empty());
+    EXPECT_TRUE(windows.closeRequests.empty());
+    EXPECT_EQ(excel.activeCell, kPhrase);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ExcelKeyGuard,
+                         ::testing::Values(KeyGuardCase{"ExcelsMainWindow", 10, 10, true},
+                                           KeyGuardCase{"ExcelsClassWithoutItsHwnd", 10, 0, true},
+                                           KeyGuardCase{"AnotherWindowOfExcelsProcess", 11, 10, true},
+                                           KeyGuardCase{"AnotherProgram", 12, 10, false},
+                                           KeyGuardCase{"AnotherProgramWithoutExcelsHwnd", 13, 0, false},
+                                           KeyGuardCase{"NothingComesForward", 0, 10, false},
+                                           KeyGuardCase{"OurOwnWindow", 1, 10, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace velmora

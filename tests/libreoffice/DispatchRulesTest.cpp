@@ -1,5 +1,6 @@
 // The IDispatch-like rules of the backend's objects, which need no office:
 // name lookup, the checks before a member runs, interfaces and subscriptions.
+#include "platform/automation/OutgoingCalls.h"
 #include "platform/automation/RunningObjectTable.h"
 #include "platform/automation/libreoffice/CalcApplication.h"
 #include "platform/automation/libreoffice/WriterOptions.h"
@@ -36,6 +37,34 @@ INSTANTIATE_TEST_SUITE_P(Names, NameLookup,
                                            NameCase{u"", kUnknownName},
                                            // A Cyrillic capital Е in place of the Latin E.
                                            NameCase{u"R\u0415placeSelection", kUnknownName}));
+
+// Every member runs as an outgoing call, so that the window program can keep
+// its windows painting while the office takes its time; the checks before
+// it take no time and stay outside.
+class CountingRunner : public OutgoingCallRunner {
+public:
+    void Run(const std::function<void()>& call) override
+    {
+        ++runs;
+        call();
+    }
+    int runs = 0;
+};
+
+TEST(OutgoingCall, EveryMemberRunsThroughTheProgramsRunner)
+{
+    CountingRunner runner;
+    SetOutgoingCallRunner(&runner);
+    WriterOptions options;
+    DispId id = kDispIdUnknown;
+    ASSERT_EQ(options.GetIdOfName(u"ReplaceSelection", id), kOk);
+    Variant result;
+    EXPECT_EQ(options.Invoke(id, InvokeKind::PropertyGet, kLocaleNeutral, {}, {}, &result), kOk);
+    EXPECT_EQ(options.Invoke(id, InvokeKind::Method, kLocaleNeutral, {}, {}, &result), kMemberNotFound);
+    SetOutgoingCallRunner(nullptr);
+    EXPECT_EQ(runner.runs, 1);
+    EXPECT_EQ(result.type, Variant::Type::Bool);
+}
 
 struct CallCase {
     const char* what;

@@ -1,6 +1,7 @@
 // The program's deliveries and its "w" mode through the link components,
 // into the fixture's headless office. The office's termination is vetoed, so
 // that the quit request every detach ends with leaves it for the next test.
+#include "TestEndpoint.h"
 #include "TestOffice.h"
 #include "delivery/office/ExcelDelivery.h"
 #include "delivery/office/WordDelivery.h"
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <unistd.h>
 
 namespace velmora {
@@ -35,8 +37,8 @@ class OfficeLinkTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_endpoint.pipeName = FromEnvironment("VELMORA_TEST_OFFICE_PIPE");
-        m_endpoint.userInstallation = FromEnvironment("VELMORA_TEST_OFFICE_PROFILE");
+        m_endpoint = testing::TestEndpoint(FromEnvironment("VELMORA_TEST_OFFICE_PIPE"),
+                                           FromEnvironment("VELMORA_TEST_OFFICE_PROFILE"));
         office = std::make_unique<TestOffice>(m_endpoint.pipeName);
         office->VetoTermination();
         libreoffice::RegisterLibreOfficeBackends(clipboard, m_endpoint);
@@ -51,7 +53,8 @@ protected:
     void PointBackendsAtNoOffice()
     {
         libreoffice::RegisterLibreOfficeBackends(
-            clipboard, {"velmora-test-nobody-" + std::to_string(getpid()), "file:///nonexistent/velmora-profile"});
+            clipboard, testing::TestEndpoint("velmora-test-nobody-" + std::to_string(getpid()),
+                                             "file:///nonexistent/velmora-profile"));
     }
 
     DeliveryResult DeliverPhraseToWord()
@@ -63,7 +66,7 @@ protected:
     DeliveryResult DeliverPhraseToExcel()
     {
         state.ResultText = kPhrase;
-        return DeliverToExcel({state, dialogs, Excel1, windows});
+        return DeliverToExcel({state, dialogs, Excel1, windows, kMain});
     }
 
     int RunWordModeToItsEnd()
@@ -125,7 +128,64 @@ TEST_F(OfficeLinkTest, ExcelDeliveryWritesTheActiveCellAsText)
     EXPECT_EQ(office->CellText("D4"), kPhrase);
     EXPECT_TRUE(office->CellHoldsText("D4"));
     EXPECT_EQ(office->TerminationRequests(), 1);
-    EXPECT_EQ(windows.keyEvents.size(), 8u);
+    // No key is synthesised; our window steps back. A headless office shows
+    // the spreadsheet in no window, so no window is asked to close.
+    EXPECT_TRUE(windows.keyEvents.empty());
+    EXPECT_EQ(windows.lowered, std::vector<WindowId>{kMain});
+    EXPECT_TRUE(windows.closeRequests.empty());
+}
+
+// A failed conversion in the "w" mode gives the selection back as it was,
+// across a paragraph break and with its bold, whatever the clipboard held
+// before the cut: the office's undo takes the cut back.
+struct ClipboardState {
+    const char* name;
+    std::function<void(testing::RecordingClipboard&)> arrange;
+};
+
+void PrintTo(const ClipboardState& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class WordModeRestore : public OfficeLinkTest, public ::testing::WithParamInterface<ClipboardState> {};
+
+TEST_P(WordModeRestore, TheSelectionComesBackAsItWas)
+{
+    const std::string text = "Сумма: 12\nруб. наличными.\nПодпись";
+    office->NewTextDocument(text);
+    office->MakeBold(10, 4);
+    office->SelectText(7, 7);
+    GetParam().arrange(clipboard);
+
+    EXPECT_EQ(RunWordModeToItsEnd(), 0);
+
+    EXPECT_TRUE(state.LastResultText.empty());
+    EXPECT_EQ(office->DocumentText(), text);
+    EXPECT_EQ(office->BoldCharacters(), "руб.");
+    EXPECT_EQ(office->TerminationRequests(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ClipboardStates, WordModeRestore,
+    ::testing::Values(ClipboardState{"Empty", [](testing::RecordingClipboard&) {}},
+                      ClipboardState{"OtherText", [](testing::RecordingClipboard& c) { c.SetText("Договор № 5"); }},
+                      ClipboardState{"SameText", [](testing::RecordingClipboard& c) { c.SetText("12\nруб."); }},
+                      ClipboardState{"Picture", [](testing::RecordingClipboard& c) { c.SetPicture(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Nothing selected: the cut takes nothing, and nothing is undone, not even
+// the last thing the user did.
+TEST_F(OfficeLinkTest, WordModeWithNothingSelectedUndoesNothing)
+{
+    office->NewTextDocument("Сумма: 12 руб.");
+    office->SelectText(7, 0);
+    clipboard.SetText("стар");
+
+    EXPECT_EQ(RunWordModeToItsEnd(), 0);
+
+    EXPECT_EQ(office->DocumentText(), "Сумма: 12 руб.");
+    EXPECT_EQ(clipboard.history, std::vector<std::string>{"стар"});
 }
 
 // The word processor's part is not running while a spreadsheet is the

@@ -1,13 +1,25 @@
 #include "TestOffice.h"
 
+#include <com/sun/star/accessibility/AccessibleRole.hpp>
+#include <com/sun/star/accessibility/XAccessible.hpp>
+#include <com/sun/star/accessibility/XAccessibleAction.hpp>
+#include <com/sun/star/accessibility/XAccessibleContext.hpp>
+#include <com/sun/star/awt/FontWeight.hpp>
+#include <com/sun/star/awt/XDialog.hpp>
+#include <com/sun/star/awt/XExtendedToolkit.hpp>
+#include <com/sun/star/awt/XTopWindow.hpp>
 #include <com/sun/star/beans/PropertyValue.hpp>
+#include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/bridge/XUnoUrlResolver.hpp>
+#include <com/sun/star/container/XEnumeration.hpp>
+#include <com/sun/star/container/XEnumerationAccess.hpp>
 #include <com/sun/star/frame/TerminationVetoException.hpp>
 #include <com/sun/star/frame/XComponentLoader.hpp>
 #include <com/sun/star/frame/XController.hpp>
 #include <com/sun/star/frame/XDesktop.hpp>
 #include <com/sun/star/frame/XFrame.hpp>
 #include <com/sun/star/frame/XModel.hpp>
+#include <com/sun/star/frame/XStorable.hpp>
 #include <com/sun/star/frame/XTerminateListener.hpp>
 #include <com/sun/star/lang/XMultiComponentFactory.hpp>
 #include <com/sun/star/sheet/XSpreadsheet.hpp>
@@ -22,13 +34,20 @@
 #include <com/sun/star/text/XTextRange.hpp>
 #include <com/sun/star/uno/XComponentContext.hpp>
 #include <com/sun/star/util/XCloseable.hpp>
+#include <com/sun/star/uno/Sequence.hxx>
 #include <com/sun/star/view/XSelectionSupplier.hpp>
 #include <cppuhelper/bootstrap.hxx>
+#include <com/sun/star/sheet/XCellRangeData.hpp>
+#include <com/sun/star/util/XCloseListener.hpp>
 #include <cppuhelper/implbase1.hxx>
 #include <rtl/ref.hxx>
 
 #include <atomic>
+#include <map>
+#include <mutex>
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 #include <stdexcept>
 #include <vector>
 
@@ -69,7 +88,7 @@ Reference<css::uno::XComponentContext> LocalContext()
     return *context;
 }
 
-Reference<css::frame::XDesktop> ConnectDesktop(const std::string& pipe)
+Reference<css::uno::XComponentContext> ConnectContext(const std::string& pipe)
 {
     Reference<css::uno::XComponentContext> local = LocalContext();
     Reference<css::bridge::XUnoUrlResolver> resolver(
@@ -77,9 +96,71 @@ Reference<css::frame::XDesktop> ConnectDesktop(const std::string& pipe)
         UNO_QUERY_THROW);
     Reference<css::uno::XComponentContext> remote(
         resolver->resolve("uno:pipe,name=" + FromUtf8(pipe) + ";urp;StarOffice.ComponentContext"), UNO_QUERY_THROW);
+    return remote;
+}
+
+Reference<css::frame::XDesktop> DesktopOf(const Reference<css::uno::XComponentContext>& remote)
+{
     return Reference<css::frame::XDesktop>(
         remote->getServiceManager()->createInstanceWithContext("com.sun.star.frame.Desktop", remote),
         UNO_QUERY_THROW);
+}
+
+// The push button of that name in the accessibility tree below context.
+Reference<css::accessibility::XAccessibleAction> FindButton(
+    const Reference<css::accessibility::XAccessibleContext>& context, const rtl::OUString& name)
+{
+    if (!context.is())
+        return {};
+    if (context->getAccessibleRole() == css::accessibility::AccessibleRole::PUSH_BUTTON
+        && context->getAccessibleName() == name)
+        return Reference<css::accessibility::XAccessibleAction>(context, UNO_QUERY);
+    for (sal_Int64 i = 0; i < context->getAccessibleChildCount(); ++i) {
+        Reference<css::accessibility::XAccessible> child = context->getAccessibleChild(i);
+        if (!child.is())
+            continue;
+        if (auto button = FindButton(child->getAccessibleContext(), name); button.is())
+            return button;
+    }
+    return {};
+}
+
+// What a document held when the office closed it: the text of a text
+// document, the cells A1:J20 of a spreadsheet's first sheet (a text cell's
+// value is a string, a number's a double).
+class ClosingRecorder : public cppu::WeakImplHelper1<css::util::XCloseListener> {
+public:
+    void SAL_CALL queryClosing(const css::lang::EventObject& event, sal_Bool) override
+    {
+        std::lock_guard lock(mutex);
+        if (Reference<css::text::XTextDocument> text(event.Source, UNO_QUERY); text.is()) {
+            finalText = text->getText()->getString();
+        } else if (Reference<css::sheet::XSpreadsheetDocument> sheets(event.Source, UNO_QUERY); sheets.is()) {
+            Reference<css::container::XIndexAccess> all(sheets->getSheets(), UNO_QUERY_THROW);
+            Reference<css::sheet::XSpreadsheet> first(all->getByIndex(0), UNO_QUERY_THROW);
+            Reference<css::sheet::XCellRangeData> data(first->getCellRangeByName("A1:J20"), UNO_QUERY_THROW);
+            finalCells = data->getDataArray();
+        }
+        closed = true;
+    }
+    void SAL_CALL notifyClosing(const css::lang::EventObject&) override {}
+    void SAL_CALL disposing(const css::lang::EventObject&) override {}
+
+    std::mutex mutex;
+    bool closed = false;
+    rtl::OUString finalText;
+    css::uno::Sequence<css::uno::Sequence<css::uno::Any>> finalCells;
+};
+
+// The value a cell ("B2") had when the spreadsheet closed.
+css::uno::Any FinalCell(ClosingRecorder& recorder, const std::string& name)
+{
+    std::lock_guard lock(recorder.mutex);
+    const int column = name.at(0) - 'A';
+    const int row = std::stoi(name.substr(1)) - 1;
+    if (row >= recorder.finalCells.getLength() || column >= recorder.finalCells[row].getLength())
+        throw std::logic_error("the cell " + name + " was not recorded");
+    return recorder.finalCells[row][column];
 }
 
 class VetoingListener : public cppu::WeakImplHelper1<css::frame::XTerminateListener> {
@@ -98,8 +179,11 @@ public:
 }  // namespace
 
 struct TestOffice::State {
+    Reference<css::uno::XComponentContext> remote;
     Reference<css::frame::XDesktop> desktop;
     std::vector<Reference<css::frame::XModel>> documents;
+    std::vector<rtl::Reference<ClosingRecorder>> recorders;
+    std::vector<bool> textKinds;
     rtl::Reference<VetoingListener> veto;
 
     Reference<css::frame::XModel> Open(const char* factory)
@@ -109,6 +193,10 @@ struct TestOffice::State {
             loader->loadComponentFromURL(rtl::OUString::createFromAscii(factory), "_blank", 0, {}),
             UNO_QUERY_THROW);
         documents.push_back(model);
+        rtl::Reference<ClosingRecorder> recorder = new ClosingRecorder;
+        Reference<css::util::XCloseBroadcaster>(model, UNO_QUERY_THROW)->addCloseListener(recorder.get());
+        recorders.push_back(recorder);
+        textKinds.push_back(Reference<css::text::XTextDocument>(model, UNO_QUERY).is());
         Reference<css::frame::XController> controller(model->getCurrentController(), UNO_SET_THROW);
         controller->getFrame()->activate();
         return model;
@@ -143,6 +231,31 @@ struct TestOffice::State {
         return range->getCellByPosition(0, 0);
     }
 
+    // The recorder of the text document (or spreadsheet) opened last, once
+    // the office closed it; null while it is open.
+    ClosingRecorder* ClosedLast(bool text)
+    {
+        for (size_t i = documents.size(); i-- > 0;) {
+            if (textKinds[i] != text)
+                continue;
+            std::lock_guard lock(recorders[i]->mutex);
+            return recorders[i]->closed ? recorders[i].get() : nullptr;
+        }
+        throw std::logic_error("no such document opened");
+    }
+
+    template <typename Kind>
+    bool StillOpen()
+    {
+        const Reference<css::uno::XInterface> wanted(Last<Kind>(), UNO_QUERY);
+        Reference<css::container::XEnumeration> all = desktop->getComponents()->createEnumeration();
+        while (all->hasMoreElements()) {
+            if (Reference<css::uno::XInterface>(all->nextElement(), UNO_QUERY) == wanted)
+                return true;
+        }
+        return false;
+    }
+
     template <typename Kind>
     void Select(const css::uno::Any& what)
     {
@@ -156,7 +269,7 @@ struct TestOffice::State {
 bool TestOffice::Answers(const std::string& pipe)
 {
     try {
-        return ConnectDesktop(pipe).is();
+        return DesktopOf(ConnectContext(pipe)).is();
     } catch (const css::uno::Exception&) {
         return false;
     }
@@ -165,7 +278,8 @@ bool TestOffice::Answers(const std::string& pipe)
 TestOffice::TestOffice(const std::string& pipe) : m_state(std::make_unique<State>())
 {
     try {
-        m_state->desktop = ConnectDesktop(pipe);
+        m_state->remote = ConnectContext(pipe);
+        m_state->desktop = DesktopOf(m_state->remote);
     } catch (const css::uno::Exception& error) {
         throw std::runtime_error("no office on the pipe " + pipe + ": " + ToUtf8(error.Message));
     }
@@ -176,12 +290,16 @@ TestOffice::~TestOffice()
     try {
         if (m_state->veto.is())
             m_state->desktop->removeTerminateListener(m_state->veto.get());
-        for (const Reference<css::frame::XModel>& document : m_state->documents) {
-            if (Reference<css::util::XCloseable> closeable(document, UNO_QUERY); closeable.is())
-                closeable->close(true);
-        }
     } catch (const css::uno::Exception&) {
         // The office may be gone already.
+    }
+    for (const Reference<css::frame::XModel>& document : m_state->documents) {
+        try {
+            if (Reference<css::util::XCloseable> closeable(document, UNO_QUERY); closeable.is())
+                closeable->close(true);
+        } catch (const css::uno::Exception&) {
+            // Closed already, or the office is gone.
+        }
     }
 }
 
@@ -203,7 +321,36 @@ void TestOffice::SelectText(int start, int length)
 
 std::string TestOffice::DocumentText()
 {
+    if (ClosingRecorder* closed = m_state->ClosedLast(true)) {
+        std::lock_guard lock(closed->mutex);
+        return ToUtf8(closed->finalText);
+    }
     return ToUtf8(m_state->Text()->getString());
+}
+
+void TestOffice::MakeBold(int start, int length)
+{
+    Reference<css::text::XTextCursor> cursor = m_state->Text()->createTextCursor();
+    cursor->gotoStart(false);
+    cursor->goRight(static_cast<sal_Int16>(start), false);
+    cursor->goRight(static_cast<sal_Int16>(length), true);
+    Reference<css::beans::XPropertySet>(cursor, UNO_QUERY_THROW)
+        ->setPropertyValue("CharWeight", css::uno::Any(css::awt::FontWeight::BOLD));
+}
+
+std::string TestOffice::BoldCharacters()
+{
+    Reference<css::text::XTextCursor> cursor = m_state->Text()->createTextCursor();
+    cursor->gotoStart(false);
+    rtl::OUString bold;
+    while (cursor->goRight(1, true)) {
+        float weight = 0;
+        Reference<css::beans::XPropertySet>(cursor, UNO_QUERY_THROW)->getPropertyValue("CharWeight") >>= weight;
+        if (weight >= css::awt::FontWeight::BOLD)
+            bold += cursor->getString();
+        cursor->collapseToEnd();
+    }
+    return ToUtf8(bold);
 }
 
 void TestOffice::NewSpreadsheet()
@@ -218,12 +365,97 @@ void TestOffice::SelectCells(const std::string& range)
 
 std::string TestOffice::CellText(const std::string& cell)
 {
+    if (ClosingRecorder* closed = m_state->ClosedLast(false)) {
+        const css::uno::Any value = FinalCell(*closed, cell);
+        rtl::OUString text;
+        double number = 0;
+        if (value >>= text)
+            return ToUtf8(text);
+        return (value >>= number) ? std::to_string(number) : std::string();
+    }
     return ToUtf8(Reference<css::text::XTextRange>(m_state->Cell(cell), UNO_QUERY_THROW)->getString());
 }
 
 bool TestOffice::CellHoldsText(const std::string& cell)
 {
+    if (ClosingRecorder* closed = m_state->ClosedLast(false)) {
+        rtl::OUString text;
+        return (FinalCell(*closed, cell) >>= text) && !text.isEmpty();
+    }
     return m_state->Cell(cell)->getType() == css::table::CellContentType_TEXT;
+}
+
+void TestOffice::StoreLastDocument(const std::string& url)
+{
+    Reference<css::frame::XStorable> storable(m_state->documents.back(), UNO_QUERY_THROW);
+    storable->storeAsURL(FromUtf8(url), {});
+}
+
+bool TestOffice::TextDocumentOpen()
+{
+    return m_state->StillOpen<css::text::XTextDocument>();
+}
+
+bool TestOffice::SpreadsheetOpen()
+{
+    return m_state->StillOpen<css::sheet::XSpreadsheetDocument>();
+}
+
+int TestOffice::OpenDocuments()
+{
+    int count = 0;
+    Reference<css::container::XEnumeration> all = m_state->desktop->getComponents()->createEnumeration();
+    while (all->hasMoreElements()) {
+        if (Reference<css::frame::XModel>(all->nextElement(), UNO_QUERY).is())
+            ++count;
+    }
+    return count;
+}
+
+std::string TestOffice::StoredText(const std::string& url)
+{
+    css::beans::PropertyValue hidden;
+    hidden.Name = "Hidden";
+    hidden.Value <<= true;
+    Reference<css::frame::XComponentLoader> loader(m_state->desktop, UNO_QUERY_THROW);
+    Reference<css::text::XTextDocument> document(
+        loader->loadComponentFromURL(FromUtf8(url), "_blank", 0, css::uno::Sequence<css::beans::PropertyValue>(&hidden, 1)),
+        UNO_QUERY_THROW);
+    const std::string text = ToUtf8(document->getText()->getString());
+    Reference<css::util::XCloseable>(document, UNO_QUERY_THROW)->close(true);
+    return text;
+}
+
+bool TestOffice::AnswerSaveQuestion(const std::string& button, int seconds)
+{
+    Reference<css::awt::XExtendedToolkit> toolkit(
+        m_state->remote->getServiceManager()->createInstanceWithContext("com.sun.star.awt.Toolkit", m_state->remote),
+        UNO_QUERY_THROW);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (std::chrono::steady_clock::now() < deadline) {
+        try {
+// The toolkit's list of top windows is marked deprecated, but it is the one
+// way to reach a dialog that has no frame.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+            for (sal_Int32 i = 0; i < toolkit->getTopWindowCount(); ++i) {
+                Reference<css::awt::XTopWindow> window = toolkit->getTopWindow(i);
+#pragma GCC diagnostic pop
+                Reference<css::awt::XDialog> dialog(window, UNO_QUERY);
+                Reference<css::accessibility::XAccessible> accessible(window, UNO_QUERY);
+                if (!dialog.is() || !accessible.is() || dialog->getTitle() != "Save Document?")
+                    continue;
+                if (auto action = FindButton(accessible->getAccessibleContext(), FromUtf8(button)); action.is()) {
+                    action->doAccessibleAction(0);
+                    return true;
+                }
+            }
+        } catch (const css::uno::Exception&) {
+            // A window went away while we looked; look again.
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
 }
 
 void TestOffice::VetoTermination()

@@ -27,15 +27,38 @@ public:
     // Selects length characters from start (UTF-16 code units) of the text
     // document opened last; length 0 puts the caret there.
     void SelectText(int start, int length);
+    // Once the office closed the document: its text then.
     std::string DocumentText();
+    // Makes length characters from start bold.
+    void MakeBold(int start, int length);
+    // The characters of the text document that are bold, in order.
+    std::string BoldCharacters();
 
     // A new spreadsheet; it becomes the current document.
     void NewSpreadsheet();
     // Selects a cell or a range of the first sheet of the spreadsheet opened
     // last, by name ("B2", "B2:C3").
     void SelectCells(const std::string& range);
+    // Once the office closed the spreadsheet: the cell then (A1:J20 only).
     std::string CellText(const std::string& cell);
     bool CellHoldsText(const std::string& cell);
+
+    // Stores the document opened last (of either kind) at the file URL; it
+    // stays open, unmodified.
+    void StoreLastDocument(const std::string& url);
+    // Whether the text document or the spreadsheet opened last is still open.
+    bool TextDocumentOpen();
+    bool SpreadsheetOpen();
+    // How many documents of any kind the office holds.
+    int OpenDocuments();
+    // The text of the text document stored at the file URL, read without a
+    // window.
+    std::string StoredText(const std::string& url);
+
+    // Presses the button (by its name, "Save", "Don’t Save", "Cancel") of the
+    // office's save question once it shows, through the dialog's
+    // accessibility; false when no such question came within the seconds.
+    bool AnswerSaveQuestion(const std::string& button, int seconds);
 
     // From now on the office refuses to end; every request is counted.
     void VetoTermination();

@@ -9,13 +9,12 @@
 #include "tests/support/RecordingClipboard.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/ScriptedResultDialog.h"
+#include "tests/support/TempDirectory.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QLineEdit>
 #include <QPixmapCache>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -94,10 +93,7 @@ void OpenAndCloseAboutBox(TFMain& window)
 
 TEST(LongSession, TenThousandConversionsGrowNeitherMemoryNorWidgets)
 {
-    QTemporaryDir directory;
-    ASSERT_TRUE(directory.isValid());
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(directory.path());
+    TempDirectory directory;
 
     UMainState state;
     // No prompt is answered, and a warning would be a failure of the amounts
@@ -154,7 +150,6 @@ TEST(LongSession, TenThousandConversionsGrowNeitherMemoryNorWidgets)
         RecordProperty("bytes_after_warm_up", std::to_string(bytesAfterWarmUp));
         RecordProperty("bytes_at_end", std::to_string(bytesAtEnd));
     }
-    QDir::setCurrent(previous);
 }
 
 }  // namespace

@@ -205,16 +205,14 @@ TEST_F(MainWindowLogicTest, TheKeyFilterBeepsThroughTheWindowServicesWhenThereAr
 
 TEST_F(MainWindowLogicTest, StayOnTopFollowsTheDownStateOfToolButton1)
 {
-    ASSERT_FALSE(logic.IsStayOnTop());
+    view.toolButton1Image = -1;
     logic.ToolButton1Click(true);
     EXPECT_TRUE(view.stayOnTop);
     EXPECT_EQ(view.toolButton1Image, kOnTopOnImage);
-    EXPECT_TRUE(logic.IsStayOnTop());
 
     logic.ToolButton1Click(false);
     EXPECT_FALSE(view.stayOnTop);
     EXPECT_EQ(view.toolButton1Image, kOnTopOffImage);
-    EXPECT_FALSE(logic.IsStayOnTop());
 }
 
 TEST_F(MainWindowLogicTest, PageSwitchCarriesTheTextAcrossUnconditionallyAndFocusesTheField)

@@ -1,21 +1,12 @@
 #include "ShellFixture.h"
 
-#include <QDir>
 #include <QFile>
 
 namespace velmora::testing {
 
-void ShellFixture::SetUp()
-{
-    ASSERT_TRUE(directory.isValid());
-    previousDirectory = QDir::currentPath();
-    QDir::setCurrent(directory.path());
-}
-
 void ShellFixture::TearDown()
 {
     window.reset();
-    QDir::setCurrent(previousDirectory);
 }
 
 void ShellFixture::CreateWindow()
@@ -28,14 +19,14 @@ void ShellFixture::CreateWindow()
 
 void ShellFixture::WriteSettingsFile(const char* content)
 {
-    QFile file(directory.filePath("Saved.dat"));
+    QFile file(QString::fromStdString((directory.Path() / "Saved.dat").string()));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(content);
 }
 
 std::string ShellFixture::SettingsFileContent() const
 {
-    QFile file(directory.filePath("Saved.dat"));
+    QFile file(QString::fromStdString((directory.Path() / "Saved.dat").string()));
     if (!file.open(QIODevice::ReadOnly))
         return "<missing>";
     return file.readAll().toStdString();

@@ -5,10 +5,10 @@
 #include "tests/support/RecordingWindowServices.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/ScriptedResultDialog.h"
+#include "tests/support/TempDirectory.h"
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -21,7 +21,6 @@ namespace velmora::testing {
 // recorded or scripted.
 class ShellFixture : public ::testing::Test {
 protected:
-    void SetUp() override;
     void TearDown() override;
 
     // Creates the window; FormCreate reads "Saved.dat" of the working directory.
@@ -33,8 +32,8 @@ protected:
     QPushButton* Button(const char* name) const { return window->findChild<QPushButton*>(name); }
     QToolButton* ToolButton(const char* name) const { return window->findChild<QToolButton*>(name); }
 
-    QTemporaryDir directory;
-    QString previousDirectory;
+    // The working directory while the test runs.
+    TempDirectory directory;
     UMainState state;
     ScriptedDialogs dialogs;
     RecordingClipboard clipboard;

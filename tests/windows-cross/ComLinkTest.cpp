@@ -222,10 +222,28 @@ TEST_F(ComLink, RefusedWritesGoUnreported)
     UMainState module;
     module.ResultText = "1,00 руб.";
     TExcelApplication excel(dialogs);
-    RecordingWindowServices windows;
-    EXPECT_EQ(DeliverToExcel({module, dialogs, excel, windows}), DeliveryResult::Completed);
+    // Excel's window is the one Alt+Esc brings forward, so the keys go.
+    RecordingWindowServices windows({{1, "Velmora"}, {2, "Microsoft Excel - Книга1", "XLMAIN", 7}});
+    windows.systemWindowKeys = true;
+    windows.broughtForwardByAltEsc = 2;
+    EXPECT_EQ(DeliverToExcel({module, dialogs, excel, windows, 1}), DeliveryResult::Completed);
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(windows.keyEvents.size(), 8u);
+}
+
+TEST_F(ComLink, NoKeyGoesTowardsAnotherProgramsWindow)
+{
+    Serve(Kind::Excel);
+    UMainState module;
+    module.ResultText = "1,00 руб.";
+    TExcelApplication excel(dialogs);
+    RecordingWindowServices windows({{1, "Velmora"}, {3, "Безымянный - Блокнот", "Notepad", 9}});
+    windows.systemWindowKeys = true;
+    windows.broughtForwardByAltEsc = 3;
+    EXPECT_EQ(DeliverToExcel({module, dialogs, excel, windows, 1}), DeliveryResult::Completed);
+    EXPECT_EQ(state->formula, u"1,00 руб.");
+    EXPECT_TRUE(windows.keyEvents.empty());
+    EXPECT_TRUE(windows.closeRequests.empty());
 }
 
 }  // namespace

@@ -117,6 +117,73 @@ TEST_F(TopLevelWindows, NoWordWindowBelowClosesNothing)
     EXPECT_TRUE(g_closed.empty());
 }
 
+// Shown, and stacked again in the order given (showing may restack).
+void ShowInOrder(const std::vector<HWND>& windows)
+{
+    for (size_t i = 0; i < windows.size(); ++i) {
+        ShowWindow(windows[i], SW_SHOWNOACTIVATE);
+        SetWindowPos(windows[i], i == 0 ? HWND_TOP : windows[i - 1], 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+}
+
+void PumpMessages()
+{
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+TEST_F(TopLevelWindows, AltEscBringsForwardTheNextWindowItCanActivate)
+{
+    const auto windows = Stack({L"Velmora", L"Скрытое", L"Недоступное", L"Панель", L"Подчинённое", L"Книга1"});
+    ShowInOrder({windows[0], windows[2], windows[3], windows[4], windows[5]});
+    EnableWindow(windows[2], FALSE);
+    SetWindowLongPtrW(windows[3], GWL_EXSTYLE, GetWindowLongPtrW(windows[3], GWL_EXSTYLE) | WS_EX_TOOLWINDOW);
+    SetWindowLongPtrW(windows[4], GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(windows[5]));
+    SetForegroundWindow(windows[0]);
+    if (GetForegroundWindow() != windows[0])
+        GTEST_SKIP() << "this desktop gives no foreground window";
+
+    EXPECT_EQ(services.WindowBroughtForwardByAltEsc(), Id(windows[5]));
+}
+
+TEST_F(TopLevelWindows, ClassAndProcessOfAWindow)
+{
+    const auto windows = Stack({L"Книга1"});
+    EXPECT_EQ(services.ClassName(Id(windows[0])), "VelmoraTestWindow");
+    EXPECT_EQ(services.ProcessOf(Id(windows[0])), GetCurrentProcessId());
+    EXPECT_EQ(services.ClassName(0), "");
+    EXPECT_EQ(services.ProcessOf(0), 0u);
+    EXPECT_TRUE(services.HasSystemWindowKeys());
+}
+
+TEST_F(TopLevelWindows, LowerAndTheCloseRequestActOnThatWindowOnly)
+{
+    const auto windows = Stack({L"Velmora", L"Блокнот", L"Книга1"});
+    ShowInOrder(windows);
+    EXPECT_TRUE(services.IsOpen(Id(windows[2])));
+
+    services.Lower(Id(windows[0]));
+    std::vector<HWND> below;
+    for (HWND at = GetWindow(windows[1], GW_HWNDNEXT); at; at = GetWindow(at, GW_HWNDNEXT)) {
+        if (std::find(windows.begin(), windows.end(), at) != windows.end())
+            below.push_back(at);
+    }
+    EXPECT_EQ(below, (std::vector<HWND>{windows[2], windows[0]}));
+
+    services.RequestClose(Id(windows[2]));
+    // Posted, not sent: handled once the messages are pumped.
+    EXPECT_TRUE(g_closed.empty());
+    PumpMessages();
+    EXPECT_EQ(g_closed, std::vector<HWND>{windows[2]});
+    EXPECT_FALSE(services.IsOpen(Id(windows[2])));
+    EXPECT_TRUE(services.IsOpen(Id(windows[1])));
+    EXPECT_FALSE(services.IsOpen(0));
+}
+
 TEST(Win32KeyEvents, ExcelClosingKeysLeaveNoKeyDown)
 {
     Win32WindowServices services;

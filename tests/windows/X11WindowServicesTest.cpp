@@ -1,6 +1,9 @@
+#include "delivery/office/CloseSpreadsheetWindow.h"
 #include "delivery/office/CloseWordWindow.h"
 #include "delivery/office/ExcelDelivery.h"
 #include "platform/windows/X11WindowServices.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/office/FakeExcel.h"
 
 // Before Xlib, whose macros (None, Bool, ...) break it.
 #include <gtest/gtest.h>
@@ -359,12 +362,14 @@ public:
     }
 
     // Key press (2) or release (3) and key code, in order.
-    std::vector<std::pair<int, int>> WaitForEvents(size_t count)
+    std::vector<std::pair<int, int>> WaitForEvents(size_t count, std::chrono::milliseconds bound = 15000ms)
     {
-        WaitFor([this, count] {
-            std::lock_guard lock(m_mutex);
-            return m_events.size() >= count;
-        });
+        WaitFor(
+            [this, count] {
+                std::lock_guard lock(m_mutex);
+                return m_events.size() >= count;
+            },
+            bound);
         std::lock_guard lock(m_mutex);
         return m_events;
     }
@@ -390,6 +395,166 @@ private:
     std::mutex m_mutex;
     std::vector<std::pair<int, int>> m_events;
 };
+
+// The top-level windows bottom first, as the window manager stacks them or,
+// without one, as the root's children are.
+std::vector<Window> StackingBottomFirst(Display* display)
+{
+    std::vector<Window> order;
+    const Window root = DefaultRootWindow(display);
+    if (!WithoutWindowManager()) {
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        XGetWindowProperty(display, root, XInternAtom(display, "_NET_CLIENT_LIST_STACKING", False), 0, 4096, False,
+                           XA_WINDOW, &type, &format, &count, &after, &data);
+        if (data) {
+            const auto* windows = reinterpret_cast<const Window*>(data);
+            order.assign(windows, windows + count);
+            XFree(data);
+        }
+        return order;
+    }
+    Window rootReturn = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(display, root, &rootReturn, &parent, &children, &count))
+        order.assign(children, children + count);
+    if (children)
+        XFree(children);
+    return order;
+}
+
+// Only the windows of the list, in the order the stacking has them.
+std::vector<Window> OrderOf(const std::vector<Window>& stacking, const std::vector<Window>& windows)
+{
+    std::vector<Window> order;
+    for (Window window : stacking) {
+        if (std::find(windows.begin(), windows.end(), window) != windows.end())
+            order.push_back(window);
+    }
+    return order;
+}
+
+Window FocusedWindow(Display* display)
+{
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(display, &focus, &revert);
+    return focus;
+}
+
+// The spreadsheet delivery on a desktop with a window of another program:
+// our window steps back, the spreadsheet's window is closed, the other
+// window keeps its place and nothing gets a key.
+class SpreadsheetClosingStep : public X11WindowServicesTest {
+protected:
+    void Deliver(WindowId ours, int32_t spreadsheetWindow)
+    {
+        testing::FakeExcel excel;
+        excel.window = spreadsheetWindow;
+        UMainState state;
+        state.ResultText = "100,00 руб. (Сто рублей, 00 коп.)";
+        testing::ScriptedDialogs dialogs;
+        TExcelApplication Excel1(dialogs);
+        ASSERT_EQ(DeliverToExcel({state, dialogs, Excel1, m_services, ours}), DeliveryResult::Completed);
+        EXPECT_EQ(excel.activeCell, state.ResultText);
+    }
+};
+
+TEST_F(SpreadsheetClosingStep, ClosesOnlyTheSpreadsheetAndLowersOnlyOurWindow)
+{
+    if (WithoutWindowManager())
+        GTEST_SKIP() << "the stacking of framed windows is the window manager's";
+    TestWindows windows;
+    const Window terminal = windows.Add({"Терминал", "", true});
+    const Window sheet = windows.Add({"Книга1 - LibreOffice Calc", "", true});
+    const Window ours = windows.Add({"Orlinex Velmora", "", true});
+    windows.Serve();
+    KeyRecorder recorder;
+    ASSERT_TRUE(recorder.Start()) << "the X server records no events";
+    const Window focusBefore = FocusedWindow(m_checker);
+
+    Deliver(ours, static_cast<int32_t>(sheet));
+
+    EXPECT_TRUE(WaitFor([&] { return !Exists(sheet); }));
+    EXPECT_EQ(windows.CloseRequests(), std::vector<Window>{sheet});
+    EXPECT_TRUE(Exists(terminal));
+    EXPECT_TRUE(Exists(ours));
+    EXPECT_TRUE(WaitFor([&] {
+        return OrderOf(StackingBottomFirst(m_checker), {terminal, ours}) == std::vector<Window>{ours, terminal};
+    }));
+    EXPECT_EQ(FocusedWindow(m_checker), focusBefore);
+    EXPECT_TRUE(recorder.WaitForEvents(1, 300ms).empty());
+}
+
+TEST_F(X11WindowServicesTest, LowerPutsOnlyThatWindowAtTheBottom)
+{
+    TestWindows windows;
+    const Window first = windows.Add({"Первое", "", true});
+    const Window second = windows.Add({"Второе", "", true});
+    const Window third = windows.Add({"Третье", "", true});
+    const std::vector<Window> all{first, second, third};
+    ASSERT_EQ(OrderOf(StackingBottomFirst(m_checker), all), all);
+
+    m_services.Lower(second);
+
+    EXPECT_TRUE(WaitFor(
+        [&] { return OrderOf(StackingBottomFirst(m_checker), all) == std::vector<Window>{second, first, third}; }));
+}
+
+TEST_F(X11WindowServicesTest, AnInnerWindowStandsForItsTopLevel)
+{
+    TestWindows windows;
+    const Window other = windows.Add({"Терминал", "", true});
+    const Window sheet = windows.Add({"Книга1 - LibreOffice Calc", "", true, WithoutWindowManager()});
+    windows.Serve();
+    const Window inner = XCreateSimpleWindow(m_checker, sheet, 0, 0, 50, 50, 0, 0, 0);
+    XMapWindow(m_checker, inner);
+    XSync(m_checker, False);
+
+    EXPECT_TRUE(m_services.IsOpen(inner));
+    m_services.RequestClose(inner);
+
+    EXPECT_TRUE(WaitFor([&] { return windows.CloseRequests() == std::vector<Window>{sheet}; }));
+    EXPECT_TRUE(WaitFor([&] { return !m_services.IsOpen(sheet); }));
+    EXPECT_TRUE(m_services.IsOpen(other));
+}
+
+TEST_F(X11WindowServicesTest, AGoneOrUnknownWindowIsNotOpenAndGetsNothing)
+{
+    TestWindows windows;
+    const Window other = windows.Add({"Терминал", "", true});
+    windows.Serve();
+
+    EXPECT_FALSE(m_services.IsOpen(0x7FFFFFF));
+    EXPECT_FALSE(m_services.IsOpen(0));
+    m_services.RequestClose(0x7FFFFFF);
+    m_services.Lower(0x7FFFFFF);
+    CloseSpreadsheetWindow(m_services, 0x7FFFFFE, 0x7FFFFFF);
+
+    EXPECT_TRUE(windows.CloseRequests().empty());
+    EXPECT_TRUE(m_services.IsOpen(other));
+}
+
+TEST_F(X11WindowServicesTest, ClassAndProcessComeFromTheClientsProperties)
+{
+    TestWindows windows;
+    const Window window = windows.Add({"Книга1", "", true, false, false});
+    XClassHint hint{const_cast<char*>("libreoffice"), const_cast<char*>("libreoffice-calc")};
+    XSetClassHint(m_checker, window, &hint);
+    const long pid = 4242;
+    XChangeProperty(m_checker, window, XInternAtom(m_checker, "_NET_WM_PID", False), XA_CARDINAL, 32,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(&pid), 1);
+    XSync(m_checker, False);
+
+    EXPECT_EQ(m_services.ClassName(window), "libreoffice-calc");
+    EXPECT_EQ(m_services.ProcessOf(window), 4242u);
+    EXPECT_EQ(m_services.ClassName(0x7FFFFFF), "");
+    EXPECT_EQ(m_services.ProcessOf(0x7FFFFFF), 0u);
+    EXPECT_FALSE(m_services.HasSystemWindowKeys());
+}
 
 TEST_F(X11WindowServicesTest, TheEightClosingKeysArriveInOrder)
 {

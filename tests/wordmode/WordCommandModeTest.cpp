@@ -180,32 +180,102 @@ INSTANTIATE_TEST_SUITE_P(Texts, WordModeSelection,
                                            SelectionCase{"Letters", "сто", false, "сто"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(WordModeTest, InvalidSelectionIsTypedBackAndWordClosedTwice)
+TEST_F(WordModeTest, InvalidSelectionIsGivenBackByUndoAndWordClosedTwice)
 {
     m_word.selected = "12 руб.";
 
     EXPECT_EQ(Run(), 0);
 
     EXPECT_EQ(m_word.Document(), "Сумма: 12 руб. по договору");
+    EXPECT_EQ(m_word.selected, "12 руб.");
+    EXPECT_TRUE(m_word.undoStack.empty());
     EXPECT_EQ(m_dialogs.messages.size(), 1u);
     EXPECT_EQ(m_dialogs.messages[0].caption, "Внимание!");
-    EXPECT_EQ(m_word.MembersCalled(), (Strings{"Application.Selection", "Selection.Cut", "Application.Selection",
-                                               "Selection.TypeText", "Application.Quit"}));
-    EXPECT_EQ(m_word.calls[3].args.at(0).stringValue, u"12 руб.");
+    EXPECT_EQ(m_word.MembersCalled(), (Strings{"Application.Selection", "Selection.Cut", "Application.ActiveDocument",
+                                               "Document.Undo", "Application.Quit"}));
     EXPECT_EQ(Count("Application.Quit"), 1u);
     // The failure path closes one window, the end of the mode the next.
     EXPECT_EQ(m_windows.closed, (std::vector<WindowId>{kWord, kOtherWord}));
 }
 
-TEST_F(WordModeTest, NothingCutTypesNothingBack)
+// Whatever the clipboard held before, a cut that took the selection is
+// undone when the conversion fails: the same text on the clipboard (after a
+// copy of the selection) included.
+struct ClipboardCase {
+    const char* name;
+    std::function<void(RecordingClipboard&)> arrange;
+};
+
+void PrintTo(const ClipboardCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class WordModeRestore : public WordModeTest, public ::testing::WithParamInterface<ClipboardCase> {};
+
+TEST_P(WordModeRestore, TheCutSelectionComesBackWhateverTheClipboardHeld)
+{
+    m_word.selected = "наличными.";
+    m_word.undoStack.push_back({"Сумма:", "", " по договору"});  // the user's own earlier typing
+    GetParam().arrange(m_clipboard);
+
+    EXPECT_EQ(Run(), 0);
+
+    EXPECT_EQ(m_word.Document(), "Сумма: наличными. по договору");
+    EXPECT_EQ(m_word.undoStack.size(), 1u);
+    EXPECT_EQ(Count("Document.Undo"), 1u);
+    EXPECT_EQ(Count("Selection.TypeText"), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ClipboardStates, WordModeRestore,
+    ::testing::Values(ClipboardCase{"Empty", [](RecordingClipboard&) {}},
+                      ClipboardCase{"OtherText", [](RecordingClipboard& c) { c.SetText("Договор № 5"); }},
+                      ClipboardCase{"SameText", [](RecordingClipboard& c) { c.SetText("наличными."); }},
+                      ClipboardCase{"Picture", [](RecordingClipboard& c) { c.SetPicture(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Where the word processor cannot undo, the cut text is typed back: the
+// text at least comes back.
+TEST_F(WordModeTest, WithoutUndoTheCutTextIsTypedBack)
+{
+    m_word.selected = "12 руб.";
+    m_word.failures["Document.Undo"] = automation::kMemberNotFound;
+    m_clipboard.SetText("12 руб.");
+
+    EXPECT_EQ(Run(), 0);
+
+    EXPECT_EQ(m_word.Document(), "Сумма: 12 руб. по договору");
+    EXPECT_EQ(m_word.MembersCalled(),
+              (Strings{"Application.Selection", "Selection.Cut", "Application.ActiveDocument", "Document.Undo",
+                       "Application.Selection", "Selection.TypeText", "Application.Quit"}));
+    EXPECT_EQ(m_word.calls[5].args.at(0).stringValue, u"12 руб.");
+    EXPECT_TRUE(m_dialogs.messages.size() == 1u && m_dialogs.messages[0].caption == "Внимание!");
+}
+
+TEST_F(WordModeTest, UndoThatUndidNothingFallsBackToTyping)
+{
+    m_word.selected = "abc";
+    m_word.missingObjects.insert("Application.ActiveDocument");
+
+    EXPECT_EQ(Run(), 0);
+
+    EXPECT_EQ(m_word.Document(), "Сумма: abc по договору");
+    EXPECT_EQ(Count("Selection.TypeText"), 1u);
+}
+
+TEST_F(WordModeTest, NothingCutTypesNothingBackAndUndoesNothing)
 {
     m_clipboard.SetText("стар");
     m_word.selected = "";
+    m_word.undoStack.push_back({"Сумма:", "", " по договору"});  // the user's own earlier typing
 
     EXPECT_EQ(Run(), 0);
 
     EXPECT_EQ(m_word.Document(), "Сумма:  по договору");
     EXPECT_EQ(Count("Selection.TypeText"), 0u);
+    EXPECT_EQ(Count("Document.Undo"), 0u);
+    EXPECT_EQ(m_word.undoStack.size(), 1u);
     EXPECT_EQ(m_windows.closed.size(), 2u);
 }
 

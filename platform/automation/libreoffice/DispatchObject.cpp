@@ -1,6 +1,7 @@
 #include "DispatchObject.h"
 
 #include "UnoErrors.h"
+#include "platform/automation/OutgoingCalls.h"
 
 #include <algorithm>
 #include <cctype>
@@ -52,8 +53,12 @@ bool KindAllows(MemberKind member, InvokeKind call)
 
 }  // namespace
 
-DispatchObject::DispatchObject(std::vector<DispatchMember> members, Guid interfaceIid, Guid eventsIid)
-    : m_members(std::move(members)), m_interfaceIid(std::move(interfaceIid)), m_eventsIid(std::move(eventsIid))
+DispatchObject::DispatchObject(std::vector<DispatchMember> members, Guid interfaceIid, Guid eventsIid,
+                               std::shared_ptr<OfficeLink> link)
+    : m_members(std::move(members)),
+      m_link(std::move(link)),
+      m_interfaceIid(std::move(interfaceIid)),
+      m_eventsIid(std::move(eventsIid))
 {
 }
 
@@ -90,11 +95,18 @@ HResult DispatchObject::Invoke(DispId id, InvokeKind kind, LocaleId /*locale*/, 
         return code;
     if (result != nullptr)
         *result = Variant::Empty();
+    // The office may take its time (a save question of its own): the call
+    // runs so that our windows keep painting meanwhile.
+    HResult code = kOk;
     try {
-        return InvokeMember(id, kind, args, result);
+        std::unique_ptr<CallDeadline> deadline;
+        if (m_link && !WaitsOnUser(id))
+            deadline = m_link->Deadline();
+        RunOutgoingCall([&] { code = InvokeMember(id, kind, args, result); });
     } catch (...) {
         return ResultOfCurrentException();
     }
+    return code;
 }
 
 HResult DispatchObject::Subscribe(const Guid& eventIid, uint32_t& cookie)

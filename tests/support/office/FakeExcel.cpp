@@ -30,6 +30,12 @@ FakeExcel::FakeExcel()
                                                        *result = Variant::FromObject(cell);
                                                        return kOk;
                                                    }},
+                                                  {u"Hwnd", 1599,
+                                                   [this](const OfficeCall&, Variant* result) {
+                                                       if (result)
+                                                           *result = Variant::FromInt(window);
+                                                       return kOk;
+                                                   }},
                                                   {u"Quit", 302, [this](const OfficeCall&, Variant*) {
                                                        ++quits;
                                                        return kOk;

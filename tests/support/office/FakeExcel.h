@@ -10,7 +10,7 @@ namespace velmora::testing {
 
 // A running spreadsheet registered in the running-object table for as long
 // as it lives: the active cell, whose FormulaR1C1 (dispatch id 264) takes a
-// string, and Quit.
+// string, its window (Hwnd), and Quit.
 class FakeExcel : public FakeOffice {
 public:
     FakeExcel();
@@ -20,6 +20,8 @@ public:
 
     std::string activeCell;
     int quits = 0;
+    // What Application.Hwnd answers.
+    int32_t window = 0;
     bool running = true;
 
     std::shared_ptr<FakeAutomationObject> application;

@@ -11,6 +11,7 @@ namespace {
 
 const Guid kSelectionIid = "{00020975-0000-0000-C000-000000000046}";
 const Guid kOptionsIid = "{000209B7-0000-0000-C000-000000000046}";
+const Guid kDocumentIid = "{0002096B-0000-0000-C000-000000000046}";
 
 }  // namespace
 
@@ -23,6 +24,8 @@ FakeWord::FakeWord(Clipboard* clipboard) : m_clipboard(clipboard)
              [this](const OfficeCall& call, Variant* result) { return GetObject(call, result, MakeSelection()); }},
             {u"Options", 93,
              [this](const OfficeCall& call, Variant* result) { return GetObject(call, result, MakeOptions()); }},
+            {u"ActiveDocument", 3,
+             [this](const OfficeCall& call, Variant* result) { return GetObject(call, result, MakeDocument()); }},
             {u"Quit", 1105, [this](const OfficeCall&, Variant*) {
                  ++quits;
                  return kOk;
@@ -62,7 +65,10 @@ std::shared_ptr<FakeAutomationObject> FakeWord::MakeSelection()
         std::vector<FakeAutomationObject::Member>{
             {u"Cut", 120,
              [this](const OfficeCall&, Variant*) {
-                 if (!selected.empty() && m_clipboard)
+                 if (selected.empty())
+                     return kOk;
+                 Remember();
+                 if (m_clipboard)
                      m_clipboard->SetText(selected);
                  selected.clear();
                  return kOk;
@@ -73,6 +79,24 @@ std::shared_ptr<FakeAutomationObject> FakeWord::MakeSelection()
                  TypeText(FromAutomationString(call.args[0].stringValue));
                  return kOk;
              }}});
+}
+
+std::shared_ptr<FakeAutomationObject> FakeWord::MakeDocument()
+{
+    return std::make_shared<FakeAutomationObject>(
+        *this, "Document", kDocumentIid,
+        std::vector<FakeAutomationObject::Member>{{u"Undo", 207, [this](const OfficeCall&, Variant* result) {
+            const bool undone = !undoStack.empty();
+            if (undone) {
+                before = undoStack.back().before;
+                selected = undoStack.back().selected;
+                after = undoStack.back().after;
+                undoStack.pop_back();
+            }
+            if (result)
+                *result = Variant::FromBool(undone);
+            return kOk;
+        }}});
 }
 
 std::shared_ptr<FakeAutomationObject> FakeWord::MakeOptions()
@@ -98,6 +122,7 @@ std::shared_ptr<FakeAutomationObject> FakeWord::MakeOptions()
 // of it.
 void FakeWord::TypeText(const std::string& text)
 {
+    Remember();
     if (replaceSelection)
         selected.clear();
     before += text;

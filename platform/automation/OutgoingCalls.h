@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+
+namespace velmora::automation {
+
+// Runs a call into another process that may take long: an office that asks
+// its user something before it answers. While the call waits, the program's
+// windows keep painting and their input is held back until it returns, as
+// a COM client's windows behave during an outgoing call.
+class OutgoingCallRunner {
+public:
+    virtual ~OutgoingCallRunner() = default;
+    // Runs call and returns, or raises, as it does.
+    virtual void Run(const std::function<void()>& call) = 0;
+};
+
+// The program's runner, set once by the window program before any call (as a
+// COM client registers its message filter); none runs calls directly.
+void SetOutgoingCallRunner(OutgoingCallRunner* runner);
+
+// Runs call through the program's runner.
+void RunOutgoingCall(const std::function<void()>& call);
+
+}  // namespace velmora::automation

@@ -1,0 +1,96 @@
+// Our window keeps painting while a real office with windows asks its save
+// question during the quit request of a delivery: the office calls run as
+// outgoing calls of the Qt program.
+#include "DesktopOffice.h"
+#include "delivery/office/ExcelDelivery.h"
+#include "platform/automation/OutgoingCalls.h"
+#include "platform/automation/libreoffice/LibreOfficeBackends.h"
+#include "platform/automation/libreoffice/LibreOfficeBackendsForTests.h"
+#include "tests/support/RecordingWindowServices.h"
+#include "shell/QtOutgoingCalls.h"
+#include "tests/support/RecordingClipboard.h"
+#include "tests/support/ScriptedDialogs.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <thread>
+
+namespace velmora {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::DesktopOffice;
+
+class CountingWidget : public QWidget {
+public:
+    CountingWidget() { resize(200, 100); }
+    std::atomic<int> paints{0};
+
+protected:
+    void paintEvent(QPaintEvent*) override { ++paints; }
+};
+
+TEST(DesktopOutgoingCalls, OurWindowRepaintsWhileTheOfficeAsksItsSaveQuestion)
+{
+    DesktopOffice office;
+    office.Control().NewSpreadsheet();
+    office.Control().SelectCells("B2");
+    testing::RecordingClipboard clipboard;
+    libreoffice::RegisterLibreOfficeBackends(
+        clipboard, {DesktopOffice::UniqueName("velmora"), [session = office.Session()](const libreoffice::OfficeProcess& running) {
+                        return getsid(running.pid) == session;
+                    }});
+    QtOutgoingCalls calls;
+    automation::SetOutgoingCallRunner(&calls);
+
+    CountingWidget window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTimer repaint;
+    QObject::connect(&repaint, &QTimer::timeout, &window, [&window] { window.update(); });
+    repaint.start(50);
+
+    testing::ScriptedDialogs dialogs;
+    TExcelApplication Excel1(dialogs);
+    RecordingWindowServices windows;
+    UMainState state;
+    state.ResultText = "100,00 руб. (Сто рублей, 00 коп.)";
+    const int paintsBefore = window.paints;
+    // The user looks at the save question a while, seeing our window
+    // repaint behind it, then answers.
+    auto answer = std::async(std::launch::async, [&] {
+        const auto deadline = std::chrono::steady_clock::now() + 30s;
+        while (window.paints < paintsBefore + 5 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(50ms);
+        return office.Control().AnswerSaveQuestion("Don’t Save", 30);
+    });
+
+    EXPECT_EQ(DeliverToExcel({state, dialogs, Excel1, windows, 0}), DeliveryResult::Completed);
+    const int paintsDuringTheDelivery = window.paints - paintsBefore;
+
+    EXPECT_TRUE(answer.get()) << "the office asked no save question";
+    automation::SetOutgoingCallRunner(nullptr);
+    libreoffice::RevokeLibreOfficeBackends();
+    EXPECT_GE(paintsDuringTheDelivery, 5);
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+}  // namespace
+}  // namespace velmora
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    QApplication application(argc, argv);
+    return RUN_ALL_TESTS();
+}

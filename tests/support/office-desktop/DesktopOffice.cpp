@@ -1,0 +1,300 @@
+#include "DesktopOffice.h"
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <spawn.h>
+#include <stdexcept>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace velmora::testing {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+namespace {
+
+// Keeps the first start free of what a new profile shows once: the tip of
+// the day and the "what's new" bar.
+const char* const kProfileSettings = R"(<?xml version="1.0" encoding="UTF-8"?>
+<oor:items xmlns:oor="http://openoffice.org/2001/registry" xmlns:xs="http://www.w3.org/2001/XMLSchema" xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance">
+<item oor:path="/org.openoffice.Office.Common/Misc"><prop oor:name="ShowTipOfTheDay" oor:op="fuse"><value>false</value></prop></item>
+<item oor:path="/org.openoffice.Office.Common/Misc"><prop oor:name="FirstRun" oor:op="fuse"><value>false</value></prop></item>
+<item oor:path="/org.openoffice.Setup/Office"><prop oor:name="ooSetupLastVersion" oor:op="fuse"><value>7.4</value></prop></item>
+</oor:items>
+)";
+
+std::string ReadFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> NulSeparated(const std::string& raw)
+{
+    std::vector<std::string> items;
+    for (size_t start = 0; start < raw.size();) {
+        size_t end = raw.find('\0', start);
+        if (end == std::string::npos)
+            end = raw.size();
+        items.emplace_back(raw, start, end - start);
+        start = end + 1;
+    }
+    return items;
+}
+
+bool IsOfficeExecutable(const fs::path& processDir)
+{
+    std::error_code error;
+    const std::string name = fs::read_symlink(processDir / "exe", error).filename().string();
+    return !error && (name == "soffice.bin" || name == "oosplash");
+}
+
+std::vector<std::string> SpawnEnvironment(const std::string& home)
+{
+    std::vector<std::string> env;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string_view item(*entry);
+        // Our own UNO runtime's settings are not the office's; a scratch HOME
+        // replaces the user's, and with it the default profile.
+        if (item.starts_with("URE_BOOTSTRAP=") || (!home.empty() && (item.starts_with("HOME=")
+                                                                     || item.starts_with("XDG_CONFIG_HOME="))))
+            continue;
+        env.emplace_back(item);
+    }
+    if (!home.empty())
+        env.push_back("HOME=" + home);
+    return env;
+}
+
+std::vector<char*> PointersTo(std::vector<std::string>& texts)
+{
+    std::vector<char*> pointers;
+    for (std::string& text : texts)
+        pointers.push_back(text.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+pid_t Spawn(std::vector<std::string> args, std::vector<std::string> env, const std::string& log, bool newSession)
+{
+    std::vector<char*> argv = PointersTo(args);
+    std::vector<char*> envp = PointersTo(env);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    if (newSession)
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+    pid_t child = 0;
+    const int failed = posix_spawn(&child, argv.front(), &actions, &attributes, argv.data(), envp.data());
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&actions);
+    if (failed != 0)
+        throw std::runtime_error("cannot start " + args.front());
+    return child;
+}
+
+bool SessionRuns(pid_t session)
+{
+    return kill(-session, 0) == 0;
+}
+
+}  // namespace
+
+std::string DesktopOffice::UniqueName(const std::string& stem)
+{
+    static std::atomic<int> counter{0};
+    return stem + "-test-" + std::to_string(getpid()) + "-" + std::to_string(++counter);
+}
+
+DesktopOffice::DesktopOffice(Profile profile) : m_profile(profile)
+{
+    char folder[] = "/tmp/velmora-desktop-office-XXXXXX";
+    if (mkdtemp(folder) == nullptr)
+        throw std::runtime_error("no scratch folder");
+    m_folder = folder;
+    m_controlPipe = UniqueName("velmora-control");
+
+    fs::path profileDir;
+    if (profile == Profile::OfItsOwn) {
+        profileDir = fs::path(m_folder) / "profile";
+        m_profileArgument = "-env:UserInstallation=file://" + profileDir.string();
+    } else {
+        m_home = m_folder + "/home";
+        profileDir = fs::path(m_home) / ".config" / "libreoffice" / "4";
+    }
+    fs::create_directories(profileDir / "user");
+    std::ofstream(profileDir / "user" / "registrymodifications.xcu") << kProfileSettings;
+
+    std::vector<std::string> args{VELMORA_LIBREOFFICE_PROGRAM_DIR "/soffice"};
+    if (!m_profileArgument.empty())
+        args.push_back(m_profileArgument);
+    args.push_back("--norestore");
+    args.push_back("--accept=pipe,name=" + m_controlPipe + ";urp;");
+    const std::string log = m_folder + "/office.log";
+    m_session = Spawn(args, SpawnEnvironment(m_home), log, true);
+
+    const auto deadline = std::chrono::steady_clock::now() + 90s;
+    while (!TestOffice::Answers(m_controlPipe)) {
+        if (std::chrono::steady_clock::now() >= deadline || !SessionRuns(m_session)) {
+            const std::string output = ReadFile(log);
+            EndSession();
+            throw std::runtime_error("the office did not answer on " + m_controlPipe + "; its output:\n" + output);
+        }
+        std::this_thread::sleep_for(250ms);
+    }
+    m_control = std::make_unique<TestOffice>(m_controlPipe);
+}
+
+DesktopOffice::~DesktopOffice()
+{
+    m_control.reset();
+    EndSession();
+}
+
+void DesktopOffice::EndSession()
+{
+    if (m_session > 1 && SessionRuns(m_session)) {
+        kill(-m_session, SIGTERM);
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        while (SessionRuns(m_session) && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(50ms);
+        if (SessionRuns(m_session))
+            kill(-m_session, SIGKILL);
+    }
+    if (m_session > 1) {
+        int status = 0;
+        waitpid(m_session, &status, 0);
+    }
+    m_session = 0;
+    std::error_code error;
+    fs::remove(("/tmp/OSL_PIPE_" + std::to_string(getuid()) + "_" + m_controlPipe), error);
+    fs::remove_all(m_folder, error);
+}
+
+std::string DesktopOffice::FileUrl(const std::string& name) const
+{
+    return "file://" + m_folder + "/" + name;
+}
+
+bool DesktopOffice::RunsOnProfile(pid_t pid) const
+{
+    const fs::path dir = fs::path("/proc") / std::to_string(pid);
+    if (m_profile == Profile::OfItsOwn) {
+        for (const std::string& arg : NulSeparated(ReadFile(dir / "cmdline"))) {
+            if (arg == m_profileArgument)
+                return true;
+        }
+        return false;
+    }
+    for (const std::string& entry : NulSeparated(ReadFile(dir / "environ"))) {
+        if (entry == "HOME=" + m_home)
+            return true;
+    }
+    return false;
+}
+
+std::set<pid_t> DesktopOffice::OfficeProcesses() const
+{
+    std::set<pid_t> found;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator("/proc", error)) {
+        const std::string name = entry.path().filename().string();
+        struct stat info {};
+        if (name.find_first_not_of("0123456789") != std::string::npos || stat(entry.path().c_str(), &info) != 0
+            || info.st_uid != getuid() || !IsOfficeExecutable(entry.path()))
+            continue;
+        const pid_t pid = std::stoi(name);
+        if (RunsOnProfile(pid))
+            found.insert(pid);
+    }
+    return found;
+}
+
+std::set<pid_t> DesktopOffice::NewOfficeProcesses(const std::set<pid_t>& before) const
+{
+    std::set<pid_t> added;
+    for (pid_t pid : OfficeProcesses()) {
+        if (!before.contains(pid))
+            added.insert(pid);
+    }
+    return added;
+}
+
+bool DesktopOffice::WaitUntilEnded(int seconds) const
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (!OfficeProcesses().empty()) {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(100ms);
+    }
+    return true;
+}
+
+Bystander::Bystander(const std::string& title)
+{
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0)
+        throw std::runtime_error("no pipe for the bystander");
+    std::vector<std::string> args{VELMORA_TEST_BYSTANDER, title};
+    std::vector<char*> argv = PointersTo(args);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+    const int failed = posix_spawn(&m_pid, argv.front(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    if (failed != 0) {
+        close(fds[0]);
+        throw std::runtime_error("cannot start the bystander");
+    }
+    // Its first line is the window id, written once the window is mapped.
+    std::string line;
+    char c = 0;
+    while (read(fds[0], &c, 1) == 1 && c != '\n')
+        line += c;
+    close(fds[0]);
+    m_window = std::strtoul(line.c_str(), nullptr, 10);
+    if (m_window == 0)
+        throw std::runtime_error("the bystander did not map its window");
+}
+
+Bystander::~Bystander()
+{
+    if (Running()) {
+        kill(m_pid, SIGTERM);
+        waitpid(m_pid, &m_status, 0);
+    }
+}
+
+bool Bystander::Running()
+{
+    if (m_status != -1)
+        return false;
+    int status = 0;
+    if (waitpid(m_pid, &status, WNOHANG) == m_pid) {
+        m_status = status;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace velmora::testing
