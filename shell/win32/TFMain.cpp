@@ -28,6 +28,9 @@ constexpr int kToolButtonHeight = 24;
 
 enum ToolImage { kOnTopOff = 0, kOnTopOn = 1, kVatRate = 2, kAboutImage = 3 };
 
+// Posted after a change of the screen's DPI, once the dialog manager has rescaled the dialog.
+constexpr UINT kDpiAppliedMessage = WM_APP + 1;
+
 const char* ButtonName(int id)
 {
     switch (id) {
@@ -95,7 +98,7 @@ TFMain::TFMain(UMainState& state, UserDialogs& dialogs, Clipboard& clipboard)
 
 TFMain::~TFMain()
 {
-    if (m_window && IsWindow(m_window))
+    if (m_window)
         DestroyWindow(m_window);
     for (HICON icon : m_imageList1)
         if (icon)
@@ -162,12 +165,16 @@ INT_PTR TFMain::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
                    m_imageList1[item.itemData], size, size, 0, nullptr, DI_NORMAL);
         return TRUE;
     }
-    case WM_DPICHANGED: {
-        const auto* suggested = reinterpret_cast<const RECT*>(lParam);
-        SetWindowPos(m_window, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
-                     suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+    case WM_DPICHANGED:
+        // The dialog manager rescales the dialog, its font and the controls
+        // of the template; the fonts and pictures made here follow once it
+        // has done so.
+        PostMessageW(m_window, kDpiAppliedMessage, 0, 0);
+        return FALSE;
+    case kDpiAppliedMessage:
+        SetUpFonts();
+        LoadPictures();
         return TRUE;
-    }
     case WM_CLOSE:
         // The settings are written whatever happens there; the window closes
         // after, and so does the program. The quit is asked for here, not
@@ -181,6 +188,11 @@ INT_PTR TFMain::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         if (m_toolTips)
             DestroyWindow(std::exchange(m_toolTips, nullptr));
         return TRUE;
+    case WM_NCDESTROY:
+        SetWindowLongPtrW(m_window, DWLP_USER, 0);
+        m_window = nullptr;
+        m_toolBar = nullptr;
+        return FALSE;
     }
     return FALSE;
 }
@@ -197,10 +209,6 @@ void TFMain::SetUpWindow()
                  reinterpret_cast<LPARAM>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_VELMORA), IMAGE_ICON,
                                                      GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON),
                                                      0)));
-    const int images1[] = {IDI_COPY, IDI_CUT, IDI_PASTE, IDI_UNDO};
-    for (int i = 0; i < 4; ++i)
-        m_imageList1[i] = LoadProgramIcon(m_window, images1[i], 16);
-
     SetUpFonts();
     SetUpPages();
     SetUpToolBar();
@@ -211,15 +219,49 @@ void TFMain::SetUpWindow()
     SendMessageW(m_window, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Control(IDC_EDIT2)), TRUE);
 }
 
+// The fonts derived from the dialog font, made anew when the DPI changes.
 void TFMain::SetUpFonts()
 {
-    m_boldFont = DerivedFont(m_window, true, 0);
-    m_labelFont = DerivedFont(m_window, false, 10);
-    m_edit2Font = DerivedFont(m_window, false, 9);
+    const HFONT oldFonts[] = {std::exchange(m_boldFont, DerivedFont(m_window, true, 0)),
+                              std::exchange(m_labelFont, DerivedFont(m_window, false, 10)),
+                              std::exchange(m_edit2Font, DerivedFont(m_window, false, 9))};
     for (int id : {IDC_PAGECONTROL1, IDC_BUTTON1, IDC_BUTTON2, IDC_BUTTON3})
         SendMessageW(Control(id), WM_SETFONT, reinterpret_cast<WPARAM>(m_boldFont), TRUE);
     SendMessageW(Control(IDC_LABEL1), WM_SETFONT, reinterpret_cast<WPARAM>(m_labelFont), TRUE);
     SendMessageW(Control(IDC_EDIT2), WM_SETFONT, reinterpret_cast<WPARAM>(m_edit2Font), TRUE);
+    for (HFONT font : oldFonts)
+        if (font)
+            DeleteObject(font);
+}
+
+// The pictures of both image lists at the DPI of the window's screen, and
+// the tool bar's place and button size, made anew when the DPI changes.
+void TFMain::LoadPictures()
+{
+    const int images1[] = {IDI_COPY, IDI_CUT, IDI_PASTE, IDI_UNDO};
+    for (int i = 0; i < 4; ++i) {
+        if (m_imageList1[i])
+            DestroyIcon(m_imageList1[i]);
+        m_imageList1[i] = LoadProgramIcon(m_window, images1[i], 16);
+    }
+
+    const int iconSize = ScaledPixels(m_window, 16);
+    HIMAGELIST imageList2 = ImageList_Create(iconSize, iconSize, ILC_COLOR32 | ILC_MASK, 4, 0);
+    for (int icon : {IDI_PIN_UP, IDI_PIN_DOWN, IDI_VAT, IDI_ABOUT}) {
+        HICON picture = LoadProgramIcon(m_window, icon, 16);
+        ImageList_AddIcon(imageList2, picture);
+        DestroyIcon(picture);
+    }
+    SendMessageW(m_toolBar, TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(imageList2));
+    if (HIMAGELIST old = std::exchange(m_imageList2, imageList2))
+        ImageList_Destroy(old);
+    SendMessageW(m_toolBar, TB_SETBUTTONSIZE, 0,
+                 MAKELPARAM(ScaledPixels(m_window, kToolButtonWidth), ScaledPixels(m_window, kToolButtonHeight)));
+
+    RECT place = kToolBarRect;
+    MapDialogRect(m_window, &place);
+    SetWindowPos(m_toolBar, nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void TFMain::SetUpPages()
@@ -238,27 +280,16 @@ void TFMain::SetUpPages()
 
 void TFMain::SetUpToolBar()
 {
-    RECT place = kToolBarRect;
-    MapDialogRect(m_window, &place);
+    // LoadPictures gives it its place.
     m_toolBar = CreateWindowExW(0, TOOLBARCLASSNAMEW, L"ToolBar1",
                                 WS_CHILD | WS_VISIBLE | WS_TABSTOP | TBSTYLE_FLAT | TBSTYLE_TOOLTIPS | CCS_NORESIZE |
                                     CCS_NOPARENTALIGN | CCS_NODIVIDER,
-                                place.left, place.top, place.right - place.left, place.bottom - place.top, m_window,
+                                0, 0, 0, 0, m_window,
                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_TOOLBAR1)),
                                 GetModuleHandleW(nullptr), nullptr);
     SendMessageW(m_toolBar, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
     DetachFromOwner(reinterpret_cast<HWND>(SendMessageW(m_toolBar, TB_GETTOOLTIPS, 0, 0)));
-
-    const int iconSize = ScaledPixels(m_window, 16);
-    m_imageList2 = ImageList_Create(iconSize, iconSize, ILC_COLOR32 | ILC_MASK, 4, 0);
-    for (int icon : {IDI_PIN_UP, IDI_PIN_DOWN, IDI_VAT, IDI_ABOUT}) {
-        HICON picture = LoadProgramIcon(m_window, icon, 16);
-        ImageList_AddIcon(m_imageList2, picture);
-        DestroyIcon(picture);
-    }
-    SendMessageW(m_toolBar, TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(m_imageList2));
-    SendMessageW(m_toolBar, TB_SETBUTTONSIZE, 0,
-                 MAKELPARAM(ScaledPixels(m_window, kToolButtonWidth), ScaledPixels(m_window, kToolButtonHeight)));
+    LoadPictures();
 
     TBBUTTON buttons[3] = {};
     const struct {
@@ -327,8 +358,8 @@ INT_PTR TFMain::OnNotify(const NMHDR& header)
         RunHandler([&] { m_logic.PageControl1Change(index); });
         return TRUE;
     }
-    if (header.code == TTN_GETDISPINFOW && header.hwndFrom == reinterpret_cast<HWND>(SendMessageW(m_toolBar,
-                                                                                                   TB_GETTOOLTIPS, 0, 0))) {
+    const auto toolBarTips = reinterpret_cast<HWND>(SendMessageW(m_toolBar, TB_GETTOOLTIPS, 0, 0));
+    if (header.code == TTN_GETDISPINFOW && header.hwndFrom == toolBarTips) {
         auto& info = const_cast<NMTTDISPINFOW&>(reinterpret_cast<const NMTTDISPINFOW&>(header));
         if (const wchar_t* hint = ToolButtonHint(header.idFrom)) {
             info.lpszText = const_cast<wchar_t*>(hint);

@@ -56,6 +56,7 @@ private:
     void SetUpFonts();
     void SetUpPages();
     void SetUpToolBar();
+    void LoadPictures();
     void SetUpToolTips();
     void SetUpAmountField(HWND field);
     void OnCommand(int id, int code);

@@ -5,7 +5,6 @@
 #include "CommandLine.h"
 #include "TFMain.h"
 #include "TForm1.h"
-#include "Win32Clipboard.h"
 #include "Win32ErrorDisplay.h"
 #include "Win32UserDialogs.h"
 #include "delivery/office/ExcelApplication.h"
@@ -13,6 +12,7 @@
 #include "delivery/office/WordApplication.h"
 #include "platform/automation/com/ComApartment.h"
 #include "platform/automation/com/ComRunningObjects.h"
+#include "platform/ui/win32/Win32Clipboard.h"
 #include "platform/windows/win32/Win32WindowServices.h"
 #include "shell/StartUp.h"
 #include "wordmode/WordCommandMode.h"
@@ -66,7 +66,6 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
 
         TFMain FMain(state, dialogs, clipboard);
         dialogs.SetOwner(FMain.Handle());
-        clipboard.SetOwner(FMain.Handle());
         MainWindowLogic& logic = FMain.Logic();
         TForm1 Form1;
         Form1.SetOwner(FMain.Handle());

@@ -276,7 +276,13 @@ IDispatch* MakeWordApplication(std::shared_ptr<FakeOfficeState> state, std::shar
     auto makeSelection = [state, journal]() -> IDispatch* {
         return new FakeComObject(
             "Selection",
-            Members{{u"Cut", 1, [state](WORD, DISPPARAMS&, VARIANT*) { return FailureOf(*state, "Selection.Cut"); }},
+            Members{{u"Cut", 1,
+                     [state](WORD, DISPPARAMS&, VARIANT*) {
+                         const HRESULT failure = FailureOf(*state, "Selection.Cut");
+                         if (SUCCEEDED(failure) && state->onCut)
+                             state->onCut();
+                         return failure;
+                     }},
                     {u"TypeText", 2,
                      [state](WORD, DISPPARAMS& parameters, VARIANT*) {
                          const HRESULT failure = FailureOf(*state, "Selection.TypeText");

@@ -78,6 +78,9 @@ struct FakeOfficeState {
     std::vector<std::string> missing;
     // Runs when Quit arrives (the server process ends its loop).
     std::function<void()> onQuit;
+    // Runs when Selection.Cut succeeds (a fake Word of its own process puts
+    // the selected text on the clipboard, as Word does).
+    std::function<void()> onCut;
 };
 
 // A fake Word or Excel registered in COM's running-object table under the

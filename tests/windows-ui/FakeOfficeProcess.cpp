@@ -1,15 +1,17 @@
 // A fake Word or Excel in a process of its own, for the window program's
-// tests: velmora_test_win_fake_office_process word|excel JOURNAL EVENT.
+// tests: velmora_test_win_fake_office_process word|excel JOURNAL EVENT [SELECTION].
 // Registers itself in COM's running-object table, sets the named event,
 // serves calls until it has been asked to quit, the subscription has ended
 // and every object but the application has been released (or 60 seconds
 // have passed), then writes what it received to JOURNAL, one call a line,
 // and the objects still held. The fake Word also shows a top-level window
-// captioned "Microsoft Word" and notes the close request it receives.
+// captioned "Microsoft Word" and notes the close request it receives; its
+// Selection.Cut puts SELECTION on the clipboard as Unicode text.
 #include "tests/windows-cross/FakeComServer.h"
 
 #include <objbase.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -46,6 +48,19 @@ HWND ShowWordWindow()
     return window;
 }
 
+void PutOnClipboard(const std::wstring& text)
+{
+    for (int attempt = 0; attempt < 40 && !OpenClipboard(nullptr); ++attempt)
+        Sleep(25);
+    EmptyClipboard();
+    const size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+    std::memcpy(GlobalLock(memory), text.c_str(), bytes);
+    GlobalUnlock(memory);
+    SetClipboardData(CF_UNICODETEXT, memory);
+    CloseClipboard();
+}
+
 void PumpMessages(DWORD milliseconds)
 {
     MsgWaitForMultipleObjects(0, nullptr, FALSE, milliseconds, QS_ALLINPUT);
@@ -60,7 +75,7 @@ void PumpMessages(DWORD milliseconds)
 
 int wmain(int argc, wchar_t** argv)
 {
-    if (argc != 4)
+    if (argc != 4 && argc != 5)
         return 2;
     const std::wstring kindName = argv[1];
     if (kindName != L"word" && kindName != L"excel")
@@ -71,6 +86,10 @@ int wmain(int argc, wchar_t** argv)
     auto journal = std::make_shared<ComJournal>();
     g_journal = journal.get();
     auto state = std::make_shared<FakeOfficeState>();
+    if (argc == 5) {
+        const std::wstring selection = argv[4];
+        state->onCut = [selection] { PutOnClipboard(selection); };
+    }
     int held = 0;
     {
         if (kind == FakeOfficeServer::Kind::Word)

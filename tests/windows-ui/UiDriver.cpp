@@ -466,13 +466,15 @@ struct FakeOffice {
     Program program;
     std::wstring journalPath;
 
-    bool Start(const Context& context, const std::wstring& kind)
+    // selection: what the fake Word's cut puts on the clipboard.
+    bool Start(const Context& context, const std::wstring& kind, const std::wstring& selection = L"")
     {
         journalPath = context.folder + L"/journal-" + kind + L".txt";
         const std::wstring event = L"VelmoraUiFakeOffice" + std::to_wstring(GetCurrentProcessId()) + kind;
         HANDLE ready = CreateEventW(nullptr, TRUE, FALSE, event.c_str());
         program = ::Start(Quoted(context.driverFolder + L"/velmora_test_win_fake_office_process.exe") + L" " + kind +
-                              L" " + Quoted(journalPath) + L" " + event,
+                              L" " + Quoted(journalPath) + L" " + event +
+                              (selection.empty() ? L"" : L" " + Quoted(selection)),
                           L"");
         HANDLE waitFor[] = {ready, program.info.hProcess};
         const bool started = program.info.hProcess && WaitForMultipleObjects(2, waitFor, FALSE, kWindowWaitMs) ==
@@ -552,11 +554,9 @@ void OfficeExcelScenario(const Context& context)
 // without a window, exit status 0.
 void WordModeScenario(const Context& context, bool amountSelected)
 {
-    // The fake Word's cut leaves the clipboard alone: the amount is put there
-    // as Word's cut would put it.
-    SetClipboardText(amountSelected ? L"1 234,5" : L"1234.5");
+    SetClipboardText(L"before");
     FakeOffice word;
-    if (!word.Start(context, L"word"))
+    if (!word.Start(context, L"word", amountSelected ? L"1 234,5" : L"1234.5"))
         return;
     Program velmora = Start(Quoted(context.velmora) + L" w", context.folder);
     bool windowShown = false;
@@ -570,9 +570,13 @@ void WordModeScenario(const Context& context, bool amountSelected)
     Check(!windowShown, "velmora.exe w shows no main window");
     const std::string journal = word.Journal();
     CheckJournal(journal, "Selection.Cut method");
-    CheckJournal(journal, "Selection.TypeText method", amountSelected);
     if (amountSelected)
         CheckJournal(journal, "):1 234,50 руб. (Одна тысяча двести тридцать четыре рубля, 50 коп.)] named=[]");
+    else  // the cut amount is given back, and nothing else is typed
+        CheckJournal(journal, "Selection.TypeText method lcid=0x0 args=[bstr(6):1234.5] named=[]");
+    Check(Contains(journal, "Selection.TypeText") &&
+              journal.find("Selection.TypeText") == journal.rfind("Selection.TypeText"),
+          "one text is typed into Word");
     CheckJournal(journal, "Application.Quit method");
     CheckJournal(journal, "window Microsoft Word closed");
     CheckJournal(journal, "objects still held 0");
@@ -659,6 +663,42 @@ void ResourcesScenario(const Context& context)
     FreeLibrary(program);
 }
 
+// The DPI of the screen that programs started from now on see.
+void SetScreenDpi(DWORD dpi)
+{
+    HKEY desktop = nullptr;
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, nullptr, 0, KEY_SET_VALUE, nullptr, &desktop,
+                        nullptr) != ERROR_SUCCESS)
+        return;
+    RegSetValueExW(desktop, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dpi), sizeof dpi);
+    RegCloseKey(desktop);
+}
+
+// At 144 DPI the forms grow with the dialog font, the pictures with the DPI.
+void HighDpiScenario(const Context& context)
+{
+    Session session;
+    if (!session.Open(context))
+        return;
+    RECT client{};
+    GetClientRect(session.main, &client);
+    Check(client.right >= 281 * 3 / 2 - 15 && client.right <= 281 * 3 / 2 + 15,
+          "the main window is about 1.5 times 281 pixels wide (it is " + std::to_string(client.right) + ")");
+    const LRESULT buttonSize = SendMessageW(session.Control(IDC_TOOLBAR1), TB_GETBUTTONSIZE, 0, 0);
+    Check(LOWORD(buttonSize) == 48 && HIWORD(buttonSize) == 36,
+          "the tool buttons are 48 x 36 pixels (they are " + std::to_string(LOWORD(buttonSize)) + " x " +
+              std::to_string(HIWORD(buttonSize)) + ")");
+    HWND result = session.ConvertOnFullPage(L"1");
+    if (!result)
+        return;
+    RECT button{};
+    GetWindowRect(GetDlgItem(result, IDC_BITBTN1), &button);
+    Check(button.right - button.left >= 73 * 3 / 2 - 8, "the result dialog's buttons grow too");
+    PostMessageW(result, WM_COMMAND, IDCANCEL, 0);
+    Check(WaitForWindowGone(result), "the result dialog closes");
+    session.Close();
+}
+
 int RunScenario(const std::wstring& name, const Context& context)
 {
     if (name == L"resources") {
@@ -677,6 +717,8 @@ int RunScenario(const std::wstring& name, const Context& context)
         WordModeScenario(context, false);
     else if (name == L"no-office")
         NoOfficeScenario(context);
+    else if (name == L"high-dpi")
+        HighDpiScenario(context);
     else {
         Check(false, "known scenario " + Utf8(name));
     }
@@ -702,7 +744,13 @@ int wmain(int argc, wchar_t** argv)
     driverFolder = driverFolder.substr(0, driverFolder.find_last_of(L"\\/"));
 
     const Context context{argv[2], argv[3], driverFolder};
-    const int status = RunScenario(argv[1], context);
+    const std::wstring scenario = argv[1];
+    // The X prefix is shared by the scenarios: each sets the DPI it needs.
+    if (scenario != L"resources")
+        SetScreenDpi(scenario == L"high-dpi" ? 144 : 96);
+    const int status = RunScenario(scenario, context);
+    if (scenario == L"high-dpi")
+        SetScreenDpi(96);
     std::printf("%d checks failed\n", g_failures);
     CloseHandle(g_job);  // ends what is still running
     return status;

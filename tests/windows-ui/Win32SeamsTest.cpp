@@ -7,8 +7,8 @@
 #include "TAboutBox.h"
 #include "TForm1.h"
 #include "WideText.h"
-#include "Win32Clipboard.h"
 #include "Win32UserDialogs.h"
+#include "platform/ui/win32/Win32Clipboard.h"
 #include "shell/StartUp.h"
 
 #include <windows.h>
@@ -67,7 +67,7 @@ TEST(MessageBoxes, HaveAnOkButtonAndTheIcon)
 
 TEST(Clipboard, KeepsUnicodeTextThatTheAnsiCodePageLacks)
 {
-    Win32Clipboard clipboard;
+    velmora::Win32Clipboard clipboard;
     const std::string phrase = "1 234,50 руб. (Одна тысяча двести тридцать четыре рубля, 50 коп.) → №1 ∑";
     clipboard.SetText(phrase);
     EXPECT_EQ(clipboard.Text(), phrase);
@@ -90,7 +90,7 @@ TEST(Clipboard, WithoutTextGivesTheEmptyText)
     ASSERT_TRUE(OpenClipboard(nullptr));
     EmptyClipboard();
     CloseClipboard();
-    Win32Clipboard clipboard;
+    velmora::Win32Clipboard clipboard;
     EXPECT_EQ(clipboard.Text(), "");
 }
 

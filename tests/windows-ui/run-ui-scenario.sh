@@ -31,15 +31,19 @@ cleanup() {
 trap cleanup EXIT
 
 inside_x() {
-  # Made once, under a lock; Wine's X11 driver is its default graphics driver.
-  if [ ! -f "$WINEPREFIX/.velmora-x11-ready" ]; then
+  # Made once, under a lock; Wine's X11 driver is its default graphics
+  # driver. A program that crashes ends with Wine's backtrace instead of
+  # waiting in a crash dialog.
+  local ready="$WINEPREFIX/.velmora-x11-ready-2"
+  if [ ! -f "$ready" ]; then
     mkdir -p "$(dirname "$WINEPREFIX")"
     exec 9>"$WINEPREFIX.lock"
     flock 9
-    if [ ! -f "$WINEPREFIX/.velmora-x11-ready" ]; then
+    if [ ! -f "$ready" ]; then
       timeout 180 "$wine" wineboot -i >/dev/null 2>&1
+      timeout 60 "$wine" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
       timeout 60 "$wineserver" -w
-      touch "$WINEPREFIX/.velmora-x11-ready"
+      touch "$ready"
     fi
     flock -u 9
     exec 9>&-

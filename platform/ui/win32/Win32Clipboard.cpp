@@ -51,19 +51,19 @@ void Win32Clipboard::SetText(const std::string& text)
     const size_t bytes = (wide.size() + 1) * sizeof(wchar_t);
     HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
     if (!memory)
-        throw Exception("no memory for the clipboard");
+        throw Exception("Недостаточно памяти для буфера обмена");
     std::memcpy(GlobalLock(memory), wide.c_str(), bytes);
     GlobalUnlock(memory);
     if (!OpenTheClipboard()) {
         GlobalFree(memory);
-        throw Exception("the clipboard is held by another program");
+        throw Exception("Буфер обмена занят другой программой");
     }
     EmptyClipboard();
     const bool placed = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
     CloseClipboard();
     if (!placed) {
         GlobalFree(memory);
-        throw Exception("the clipboard refused the text");
+        throw Exception("Буфер обмена не принял текст");
     }
 }
 
