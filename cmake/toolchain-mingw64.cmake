@@ -18,9 +18,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 
 # Test programs and test discovery run through Wine with the build tree's own
-# prefix (see windows/wine-run.sh).
+# prefix (see tests/support/wine-run.sh).
 get_filename_component(VELMORA_SOURCE_ROOT ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${VELMORA_SOURCE_ROOT}/windows/wine-run.sh)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${VELMORA_SOURCE_ROOT}/tests/support/wine-run.sh)
 
 # find_package(GTest) builds GoogleTest from /usr/src/googletest.
-set(GTest_DIR ${VELMORA_SOURCE_ROOT}/windows/gtest-cross CACHE PATH "GoogleTest for the cross build")
+set(GTest_DIR ${VELMORA_SOURCE_ROOT}/cmake/gtest-cross CACHE PATH "GoogleTest for the cross build")

@@ -7,8 +7,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${BUILD_DIR_DEB:-$root/build-deb}"
 
 bash "$root/scripts/install-deps.sh" build gui office-sdk packaging
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DVELMORA_BUILD_TESTS=OFF -DVELMORA_BUILD_BENCH=OFF
+(cd "$root" && cmake --preset deb -B "$build")
 cmake --build "$build"
 office_link=OFF
 if [ -n "$(find "$build" -name 'libvelmora_libreoffice.a' -print -quit)" ]; then office_link=ON; fi

@@ -23,9 +23,7 @@ declare -A max_len=([number_text]=70000 [convert_amount]=70000 [stored_rate]=700
 declare -A dict=([number_text]=1 [convert_amount]=1 [stored_rate]=1 [convert_command]=1)
 
 bash "$root/scripts/install-deps.sh"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_COMPILER=clang++-14 -DVELMORA_SANITIZE=address,undefined \
-  -DVELMORA_BUILD_GUI=OFF -DVELMORA_BUILD_BENCH=OFF -DVELMORA_BUILD_TESTS=ON >/dev/null
+(cd "$root" && cmake --preset fuzz -B "$build" >/dev/null)
 cmake --build "$build" --target "${targets[@]/#/velmora_fuzz_}"
 
 work="$(mktemp -d)"

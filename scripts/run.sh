@@ -8,8 +8,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${BUILD_DIR:-$root/build}"
 
 bash "$root/scripts/install-deps.sh" build gui office-sdk
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DVELMORA_BUILD_TESTS=OFF -DVELMORA_BUILD_BENCH=OFF
+(cd "$root" && cmake --preset linux-programs -B "$build")
 cmake --build "$build"
 
 convert="$build/bin/velmora-convert"

@@ -8,7 +8,7 @@
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/UserDialogs.h"
-#include "platform/windows/WindowServices.h"
+#include "platform/window_services/WindowServices.h"
 #include "wordmode/WordModeHost.h"
 
 #include <string>

@@ -14,7 +14,7 @@
 #include "delivery/office/OfficeLinkDeliveries.h"
 #include "delivery/office/WordApplication.h"
 #include "platform/qt/DialogOwner.h"
-#include "platform/windows/SystemWindowServices.h"
+#include "platform/window_services/SystemWindowServices.h"
 #include "wordmode/WordCommandMode.h"
 
 #include <cstdio>

@@ -5,7 +5,7 @@
 #include "delivery/office/WordApplication.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/UserDialogs.h"
-#include "platform/windows/WindowServices.h"
+#include "platform/window_services/WindowServices.h"
 
 #include <optional>
 #include <string>

@@ -91,7 +91,7 @@ if "$probe" velmora 0 >/dev/null 2>&1 || [ -e "/tmp/OSL_PIPE_$(id -u)_velmora" ]
   exit 0
 fi
 office_state="$scratch/office"
-office_scripts="$root/tests/libreoffice"
+office_scripts="$root/tests/automation/libreoffice"
 if ! "$office_scripts/start-office.sh" "$office_dir" "$office_state" velmora "$probe" >/dev/null; then
   echo "velmora w against LibreOffice: not measured (the office did not start)"
   exit 0

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/windows/WindowServices.h"
+#include "platform/window_services/WindowServices.h"
 
 #include <string_view>
 

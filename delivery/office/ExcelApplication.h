@@ -1,7 +1,7 @@
 #pragma once
 
 #include "OfficeApplication.h"
-#include "platform/windows/WindowServices.h"
+#include "platform/window_services/WindowServices.h"
 
 #include <string>
 

@@ -4,7 +4,7 @@
 #include "conversion/ModuleState.h"
 #include "delivery/OfficeDeliveries.h"
 #include "platform/ui/UserDialogs.h"
-#include "platform/windows/WindowServices.h"
+#include "platform/window_services/WindowServices.h"
 
 namespace velmora {
 

@@ -13,7 +13,7 @@
 #include "platform/automation/com/ComApartment.h"
 #include "platform/automation/com/ComRunningObjects.h"
 #include "platform/ui/win32/Win32Clipboard.h"
-#include "platform/windows/win32/Win32WindowServices.h"
+#include "platform/window_services/win32/Win32WindowServices.h"
 #include "shell/StartUp.h"
 #include "wordmode/WordCommandMode.h"
 

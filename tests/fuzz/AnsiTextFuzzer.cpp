@@ -5,7 +5,7 @@
 #include "FuzzCheck.h"
 #include "FuzzInput.h"
 #include "Utf8Reference.h"
-#include "platform/windows/win32/AnsiText.h"
+#include "platform/window_services/win32/AnsiText.h"
 
 #include <string>
 

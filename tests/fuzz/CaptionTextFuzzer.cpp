@@ -3,7 +3,7 @@
 #include "FuzzCheck.h"
 #include "FuzzInput.h"
 #include "Utf8Reference.h"
-#include "platform/windows/CaptionText.h"
+#include "platform/window_services/x11/CaptionText.h"
 
 #include <string>
 

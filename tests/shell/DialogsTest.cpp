@@ -3,7 +3,7 @@
 #include "delivery/office/WordApplication.h"
 #include "platform/qt/DialogOwner.h"
 #include "platform/runtime/Exceptions.h"
-#include "platform/windows/NullWindowServices.h"
+#include "platform/window_services/null/NullWindowServices.h"
 #include "settings/RatePrompt.h"
 #include "shell/ErrorDisplay.h"
 #include "shell/QtClipboard.h"

@@ -1,7 +1,7 @@
 // Outgoing calls in the Qt program: while a call blocks, the windows repaint
 // and their input waits until it has returned.
 #include "platform/automation/OutgoingCalls.h"
-#include "platform/windows/SystemWindowServices.h"
+#include "platform/window_services/SystemWindowServices.h"
 #include "shell/QtClipboard.h"
 #include "shell/QtOutgoingCalls.h"
 

@@ -1,6 +1,6 @@
 #include "Win32WindowServices.h"
 
-#include "platform/windows/win32/AnsiText.h"
+#include "platform/window_services/win32/AnsiText.h"
 
 #include <windows.h>
 

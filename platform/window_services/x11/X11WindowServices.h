@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WindowServices.h"
+#include "platform/window_services/WindowServices.h"
 
 #include <chrono>
 #include <memory>

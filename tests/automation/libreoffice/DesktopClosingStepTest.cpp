@@ -6,7 +6,7 @@
 #include "delivery/office/ExcelDelivery.h"
 #include "platform/automation/libreoffice/LibreOfficeBackends.h"
 #include "platform/automation/libreoffice/LibreOfficeBackendsForTests.h"
-#include "platform/windows/X11WindowServices.h"
+#include "platform/window_services/x11/X11WindowServices.h"
 #include "tests/support/RecordingClipboard.h"
 #include "tests/support/ScriptedDialogs.h"
 

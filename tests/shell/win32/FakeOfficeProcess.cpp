@@ -7,7 +7,7 @@
 // and the objects still held. The fake Word also shows a top-level window
 // captioned "Microsoft Word" and notes the close request it receives; its
 // Selection.Cut puts SELECTION on the clipboard as Unicode text.
-#include "tests/windows-cross/FakeComServer.h"
+#include "tests/automation/com/FakeComServer.h"
 
 #include <objbase.h>
 

@@ -1,4 +1,4 @@
-#include "platform/windows/win32/AnsiText.h"
+#include "platform/window_services/win32/AnsiText.h"
 
 #include <windows.h>
 

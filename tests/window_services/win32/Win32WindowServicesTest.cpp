@@ -2,7 +2,7 @@
 // closes the Word window with them.
 #include "delivery/office/CloseWordWindow.h"
 #include "delivery/office/ExcelDelivery.h"
-#include "platform/windows/win32/Win32WindowServices.h"
+#include "platform/window_services/win32/Win32WindowServices.h"
 
 #include <windows.h>
 

@@ -1,7 +1,7 @@
 #include "delivery/office/CloseSpreadsheetWindow.h"
 #include "delivery/office/CloseWordWindow.h"
 #include "delivery/office/ExcelDelivery.h"
-#include "platform/windows/X11WindowServices.h"
+#include "platform/window_services/x11/X11WindowServices.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/office/FakeExcel.h"
 
