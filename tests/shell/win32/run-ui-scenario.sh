@@ -54,4 +54,4 @@ inside_x() {
 
 export -f inside_x
 export driver scenario velmora scratch wine wineserver
-bash "$here/../support/run-with-xvfb.sh" bash -c inside_x
+bash "$here/../../support/run-with-xvfb.sh" bash -c inside_x
