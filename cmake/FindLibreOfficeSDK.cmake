@@ -26,13 +26,24 @@ find_program(LibreOfficeSDK_CPPUMAKER NAMES cppumaker
   PATHS ${_lo_roots} PATH_SUFFIXES sdk/bin NO_DEFAULT_PATH)
 
 set(_lo_library_names uno_cppuhelpergcc3 uno_cppu uno_salhelpergcc3 uno_sal)
-set(_lo_libraries)
+set(_lo_library_dirs)
 set(_lo_library_vars)
 foreach(_lo_name ${_lo_library_names})
   find_library(LibreOfficeSDK_${_lo_name}_LIBRARY NAMES ${_lo_name}
     PATHS ${_lo_roots} PATH_SUFFIXES sdk/lib program NO_DEFAULT_PATH)
-  list(APPEND _lo_libraries ${LibreOfficeSDK_${_lo_name}_LIBRARY})
+  get_filename_component(_lo_dir "${LibreOfficeSDK_${_lo_name}_LIBRARY}" DIRECTORY)
+  list(APPEND _lo_library_dirs "-L${_lo_dir}")
   list(APPEND _lo_library_vars LibreOfficeSDK_${_lo_name}_LIBRARY)
+endforeach()
+list(REMOVE_DUPLICATES _lo_library_dirs)
+# The libraries are linked by name from their folder, not by their full path:
+# for a full path CMake would put the folder on the build tree's search path
+# and pad that path with an empty entry for the install step, and an empty
+# entry makes the loader search the current directory. The one search path is
+# the program directory below.
+set(_lo_libraries ${_lo_library_dirs})
+foreach(_lo_name ${_lo_library_names})
+  list(APPEND _lo_libraries "-l${_lo_name}")
 endforeach()
 
 include(FindPackageHandleStandardArgs)
@@ -49,8 +60,7 @@ if(LibreOfficeSDK_FOUND AND NOT TARGET LibreOfficeSDK::URE)
     INTERFACE_LINK_LIBRARIES "${_lo_libraries}"
     # The runtime libraries and the bridges they load live in the program
     # directory, which is on no loader path.
-    INTERFACE_LINK_OPTIONS
-      "LINKER:-rpath,${LibreOfficeSDK_PROGRAM_DIR};LINKER:-rpath-link,${LibreOfficeSDK_PROGRAM_DIR}")
+    )
 endif()
 
 mark_as_advanced(LibreOfficeSDK_PROGRAM_DIR LibreOfficeSDK_INCLUDE_DIR LibreOfficeSDK_CPPUMAKER ${_lo_library_vars})

@@ -13,7 +13,14 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${BUILD_DIR_FUZZ:-$root/build-fuzz}"
 seconds="${FUZZ_SECONDS:-60}"
 jobs="${FUZZ_JOBS:-1}"
-read -r -a targets <<<"${FUZZ_TARGETS:-number_text convert_amount stored_rate convert_command}"
+read -r -a targets <<<"${FUZZ_TARGETS:-number_text convert_amount stored_rate convert_command automation_text caption_text ansi_text}"
+# The longest input of each target: past the longest amount line of
+# velmora-convert (65536 bytes) and its 64 KiB reading chunks, and far past
+# what a number text, a "Saved.dat", a selection or a caption usually holds.
+declare -A max_len=([number_text]=70000 [convert_amount]=70000 [stored_rate]=70000 [convert_command]=140000
+                    [automation_text]=70000 [caption_text]=70000 [ansi_text]=70000)
+# The dictionary of number tokens, for the targets that read numbers.
+declare -A dict=([number_text]=1 [convert_amount]=1 [stored_rate]=1 [convert_command]=1)
 
 bash "$root/scripts/install-deps.sh"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -34,8 +41,10 @@ for target in "${targets[@]}"; do
   corpus="$work/$target/corpus"
   mkdir -p "$corpus" "$work/$target/logs"
   cp "$root/tests/fuzz/corpus/$target/"* "$corpus/"
-  options=(-max_total_time="$seconds" -timeout=25 -dict="$root/tests/fuzz/numbers.dict"
+  # Lengths grow faster than by default, so that a short run reaches long inputs too.
+  options=(-max_total_time="$seconds" -timeout=25 -max_len="${max_len[$target]:-70000}" -len_control=20
            -print_final_stats=1 -artifact_prefix="$findings/$target-")
+  [ -z "${dict[$target]:-}" ] || options+=(-dict="$root/tests/fuzz/numbers.dict")
   status=0
   if [ "$jobs" -gt 1 ]; then
     # Each job runs for the given time and writes its own log.

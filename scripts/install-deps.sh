@@ -1,10 +1,26 @@
 #!/bin/bash
-# Installs every Debian package the build, the program and the tests need
-# (the lists in scripts/deps/); does nothing when all are there.
+# Installs the Debian packages of the lists in scripts/deps/ that are named
+# (install-deps.sh build gui), or of every list when none is named; does
+# nothing when all are there.
+#   run.sh:  build gui office-sdk (building and running)
+#   test.sh: every list
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 
-mapfile -t wanted < <(sed 's/#.*//' "$here"/deps/*.txt | tr -s ' \t' '\n' | grep -v '^$' | sort -u)
+lists=()
+if [ $# -eq 0 ]; then
+  lists=("$here"/deps/*.txt)
+else
+  for name in "$@"; do
+    if [ ! -f "$here/deps/$name.txt" ]; then
+      echo "install-deps.sh: no list scripts/deps/$name.txt" >&2
+      exit 2
+    fi
+    lists+=("$here/deps/$name.txt")
+  done
+fi
+
+mapfile -t wanted < <(sed 's/#.*//' "${lists[@]}" | tr -s ' \t' '\n' | grep -v '^$' | sort -u)
 missing=()
 for package in "${wanted[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
@@ -22,7 +38,7 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 # The tests run under the Russian locale too.
-if ! locale -a 2>/dev/null | grep -qi '^ru_RU\.utf-\?8$'; then
+if printf '%s\n' "${wanted[@]}" | grep -qx locales && ! locale -a 2>/dev/null | grep -qi '^ru_RU\.utf-\?8$'; then
   "${as_root[@]}" sed -i 's/^# *\(ru_RU.UTF-8 UTF-8\)/\1/' /etc/locale.gen
   grep -q '^ru_RU.UTF-8 UTF-8' /etc/locale.gen || echo 'ru_RU.UTF-8 UTF-8' | "${as_root[@]}" tee -a /etc/locale.gen >/dev/null
   "${as_root[@]}" locale-gen >/dev/null

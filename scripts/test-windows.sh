@@ -1,7 +1,8 @@
 #!/bin/bash
-# The Windows build of everything below the window: cross-built with
+# The Windows build (velmora.exe and everything below it): cross-built with
 # mingw-w64 into build-windows/ (or $BUILD_DIR_WINDOWS) and tested under Wine
-# in a private prefix inside the build tree, with no X server.
+# in a private prefix inside the build tree; the tests of the windows start
+# their own X server and use a prefix of their own.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${BUILD_DIR_WINDOWS:-$root/build-windows}"
@@ -18,11 +19,9 @@ stop_wineserver() {
 }
 trap stop_wineserver EXIT
 
-# One wineserver for this prefix serves the set-up (wineboot), the test
-# discovery of the build and every test; it is stopped at the end.
+# The wineserver that wine-run.sh starts for this prefix serves the set-up
+# (wineboot), the test discovery of the build and every test; it is stopped
+# at the end.
 bash "$root/windows/wine-run.sh" --prepare
-# Fails when the set-up's server still runs; that one stays up while Wine's
-# services and desktop run.
-/usr/lib/wine/wineserver -p 2>/dev/null || true
-cmake --build "$build"
+cmake --build "$build" -j "$(nproc)"
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --timeout 300

@@ -8,6 +8,7 @@
 #include <io.h>
 #include <windows.h>
 #else
+#include <signal.h>
 #include <unistd.h>
 #endif
 
@@ -18,6 +19,16 @@ namespace velmora {
 int FileOps::Stat(const char* path, struct stat* info)
 {
     return ::stat(path, info);
+}
+
+int FileOps::Lstat(const char* path, struct stat* info)
+{
+    return ::lstat(path, info);
+}
+
+int FileOps::Fstat(int fd, struct stat* info)
+{
+    return ::fstat(fd, info);
 }
 
 int FileOps::Access(const char* path, int mode)
@@ -65,6 +76,11 @@ int FileOps::Unlink(const char* path)
     return ::unlink(path);
 }
 
+bool FileOps::ProcessRuns(long pid)
+{
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH;
+}
+
 #else
 
 // The C run time's descriptors, in binary mode (no CR added before LF) and
@@ -74,6 +90,16 @@ int FileOps::Unlink(const char* path)
 int FileOps::Stat(const char* path, struct stat* info)
 {
     return ::stat(path, info);
+}
+
+int FileOps::Lstat(const char* path, struct stat* info)
+{
+    return ::stat(path, info);
+}
+
+int FileOps::Fstat(int fd, struct stat* info)
+{
+    return ::fstat(fd, info);
 }
 
 int FileOps::Access(const char* path, int mode)
@@ -123,6 +149,17 @@ int FileOps::Rename(const char* from, const char* to)
 int FileOps::Unlink(const char* path)
 {
     return ::_unlink(path);
+}
+
+// A process that has ended but whose handle someone still holds counts as ended.
+bool FileOps::ProcessRuns(long pid)
+{
+    HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(pid));
+    if (process == nullptr)
+        return GetLastError() != ERROR_INVALID_PARAMETER;
+    const bool runs = WaitForSingleObject(process, 0) == WAIT_TIMEOUT;
+    CloseHandle(process);
+    return runs;
 }
 
 #endif

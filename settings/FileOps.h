@@ -13,6 +13,9 @@ class FileOps {
 public:
     virtual ~FileOps() = default;
     virtual int Stat(const char* path, struct stat* info);
+    // The entry itself, a symbolic link included (Windows has none: Stat).
+    virtual int Lstat(const char* path, struct stat* info);
+    virtual int Fstat(int fd, struct stat* info);
     virtual int Access(const char* path, int mode);
     virtual int Open(const char* path, int flags, mode_t mode);
     virtual ssize_t Read(int fd, void* buffer, size_t size);
@@ -22,6 +25,8 @@ public:
     virtual int Close(int fd);
     virtual int Rename(const char* from, const char* to);
     virtual int Unlink(const char* path);
+    // Whether a process of that id runs (or may run: one we may not ask about).
+    virtual bool ProcessRuns(long pid);
 
     // The process's real file system.
     static FileOps& Real();

@@ -1,4 +1,5 @@
 #include "SettingsFile.h"
+#include "TemporaryFiles.h"
 
 #include "conversion/ConversionMessages.h"
 #include "platform/runtime/CLocale.h"
@@ -25,8 +26,11 @@ constexpr size_t kMostBytesRead = 1 << 20;
 constexpr int kTemporaryNameAttempts = 100;
 #ifdef _WIN32
 constexpr int kMayWrite = 2;
+constexpr int kNoWaiting = 0;  // nothing but files and directories has such a name there
 #else
 constexpr int kMayWrite = W_OK;
+// A FIFO or a device of that name must not keep the open waiting.
+constexpr int kNoWaiting = O_NONBLOCK;
 #endif
 
 bool IsStreamSpace(int c)
@@ -120,7 +124,7 @@ bool MayReplace(FileOps& files, mode_t& mode)
         return false;
     if (files.Access(kSettingsFileName, kMayWrite) != 0)
         return false;
-    mode = info.st_mode & 07777;
+    mode = info.st_mode & 0777;  // no set-id or sticky bit passes to the new file
     return true;
 }
 
@@ -128,8 +132,7 @@ int CreateTemporary(FileOps& files, std::string& name)
 {
     static unsigned counter = 0;
     for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
-        name = std::string(kSettingsFileName) + "." + std::to_string(getpid()) + "." + std::to_string(counter++) +
-               ".tmp";
+        name = TemporaryFileName(getpid(), counter++);
         const int fd = files.Open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
         if (fd >= 0 || errno != EEXIST)
             return fd;
@@ -167,7 +170,16 @@ bool ReplaceSettingsFile(FileOps& files, const std::string& content)
         return false;
     }
     SyncCurrentDirectory(files);
+    RemoveStaleTemporaryFiles(files);
     return true;
+}
+
+// Whether the settings file that could not be opened is a regular file: only
+// then is the failure worth a warning (a socket of that name, say, is no file).
+bool IsRegularFile(FileOps& files)
+{
+    struct stat info;
+    return files.Stat(kSettingsFileName, &info) == 0 && S_ISREG(info.st_mode);
 }
 
 }  // namespace
@@ -203,12 +215,16 @@ void ReadStoredRate(std::istream& in, float& rate)
 
 void LoadSettings(float& rate, UserDialogs& dialogs, FileOps& files)
 {
-    struct stat info;
-    if (files.Stat(kSettingsFileName, &info) != 0 || !S_ISREG(info.st_mode))
-        return;
-    const int fd = files.Open(kSettingsFileName, O_RDONLY, 0);
+    // Opened once and checked on the descriptor: what is read is what was checked.
+    const int fd = files.Open(kSettingsFileName, O_RDONLY | kNoWaiting, 0);
     if (fd < 0) {
-        WarnUser(dialogs, kCannotOpenForLoadMessage);
+        if (errno != ENOENT && IsRegularFile(files))
+            WarnUser(dialogs, kCannotOpenForLoadMessage);
+        return;
+    }
+    struct stat info;
+    if (files.Fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        files.Close(fd);
         return;
     }
     std::istringstream content(ReadAtMost(files, fd, kMostBytesRead));

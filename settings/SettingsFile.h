@@ -23,6 +23,8 @@ void ReadStoredRate(std::istream& in, float& rate);
 
 // The main window's create event: reads "Saved.dat" of the current directory
 // into rate; a file that exists but cannot be opened brings the warning.
+// Anything but a regular file counts as no file, and nothing of that name
+// (a FIFO, a device) can keep the open or the read waiting.
 void LoadSettings(float& rate, UserDialogs& dialogs, FileOps& files = FileOps::Real());
 
 // The main window's close event: replaces "Saved.dat" of the current
@@ -30,7 +32,9 @@ void LoadSettings(float& rate, UserDialogs& dialogs, FileOps& files = FileOps::R
 // beside it, flushed to disk and renamed over the old one, so that a failed or
 // interrupted write never leaves a damaged file. A file without write
 // permission, a directory of that name, or any failure on the way brings the
-// warning and keeps the old content.
+// warning and keeps the old content. The new file takes the old one's
+// permission bits (no set-id bits). A save also removes the temporary files
+// that writers killed in the middle of theirs left behind.
 void SaveSettings(float rate, UserDialogs& dialogs, FileOps& files = FileOps::Real());
 
 }  // namespace velmora

@@ -1,20 +1,23 @@
 #include "AmountInput.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QRegularExpression>
 
 #include <algorithm>
 
 namespace velmora {
+namespace {
 
-std::optional<QChar> FilterTypedCharacter(QChar typed)
+QString FirstLine(const QString& text)
 {
-    if (typed == u'.')
-        return QChar(u',');
-    if (typed == u',' || typed == u'\b' || (typed >= u'0' && typed <= u'9'))
-        return typed;
-    return std::nullopt;
+    const qsizetype end = text.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
+    return end < 0 ? text : text.left(end);
 }
+
+}  // namespace
 
 bool TypesCharacter(const QKeyEvent& key)
 {
@@ -45,6 +48,11 @@ void InsertWithinLimit(QLineEdit& field, const QString& text)
     const QString fitting = text.left(RoomLeft(field));
     if (!fitting.isEmpty())
         field.insert(fitting);
+}
+
+void PasteInto(QLineEdit& field)
+{
+    InsertWithinLimit(field, FirstLine(QGuiApplication::clipboard()->text(QClipboard::Clipboard)));
 }
 
 }  // namespace velmora

@@ -1,21 +1,13 @@
 #pragma once
 
-#include <QChar>
-#include <QString>
+#include "MainWindowView.h"
 
-#include <optional>
+#include <QString>
 
 class QKeyEvent;
 class QLineEdit;
 
 namespace velmora {
-
-// Both amount fields take at most this many characters by typing or pasting.
-inline constexpr int kAmountMaxLength = 12;
-
-// The key filter's verdict on one typed character: the character the field
-// takes (a full stop becomes a comma), or none when it is refused.
-std::optional<QChar> FilterTypedCharacter(QChar typed);
 
 // True when the key types a character that the filter has to judge; false
 // for keys without one (arrows, Delete, Home), for Backspace, for Enter and
@@ -28,5 +20,8 @@ void InsertWithinLimit(QLineEdit& field, const QString& text);
 
 // How many characters the field can still take in place of its selection.
 int RoomLeft(const QLineEdit& field);
+
+// Pastes the first line of the clipboard's text, unfiltered, within the limit.
+void PasteInto(QLineEdit& field);
 
 }  // namespace velmora

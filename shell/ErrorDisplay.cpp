@@ -1,5 +1,6 @@
 #include "ErrorDisplay.h"
 
+#include "platform/qt/DialogOwner.h"
 #include "platform/runtime/Exceptions.h"
 
 #include <QApplication>
@@ -17,8 +18,9 @@ std::string WithFullStop(std::string text)
 void ShowGeneralError(const std::string& text)
 {
     QMessageBox box(QMessageBox::Critical, QApplication::applicationName(),
-                    QString::fromStdString(WithFullStop(text)), QMessageBox::Ok);
+                    QString::fromStdString(WithFullStop(text)), QMessageBox::Ok, DialogOwner());
     box.setTextFormat(Qt::PlainText);
+    KeepAboveOwner(box);
     box.exec();
 }
 

@@ -1,5 +1,7 @@
 #include "QtUserDialogs.h"
 
+#include "platform/qt/DialogOwner.h"
+
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -24,15 +26,18 @@ QMessageBox::Icon BoxIcon(MessageIcon icon)
 
 void QtUserDialogs::ShowMessage(const std::string& text, const std::string& caption, MessageIcon icon)
 {
-    QMessageBox box(BoxIcon(icon), QString::fromStdString(caption), QString::fromStdString(text), QMessageBox::Ok);
+    QMessageBox box(BoxIcon(icon), QString::fromStdString(caption), QString::fromStdString(text), QMessageBox::Ok,
+                    DialogOwner());
     box.setTextFormat(Qt::PlainText);
+    KeepAboveOwner(box);
     box.exec();
 }
 
 std::string QtUserDialogs::InputBox(const std::string& caption, const std::string& prompt,
                                     const std::string& defaultText)
 {
-    QInputDialog dialog;
+    QInputDialog dialog(DialogOwner());
+    KeepAboveOwner(dialog);
     dialog.setMinimumWidth(kPromptMinimumWidth);
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setWindowTitle(QString::fromStdString(caption));

@@ -4,7 +4,8 @@
 
 namespace velmora {
 
-// Message boxes and the text prompt as real modal Qt dialogs.
+// Message boxes and the text prompt as real modal Qt dialogs, owned by the
+// window in front (DialogOwner).
 class QtUserDialogs : public UserDialogs {
 public:
     static constexpr int kPromptMaxLength = 255;

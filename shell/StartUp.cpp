@@ -1,8 +1,5 @@
 #include "StartUp.h"
 
-#include "delivery/dispatch/UnavailableOfficeDeliveries.h"
-#include "platform/runtime/Exceptions.h"
-
 namespace velmora {
 
 std::string ArgumentText(int argc, char** argv)
@@ -29,12 +26,6 @@ void RunWordModeIfAsked(std::string_view arguments, WordModeHost& host, const Wo
 {
     if (AsksForWordMode(arguments))
         runWordMode(host);
-}
-
-void RunWordModeWithoutWordProcessor(UserDialogs& dialogs)
-{
-    dialogs.ShowMessage(kNoWordDocumentMessage, kErrorCaption, MessageIcon::Error);
-    Abort();
 }
 
 }  // namespace velmora

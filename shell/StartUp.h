@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/ui/UserDialogs.h"
 #include "wordmode/WordModeHost.h"
 
 #include <functional>
@@ -21,9 +20,5 @@ std::string ArgumentText(int argc, char** argv);
 bool AsksForWordMode(std::string_view arguments);
 
 void RunWordModeIfAsked(std::string_view arguments, WordModeHost& host, const WordModeRunner& runWordMode);
-
-// The word-processor mode on a machine where no word processor runs: its
-// error box, then the silent abort.
-[[noreturn]] void RunWordModeWithoutWordProcessor(UserDialogs& dialogs);
 
 }  // namespace velmora

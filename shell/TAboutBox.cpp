@@ -1,6 +1,7 @@
 #include "TAboutBox.h"
 
 #include "BuildInfo.h"
+#include "platform/qt/FitToFont.h"
 #include "platform/qt/SvgIcon.h"
 #include "ui_TAboutBox.h"
 
@@ -12,7 +13,6 @@ TAboutBox::TAboutBox(QWidget* parent)
 {
     m_ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(size());
 
     const QIcon icon = SvgIcon(QStringLiteral(":/shell/velmora.svg"));
     m_ui->ProgramIcon->setPixmap(icon.pixmap(QSize(32, 32), devicePixelRatioF()));
@@ -22,6 +22,8 @@ TAboutBox::TAboutBox(QWidget* parent)
                                            ". Новые версии программы вы можете скачать на сайте " VELMORA_WEBSITE));
     for (QLabel* label : {m_ui->Version, m_ui->Copyright, m_ui->Comments})
         label->setAccessibleName(label->text());
+    FitFormToFont(*this);
+    setFixedSize(size());
 
     connect(m_ui->OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
 }

@@ -1,28 +1,20 @@
 #pragma once
 
-#include "LineEditTextField.h"
+#include "MainWindowLogic.h"
+#include "MainWindowView.h"
 #include "conversion/ModuleState.h"
-#include "delivery/OfficeDeliveries.h"
-#include "delivery/ResultDialog.h"
-#include "delivery/dispatch/UnavailableOfficeDeliveries.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/UserDialogs.h"
-#include "platform/windows/WindowServices.h"
-#include "wordmode/WordModeHost.h"
 
-#include <QAction>
-#include <QActionGroup>
 #include <QIcon>
 #include <QList>
 #include <QWidget>
 
-#include <functional>
 #include <memory>
 
 class QAbstractButton;
 class QKeyEvent;
 class QLineEdit;
-class QMenu;
 
 namespace Ui {
 class TFMain;
@@ -30,9 +22,12 @@ class TFMain;
 
 namespace velmora {
 
+class FieldEditActions;
+
 // The main window "Orlinex Velmora": two pages with the amount fields and the
-// three conversion buttons, the tool bar and the fields' context menu.
-class TFMain : public QWidget, public WordModeHost {
+// three conversion buttons, the tool bar and the fields' context menu. A thin
+// view: its handlers turn the widgets' events into calls of MainWindowLogic.
+class TFMain : public QWidget, private MainWindowView {
     Q_OBJECT
 
 public:
@@ -40,14 +35,9 @@ public:
     TFMain(UMainState& state, UserDialogs& dialogs, Clipboard& clipboard, QWidget* parent = nullptr);
     ~TFMain() override;
 
-    // The result dialog Form1; conversions need it.
-    void SetResultDialog(ResultDialog& dialog);
-    // The deliveries of result codes 1 and 3; by default neither office program can be attached.
-    void SetOfficeDeliveries(OfficeDeliveries& deliveries);
-    // The system beep of the key filter; without window services Qt's beep sounds.
-    void SetWindowServices(WindowServices* services);
-    // Called after the conversion warning while state.WordMode is set; it ends by throwing EAbort.
-    void SetWordModeConversionFailed(std::function<void()> handler);
+    // The handlers' logic; the start-up gives it the result dialog, the
+    // deliveries and the window services, and runs the "w" mode on it.
+    MainWindowLogic& Logic() { return m_logic; }
 
     // The event handlers. They may throw; the window's own connections run them guarded.
     void Button1Click(QObject* Sender);
@@ -62,58 +52,36 @@ public:
 
     bool IsStayOnTop() const;
 
-    // WordModeHost
-    bool IsMainWindowVisible() const override;
-    void HideMainWindow() override;
-    void SetEdit1Text(const std::string& text) override;
-    void ClickButton1() override;
-    WindowId MainWindowId() const override;
-    [[noreturn]] void ExitProcess(int status) override;
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // MainWindowView
+    std::string FieldText(AmountField field) const override;
+    void SetFieldText(AmountField field, const std::string& text) override;
+    void FocusField(AmountField field) override;
+    void Beep() override;
+    void ShowToolButton1Image(int image) override;
+    void SetStayOnTop(bool on) override;
+    bool IsWindowVisible() const override;
+    void HideWindow() override;
+    WindowId NativeWindowId() const override;
+    [[noreturn]] void ExitProcess(int status) override;
+
     void SetUpWindow();
     void SetUpToolBar();
-    void SetUpEditActions();
     void SetUpAmountField(QLineEdit& field, QAbstractButton& defaultButton);
     void ConnectHandlers();
-    void SetStayOnTop(bool on);
-    void Beep();
-
-    void ShowFieldMenu(QLineEdit& field, const QPoint& position);
-    QLineEdit* ActionTarget() const;
-    void UpdateEditActions();
-    void PasteInto(QLineEdit& field);
+    QLineEdit& Field(AmountField field) const;
 
     std::unique_ptr<Ui::TFMain> m_ui;
-    UMainState& m_state;
-    UserDialogs& m_dialogs;
-    Clipboard& m_clipboard;
-    UnavailableOfficeDeliveries m_noOffice;
-    OfficeDeliveries* m_deliveries;
-    ResultDialog* m_resultDialog = nullptr;
-    WindowServices* m_windowServices = nullptr;
-    std::function<void()> m_wordModeConversionFailed;
-    std::unique_ptr<LineEditTextField> m_edit1Field;
+    MainWindowLogic m_logic;
+    FieldEditActions* m_editActions = nullptr;
 
     // ImageList1: copy, cut, paste, undo. ImageList2: on top off, on top on, VAT, about.
     QList<QIcon> m_imageList1;
     QList<QIcon> m_imageList2;
-
-    QActionGroup* ActionList1 = nullptr;
-    QAction* EditCopy1 = nullptr;
-    QAction* EditCut1 = nullptr;
-    QAction* EditPaste1 = nullptr;
-    QAction* EditUndo1 = nullptr;
-    QMenu* PopupMenu1 = nullptr;
-    QAction* MCopy = nullptr;
-    QAction* MCut = nullptr;
-    QAction* MPaste = nullptr;
-    QAction* MUndo = nullptr;
-    QLineEdit* m_menuField = nullptr;
 };
 
 }  // namespace velmora

@@ -15,7 +15,7 @@ VelmoraApplication::VelmoraApplication(int& argc, char** argv) : QApplication(ar
     // Only the name: a display name would be appended to every window title.
     setApplicationName(QStringLiteral("Velmora"));
     setApplicationVersion(QStringLiteral(VELMORA_VERSION_SHORT));
-    setDesktopFileName(QStringLiteral("velmora"));
+    setDesktopFileName(QStringLiteral("example.orlinex.velmora"));
     if (m_qtTranslator.load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
                             QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         installTranslator(&m_qtTranslator);

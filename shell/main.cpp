@@ -1,23 +1,51 @@
+#include "CommandLine.h"
 #include "ErrorDisplay.h"
 #include "OfficeBackends.h"
+#include "OrderlyEnd.h"
 #include "QtClipboard.h"
 #include "QtOutgoingCalls.h"
 #include "QtUserDialogs.h"
 #include "StartUp.h"
 #include "TFMain.h"
+#include "TerminationSignals.h"
 #include "VelmoraApplication.h"
 #include "delivery/dispatch/TForm1.h"
 #include "delivery/office/ExcelApplication.h"
 #include "delivery/office/OfficeLinkDeliveries.h"
 #include "delivery/office/WordApplication.h"
+#include "platform/qt/DialogOwner.h"
 #include "platform/windows/SystemWindowServices.h"
 #include "wordmode/WordCommandMode.h"
 
+#include <cstdio>
 #include <exception>
+
+namespace {
+
+// --help and --version answer without a display: no application object yet.
+bool AnsweredFromCommandLine(int argc, char** argv)
+{
+    switch (velmora::ReadCommandLine(argc, argv)) {
+    case velmora::CommandLineRequest::Help:
+        std::fputs(velmora::HelpText().c_str(), stdout);
+        return true;
+    case velmora::CommandLineRequest::Version:
+        std::fputs(velmora::VersionText().c_str(), stdout);
+        return true;
+    case velmora::CommandLineRequest::Run:
+        break;
+    }
+    return false;
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
     using namespace velmora;
+
+    if (AnsweredFromCommandLine(argc, argv))
+        return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
 
     VelmoraApplication application(argc, argv);
     QtOutgoingCalls outgoingCalls;
@@ -27,22 +55,29 @@ int main(int argc, char** argv)
     UMainState state;
 
     try {
+        TerminationSignals terminationSignals;
         const OfficeBackends officeBackends(clipboard);
-        const auto windows = CreateSystemWindowServices();
+        // The X11 services only for X11 windows: under Wayland they would
+        // talk to XWayland about windows that are not ours.
+        const bool onX11 = QGuiApplication::platformName() == QLatin1String("xcb");
+        const auto windows = CreateSystemWindowServices(onX11 ? WindowSystem::X11 : WindowSystem::Other);
         TWordApplication Word1(dialogs);
         TExcelApplication Excel1(dialogs);
 
         TFMain FMain(state, dialogs, clipboard);
-        TForm1 Form1;
-        FMain.SetResultDialog(Form1);
-        FMain.SetWindowServices(windows.get());
+        MainWindowLogic& logic = FMain.Logic();
+        SetMainWindowForDialogs(&FMain);
+        EndInOrderOnRequest(FMain, terminationSignals);
+        TForm1 Form1(&FMain);
+        logic.SetResultDialog(Form1);
+        // Elsewhere the key filter's beep is Qt's.
+        logic.SetWindowServices(onX11 ? windows.get() : nullptr);
         OfficeLinkDeliveries deliveries(state, dialogs, Word1, Excel1, *windows,
-                                        [&FMain] { return FMain.MainWindowId(); });
-        FMain.SetOfficeDeliveries(deliveries);
+                                        [&logic] { return logic.MainWindowId(); });
+        logic.SetOfficeDeliveries(deliveries);
 
-        WordCommandMode wordMode(state, FMain, dialogs, clipboard, Word1, *windows);
-        FMain.SetWordModeConversionFailed([&wordMode] { wordMode.ConversionFailed(); });
-        RunWordModeIfAsked(ArgumentText(argc, argv), FMain, [&wordMode](WordModeHost&) { wordMode.RunWordMode(); });
+        WordCommandMode wordMode(state, logic, dialogs, clipboard, Word1, *windows);
+        RunWordModeIfAsked(ArgumentText(argc, argv), logic, [&wordMode](WordModeHost&) { wordMode.RunWordMode(); });
 
         FMain.show();
         application.exec();

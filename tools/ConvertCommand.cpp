@@ -1,4 +1,5 @@
 #include "ConvertCommand.h"
+#include "LineReader.h"
 
 #include "conversion/ConvertAmount.h"
 #include "settings/VatRateText.h"
@@ -18,23 +19,32 @@ constexpr const char* kHelp =
     "  --mode amount-in-words    сумма прописью (по умолчанию)\n"
     "  --mode price-with-vat     цена уже включает НДС: выделить НДС\n"
     "  --mode price-without-vat  цена без НДС: начислить НДС\n"
-    "  --rate СТАВКА             ставка НДС в процентах, с десятичной запятой (например 18 или 18,5);\n"
-    "                            без неё берётся ставка из файла Saved.dat в текущем каталоге,\n"
-    "                            как её прочло бы окно (нет файла - 18); файл не изменяется\n"
-    "  --help                    эта справка\n"
+    "  --rate СТАВКА             ставка НДС в процентах, с десятичной запятой или точкой\n"
+    "                            (например 18 или 18,5); без неё берётся ставка из файла\n"
+    "                            Saved.dat в текущем каталоге, как её прочло бы окно\n"
+    "                            (нет файла - 18); файл не изменяется\n"
+    "  -h, --help                эта справка\n"
+    "  -V, --version             версия программы\n"
     "\n"
     "Без СУММЫ суммы читаются из стандартного ввода, по одной в строке; точка читается\n"
     "как десятичная запятая. Для отвергнутой суммы выводится пустая строка, а причина -\n"
-    "в поток ошибок с номером строки или аргумента.\n"
+    "в поток ошибок с номером строки или аргумента. Сумма длиннее 65536 байт отвергается.\n"
     "\n"
     "Код завершения: 0 - все суммы преобразованы, 1 - какая-то сумма отвергнута,\n"
-    "2 - ошибка в параметрах.\n";
+    "2 - ошибка в параметрах, ошибка чтения ввода или записи вывода.\n";
+
+constexpr const char* kVersion = "velmora-convert " VELMORA_CONVERT_VERSION "\n";
+constexpr const char* kReadFailedMessage = "velmora-convert: ошибка чтения стандартного ввода.\n";
+constexpr const char* kWriteFailedMessage = "velmora-convert: ошибка записи: результат не выведен полностью.\n";
+constexpr int kUsageError = 2;
+constexpr int kFailure = 2;
 
 struct Options {
     ConversionMode mode = ConversionMode::AmountInWords;
     std::optional<float> rate;
     std::vector<std::string> amounts;
     bool help = false;
+    bool version = false;
 };
 
 std::optional<ConversionMode> ModeNamed(std::string_view name)
@@ -48,9 +58,10 @@ std::optional<ConversionMode> ModeNamed(std::string_view name)
     return std::nullopt;
 }
 
-void Print(std::FILE* stream, std::string_view text)
+// False when the stream did not take the whole text.
+bool Print(std::FILE* stream, std::string_view text)
 {
-    std::fwrite(text.data(), 1, text.size(), stream);
+    return std::fwrite(text.data(), 1, text.size(), stream) == text.size();
 }
 
 // Reads the options; prints the reason and returns nothing on a usage error.
@@ -60,6 +71,10 @@ std::optional<Options> ReadOptions(const std::vector<std::string>& arguments, st
     bool optionsEnded = false;
     for (size_t i = 0; i < arguments.size(); ++i) {
         std::string_view arg = arguments[i];
+        if (!optionsEnded && (arg == "-h" || arg == "-V")) {
+            (arg == "-h" ? options.help : options.version) = true;
+            continue;
+        }
         if (optionsEnded || !arg.starts_with("--")) {
             options.amounts.emplace_back(arg);
             continue;
@@ -68,8 +83,8 @@ std::optional<Options> ReadOptions(const std::vector<std::string>& arguments, st
             optionsEnded = true;
             continue;
         }
-        if (arg == "--help") {
-            options.help = true;
+        if (arg == "--help" || arg == "--version") {
+            (arg == "--help" ? options.help : options.version) = true;
             continue;
         }
         std::string_view name = arg;
@@ -99,7 +114,9 @@ std::optional<Options> ReadOptions(const std::vector<std::string>& arguments, st
             }
             options.mode = *mode;
         } else {
-            const RateTextResult rate = ParseRateText(*value);
+            std::string rateText(*value);
+            std::replace(rateText.begin(), rateText.end(), '.', ',');
+            const RateTextResult rate = ParseRateText(rateText);
             if (rate.error != RateTextError::None) {
                 Print(err, "velmora-convert: ставка НДС «" + std::string(*value) + "»: " +
                                RateTextErrorMessage(rate.error) + "\n");
@@ -111,8 +128,16 @@ std::optional<Options> ReadOptions(const std::vector<std::string>& arguments, st
     return options;
 }
 
+// Where an amount came from, for the refusal message: "строка 3", "аргумент 2".
+struct AmountPlace {
+    const char* kind;
+    size_t number;
+};
+
 // Converts amounts one by one, writing a phrase or an empty line for each.
-class Converter {
+// The phrases are gathered and written in large pieces; a failed write on
+// either stream ends the work.
+class Converter : public LineSink {
 public:
     Converter(ConversionMode mode, float rate, std::FILE* out, std::FILE* err)
         : m_mode(mode), m_out(out), m_err(err)
@@ -120,23 +145,39 @@ public:
         m_state.NDSRate = rate;
         m_buffer.reserve(kFlushSize + 512);
     }
-    ~Converter() { Flush(); }
 
-    // where: "строка 3" or "аргумент 2", for the refusal message.
-    void Convert(std::string amount, std::string_view where)
+    void Convert(std::string_view text, bool overlong, AmountPlace place)
     {
-        std::replace(amount.begin(), amount.end(), '.', ',');
-        const ConversionOutcome outcome = ConvertAmount(m_mode, amount, amount, m_state);
-        if (outcome.Succeeded()) {
+        ConversionError error = ConversionError::InvalidInput;
+        if (!overlong && text.size() <= kLongestAmountText) {
+            m_amount.assign(text);
+            std::replace(m_amount.begin(), m_amount.end(), '.', ',');
+            error = ConvertAmount(m_mode, m_amount, m_amount, m_state).error;
+        }
+        if (error == ConversionError::None) {
             m_buffer += m_state.ResultText;
         } else {
             m_anyRefused = true;
             Flush();
-            Print(m_err, "velmora-convert: " + std::string(where) + ": " + ConversionErrorMessage(outcome.error) + "\n");
+            Report(std::string(place.kind) + " " + std::to_string(place.number) + ": " +
+                   ConversionErrorMessage(error));
         }
         m_buffer += '\n';
         if (m_buffer.size() >= kFlushSize)
             Flush();
+    }
+
+    void Line(std::string_view line, bool overlong) override { Convert(line, overlong, {"строка", ++m_lines}); }
+    void InputIdle() override { Finish(); }
+    bool WantsMore() const override { return !m_writeFailed; }
+
+    // Writes out what is gathered; false when any write failed.
+    bool Finish()
+    {
+        Flush();
+        if (!m_writeFailed && std::fflush(m_out) != 0)
+            m_writeFailed = true;
+        return !m_writeFailed;
     }
 
     bool AnyRefused() const { return m_anyRefused; }
@@ -146,51 +187,27 @@ private:
 
     void Flush()
     {
-        Print(m_out, m_buffer);
+        if (!m_writeFailed && !Print(m_out, m_buffer))
+            m_writeFailed = true;
         m_buffer.clear();
+    }
+
+    void Report(const std::string& text)
+    {
+        if (!m_writeFailed && (!Print(m_err, "velmora-convert: " + text + "\n") || std::fflush(m_err) != 0))
+            m_writeFailed = true;
     }
 
     ConversionMode m_mode;
     std::FILE* m_out;
     std::FILE* m_err;
     UMainState m_state;
+    std::string m_amount;
     std::string m_buffer;
+    size_t m_lines = 0;
     bool m_anyRefused = false;
+    bool m_writeFailed = false;
 };
-
-// Feeds every line of the stream to the converter; a last line without a
-// line end counts too, and a carriage return before the line end is dropped.
-void ConvertLines(std::FILE* in, Converter& converter)
-{
-    std::string line;
-    std::string chunk(1 << 16, '\0');
-    size_t lineNumber = 0;
-    bool pending = false;
-    auto finishLine = [&] {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        converter.Convert(std::move(line), "строка " + std::to_string(++lineNumber));
-        line.clear();
-        pending = false;
-    };
-    for (;;) {
-        const size_t read = std::fread(chunk.data(), 1, chunk.size(), in);
-        if (read == 0)
-            break;
-        std::string_view data(chunk.data(), read);
-        while (!data.empty()) {
-            const size_t end = data.find('\n');
-            line.append(data.substr(0, end));
-            pending = true;
-            if (end == std::string_view::npos)
-                break;
-            data.remove_prefix(end + 1);
-            finishLine();
-        }
-    }
-    if (pending)
-        finishLine();
-}
 
 }  // namespace
 
@@ -198,18 +215,29 @@ int RunConvertCommand(const std::vector<std::string>& arguments, const ConvertCo
 {
     const auto options = ReadOptions(arguments, io.err);
     if (!options)
-        return 2;
-    if (options->help) {
-        Print(io.out, kHelp);
-        return 0;
+        return kUsageError;
+    if (options->help || options->version) {
+        if (Print(io.out, options->help ? kHelp : kVersion) && std::fflush(io.out) == 0)
+            return 0;
+        Print(io.err, kWriteFailedMessage);
+        return kFailure;
     }
     const float rate = options->rate ? *options->rate : io.storedRate();
     Converter converter(options->mode, rate, io.out, io.err);
+    ReadOutcome read = ReadOutcome::Ended;
     if (options->amounts.empty()) {
-        ConvertLines(io.in, converter);
+        read = ReadLines(io.in, kLongestAmountText, converter);
     } else {
-        for (size_t i = 0; i < options->amounts.size(); ++i)
-            converter.Convert(options->amounts[i], "аргумент " + std::to_string(i + 1));
+        for (size_t i = 0; i < options->amounts.size() && converter.WantsMore(); ++i)
+            converter.Convert(options->amounts[i], false, {"аргумент", i + 1});
+    }
+    if (!converter.Finish()) {
+        Print(io.err, kWriteFailedMessage);
+        return kFailure;
+    }
+    if (read == ReadOutcome::ReadError) {
+        Print(io.err, kReadFailedMessage);
+        return kFailure;
     }
     return converter.AnyRefused() ? 1 : 0;
 }

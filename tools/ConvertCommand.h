@@ -17,8 +17,14 @@ struct ConvertCommandIo {
     std::function<float()> storedRate;
 };
 
-// Runs velmora-convert with the arguments after the program name.
-// Returns the exit status: 0 all converted, 1 some amount refused, 2 usage error.
+// The longest amount text the command converts, in bytes; a longer line or
+// argument is refused as invalid, and of a line no more than this is held.
+inline constexpr size_t kLongestAmountText = 65536;
+
+// Runs velmora-convert with the arguments after the program name. Standard
+// input is read through its descriptor when it has one. Returns the exit
+// status: 0 all converted, 1 some amount refused, 2 a usage error, a read
+// error or a failed write on either stream (said on the error stream).
 int RunConvertCommand(const std::vector<std::string>& arguments, const ConvertCommandIo& io);
 
 }  // namespace velmora

@@ -36,5 +36,10 @@ int main(int argc, char** argv)
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     velmora::ConvertCommandIo io{stdin, stdout, stderr, StoredRate};
     const int status = velmora::RunConvertCommand(arguments, io);
-    return std::fflush(stdout) == 0 ? status : 2;
+    // A failed write already said so; a close can fail on its own too.
+    if (std::fclose(stdout) != 0 && status != 2) {
+        std::fputs("velmora-convert: ошибка записи: результат не выведен полностью.\n", stderr);
+        return 2;
+    }
+    return status;
 }

@@ -5,6 +5,7 @@
 # it is created on first use with Wine's null graphics driver, so no X server
 # is needed. The Russian locale makes the ANSI code page 1251.
 set -euo pipefail
+trap 'echo "wine-run.sh: status $? at line $LINENO: $BASH_COMMAND" >&2' ERR
 
 program="$1"
 shift
@@ -26,20 +27,32 @@ export LC_ALL=ru_RU.UTF-8
 unset DISPLAY WAYLAND_DISPLAY
 
 # Several tests may start at once: one of them sets the prefix up.
-if [ ! -f "$WINEPREFIX/.velmora-ready" ]; then
+# A program that crashes prints Wine's backtrace and ends: by default Wine's
+# debugger would show a crash dialog on the invisible desktop and wait on it
+# for good.
+ready="$WINEPREFIX/.velmora-ready-2"
+if [ ! -f "$ready" ]; then
   mkdir -p "$(dirname "$WINEPREFIX")"
   exec 9>"$WINEPREFIX.lock"
   flock 9
-  if [ ! -f "$WINEPREFIX/.velmora-ready" ]; then
+  if [ ! -f "$ready" ]; then
     "$wine_dir/wine64" wineboot -i >/dev/null 2>&1
     "$wine_dir/wine64" reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1
+    "$wine_dir/wine64" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f \
+      >/dev/null 2>&1
     # Let the set-up end and the registry be written before anything runs.
     timeout 120 "$wine_dir/wineserver" -w || true
-    touch "$WINEPREFIX/.velmora-ready"
+    touch "$ready"
   fi
   flock -u 9
   exec 9>&-
 fi
+
+# The prefix's wineserver, started here with no output of any test when none
+# runs, stays a minute after its last program: a program started while the
+# server of an earlier run shuts down can fail to connect. (With a server
+# running this only fails.)
+"$wine_dir/wineserver" -p60 </dev/null >/dev/null 2>&1 || true
 
 if "$prepare_only"; then
   # Starts Wine's services and desktop with their output away from this
@@ -51,4 +64,17 @@ if "$prepare_only"; then
   "$wine_dir/wine64" rundll32.exe user32.dll,GetDesktopWindow >/dev/null 2>&1 </dev/null || true
   exit 0
 fi
-exec "$wine_dir/wine64" "$program" "$@"
+# Wine hands the standard error of a program to every Wine process it starts
+# on the program's behalf (Wine's services, the desktop, the debugger), and
+# those outlive it: ctest, which waits until a test's output closes, would
+# count a test as running until they end, and as hung when one of them waits.
+# So the program's standard error goes to a file, copied out when it ends; it
+# dies with this script, which a timeout kills.
+errors="$(mktemp)"
+status=0
+setpriv --pdeathsig KILL -- "$wine_dir/wine64" "$program" "$@" 2>"$errors" || status=$?
+cat "$errors" >&2
+# A program that Wine's debugger ended after a crash exits with status 0.
+if [ "$status" -eq 0 ] && grep -q '^wine: Unhandled ' "$errors"; then status=1; fi
+rm -f "$errors"
+exit "$status"

@@ -35,10 +35,8 @@ void WordCommandMode::RunWordMode()
     }
     try {
         CutAmountIntoEdit1();
-        m_host.ClickButton1();
-        // A conversion in this mode either leaves a phrase or takes the
-        // failure path; no phrase means the handler went back without it.
-        if (m_state.LastResultText.empty())
+        // A host that reports success without a phrase is taken as a failure too.
+        if (!m_host.ClickButton1() || m_state.LastResultText.empty())
             ConversionFailed();
         m_word.TurnOnReplaceSelection();
         m_word.TypeText(m_state.LastResultText);

@@ -14,9 +14,9 @@ namespace velmora {
 
 // The "w" mode: the amount selected in the running Word is cut, converted
 // as by "Прописью", and the phrase typed in its place; then Word is let go,
-// its window closed and the process ended. The main window owns one and
-// runs RunWordMode at start-up; its conversion handler calls
-// ConversionFailed after the warning when state.WordMode is set.
+// its window closed and the process ended. The start-up runs RunWordMode on
+// the main window's logic; when the conversion fails there, the mode takes
+// its failure path (ConversionFailed) after the conversion's warning.
 class WordCommandMode {
 public:
     WordCommandMode(UMainState& state, WordModeHost& host, UserDialogs& dialogs, Clipboard& clipboard,

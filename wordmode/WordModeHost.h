@@ -6,17 +6,18 @@
 
 namespace velmora {
 
-// What the word-processor mode needs of the main window.
+// What the word-processor mode needs of the main window. The window's logic
+// provides it, so the mode runs the conversion without a widget in between.
 class WordModeHost {
 public:
     virtual ~WordModeHost() = default;
     virtual bool IsMainWindowVisible() const = 0;
     virtual void HideMainWindow() = 0;
     virtual void SetEdit1Text(const std::string& text) = 0;
-    // Runs the conversion handler Button1Click with Button1 as sender, called
-    // directly (not through the toolkit's signals), so that an EAbort raised
-    // by the word-mode failure path reaches the caller.
-    virtual void ClickButton1() = 0;
+    // Runs the conversion handler Button1Click with Button1 as sender. True
+    // when it left the phrase in LastResultText; false after the conversion's
+    // warning.
+    virtual bool ClickButton1() = 0;
     // The main window in the window system, for the walk down the Z order.
     virtual WindowId MainWindowId() const = 0;
     // Ends the process at once with the status, without closing the window.

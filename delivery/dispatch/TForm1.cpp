@@ -1,5 +1,7 @@
 #include "TForm1.h"
 
+#include "platform/qt/DialogOwner.h"
+#include "platform/qt/FitToFont.h"
 #include "platform/qt/SvgIcon.h"
 #include "ui_TForm1.h"
 
@@ -20,7 +22,9 @@ TForm1::TForm1(QWidget* parent)
 {
     InitDispatchResources();
     m_ui->setupUi(this);
+    FitFormToFont(*this);
     setFixedSize(size());
+    m_memo1 = std::make_unique<GrowingTextBox>(*this, *m_ui->Memo1);
     move(405, 248);
     m_ui->BitBtn1->setIcon(SvgIcon(QStringLiteral(":/dispatch/word.svg")));
     m_ui->BitBtn2->setIcon(SvgIcon(QStringLiteral(":/dispatch/excel.svg")));
@@ -38,7 +42,8 @@ TForm1::~TForm1() = default;
 
 int TForm1::ShowModal(const std::string& phrase)
 {
-    m_ui->Memo1->setPlainText(QString::fromStdString(phrase));
+    m_memo1->ShowWhole(QString::fromStdString(phrase));
+    KeepAboveOwner(*this);
     m_ui->BitBtn1->setFocus();
     return exec();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "delivery/ResultDialog.h"
+#include "platform/qt/GrowingTextBox.h"
 
 #include <QDialog>
 
@@ -13,7 +14,8 @@ class TForm1;
 namespace velmora {
 
 // The result dialog "Итог преобразований": shows the phrase and closes with
-// the Tag of the button pressed as its result code.
+// the Tag of the button pressed as its result code. Sized to its font, and
+// as tall as the phrase needs.
 class TForm1 : public QDialog, public ResultDialog {
     Q_OBJECT
 
@@ -30,6 +32,8 @@ private:
     void BitBtn1Click(QObject* Sender);
 
     std::unique_ptr<Ui::TForm1> m_ui;
+    // Memo1 grows to show the whole phrase.
+    std::unique_ptr<GrowingTextBox> m_memo1;
 };
 
 }  // namespace velmora

@@ -4,6 +4,7 @@
 #include "Exceptions.h"
 #include "ExtendedPrecision.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
@@ -73,47 +74,78 @@ std::optional<NumberSyntax> ReadSyntax(std::string_view text)
     return syntax;
 }
 
+// The digits of integer part and fraction as one sequence, without the
+// comma between them.
+class DigitSequence {
+public:
+    explicit DigitSequence(const NumberSyntax& s) : m_integer(s.integerDigits), m_fraction(s.fractionDigits) {}
+
+    size_t Size() const { return m_integer.size() + m_fraction.size(); }
+    char operator[](size_t i) const { return i < m_integer.size() ? m_integer[i] : m_fraction[i - m_integer.size()]; }
+
+private:
+    std::string_view m_integer;
+    std::string_view m_fraction;
+};
+
+// Far beyond the range of the extended type either way (its decimal
+// exponents lie within about ±4951), yet far from the limits of the counter.
+constexpr int64_t kExponentBound = 1'000'000'000;
+
+// The written exponent, saturated at the bound: more digits only move the
+// value further out of range.
+int64_t WrittenExponent(const NumberSyntax& s)
+{
+    int64_t exponent = 0;
+    for (char c : s.exponentDigits) {
+        exponent = exponent * 10 + (c - '0');
+        if (exponent > kExponentBound) {
+            exponent = kExponentBound;
+            break;
+        }
+    }
+    return s.exponentNegative ? -exponent : exponent;
+}
+
+// The value as significant digits and a power of ten: the digits from first
+// to last nonzero one of the sequence, value = 0,digits * 10^exponent. All
+// counts are of 64 bits, so no text length can overflow them.
+struct Significand {
+    size_t first = 0;
+    size_t count = 0;  // 0: the value is zero
+    int64_t exponent = 0;
+};
+
+Significand SignificandOf(const NumberSyntax& s, const DigitSequence& digits)
+{
+    Significand result;
+    size_t first = 0;
+    while (first < digits.Size() && digits[first] == '0')
+        ++first;
+    size_t last = digits.Size();
+    while (last > first && digits[last - 1] == '0')
+        --last;
+    if (first == last)
+        return result;
+    result.first = first;
+    result.count = last - first;
+    // 0,digits * 10^exponent places the first significant digit where it stands.
+    result.exponent = static_cast<int64_t>(s.integerDigits.size()) - static_cast<int64_t>(first) + WrittenExponent(s);
+    return result;
+}
+
 // Up to 19 significant digits fit an unsigned 64-bit integer exactly; with a
 // power of ten of at most 10^27 one multiplication or division then gives the
 // correctly rounded extended value.
-std::optional<long double> ParseExactly(const NumberSyntax& s)
+std::optional<long double> ParseExactly(const DigitSequence& digits, const Significand& v, long double sign)
 {
-    constexpr int kMaxDigits = 19;
-    constexpr int kMaxExponentDigits = 6;
-    uint64_t mantissa = 0;
-    int significant = 0;
-    int scale = 0;  // value = mantissa * 10^scale before the written exponent
-    auto addDigit = [&](char c) {
-        if (significant == 0 && c == '0')
-            return true;
-        if (significant == kMaxDigits)
-            return false;
-        mantissa = mantissa * 10 + static_cast<uint64_t>(c - '0');
-        ++significant;
-        return true;
-    };
-    for (char c : s.integerDigits) {
-        if (!addDigit(c)) {
-            return std::nullopt;
-        }
-    }
-    for (char c : s.fractionDigits) {
-        if (!addDigit(c))
-            return std::nullopt;
-        --scale;
-    }
-    const long double sign = s.negative ? -1.0L : 1.0L;
-    if (mantissa == 0)
-        return sign * 0.0L;
-    std::string_view expDigits = s.exponentDigits;
-    while (!expDigits.empty() && expDigits.front() == '0')
-        expDigits.remove_prefix(1);
-    if (expDigits.size() > kMaxExponentDigits)
+    constexpr size_t kMaxDigits = 19;
+    if (v.count > kMaxDigits)
         return std::nullopt;
-    int exponent = 0;
-    for (char c : expDigits)
-        exponent = exponent * 10 + (c - '0');
-    scale += s.exponentNegative ? -exponent : exponent;
+    uint64_t mantissa = 0;
+    for (size_t i = 0; i < v.count; ++i)
+        mantissa = mantissa * 10 + static_cast<uint64_t>(digits[v.first + i] - '0');
+    const int64_t scale = v.exponent - static_cast<int64_t>(v.count);  // value = mantissa * 10^scale
     const long double m = static_cast<long double>(mantissa);
     if (scale >= 0 && scale <= kMaxExactPowerOfTen)
         return sign * (m * kExactPowersOfTen[scale]);
@@ -122,19 +154,23 @@ std::optional<long double> ParseExactly(const NumberSyntax& s)
     return std::nullopt;
 }
 
-// Long mantissas and far exponents: the C library's correctly rounded reader.
-std::optional<long double> ParseWithLibrary(const NumberSyntax& s)
+// Long mantissas and far exponents: the C library's correctly rounded reader,
+// given at most kKeptDigits significant digits. A value halfway between two
+// extended numbers has fewer significant digits than that, so when more
+// follow, one nonzero digit in their place rounds the same way as all of them.
+std::optional<long double> ParseWithLibrary(const DigitSequence& digits, const Significand& v, long double sign)
 {
+    constexpr size_t kKeptDigits = 20000;
+    const size_t kept = std::min(v.count, kKeptDigits);
     std::string c;
-    c.reserve(s.integerDigits.size() + s.fractionDigits.size() + s.exponentDigits.size() + 5);
-    c += s.negative ? "-" : "";
-    c += s.integerDigits.empty() ? std::string_view("0") : s.integerDigits;
-    c += '.';
-    c += s.fractionDigits;
-    if (!s.exponentDigits.empty()) {
-        c += s.exponentNegative ? "e-" : "e";
-        c += s.exponentDigits;
-    }
+    c.reserve(kept + 32);
+    c += sign < 0 ? "-0." : "0.";
+    for (size_t i = 0; i < kept; ++i)
+        c += digits[v.first + i];
+    if (kept < v.count)
+        c += '1';
+    c += 'e';
+    c += std::to_string(std::clamp(v.exponent, -kExponentBound, kExponentBound));
     errno = 0;
     const long double value = StrToLongDoubleInC(c);
     if (errno == ERANGE && std::isinf(value))
@@ -149,9 +185,14 @@ std::optional<long double> TryParseExtended(std::string_view text)
     const auto syntax = ReadSyntax(text);
     if (!syntax)
         return std::nullopt;
-    if (auto exact = ParseExactly(*syntax))
+    const long double sign = syntax->negative ? -1.0L : 1.0L;
+    const DigitSequence digits(*syntax);
+    const Significand significand = SignificandOf(*syntax, digits);
+    if (significand.count == 0)
+        return sign * 0.0L;
+    if (auto exact = ParseExactly(digits, significand, sign))
         return exact;
-    return ParseWithLibrary(*syntax);
+    return ParseWithLibrary(digits, significand, sign);
 }
 
 long double StrToFloat(std::string_view text)
@@ -159,26 +200,6 @@ long double StrToFloat(std::string_view text)
     if (auto value = TryParseExtended(text))
         return *value;
     throw EConvertError("«" + std::string(text) + "» не является числом");
-}
-
-std::optional<int> TryParseSmallInteger(std::string_view text)
-{
-    if (text.empty() || text.size() > 2)
-        return std::nullopt;
-    int value = 0;
-    for (char c : text) {
-        if (!IsDigit(c))
-            return std::nullopt;
-        value = value * 10 + (c - '0');
-    }
-    return value;
-}
-
-int StrToIntStrict(std::string_view text)
-{
-    if (auto value = TryParseSmallInteger(text))
-        return *value;
-    throw EConvertError("«" + std::string(text) + "» не является целым числом");
 }
 
 }  // namespace velmora

@@ -16,10 +16,4 @@ std::optional<long double> TryParseExtended(std::string_view text);
 // The same, raising EConvertError for a text that is not a number.
 long double StrToFloat(std::string_view text);
 
-// A text of one or two decimal digits as an integer; nothing else is read.
-std::optional<int> TryParseSmallInteger(std::string_view text);
-
-// The same, raising EConvertError.
-int StrToIntStrict(std::string_view text);
-
 }  // namespace velmora

@@ -8,13 +8,13 @@
 
 namespace velmora {
 
-std::unique_ptr<WindowServices> CreateSystemWindowServices()
+std::unique_ptr<WindowServices> CreateSystemWindowServices([[maybe_unused]] WindowSystem system)
 {
 #ifdef VELMORA_HAVE_X11
-    return std::make_unique<X11WindowServices>();
-#else
-    return std::make_unique<NullWindowServices>();
+    if (system == WindowSystem::X11)
+        return std::make_unique<X11WindowServices>();
 #endif
+    return std::make_unique<NullWindowServices>();
 }
 
 }  // namespace velmora

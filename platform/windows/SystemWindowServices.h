@@ -6,9 +6,14 @@
 
 namespace velmora {
 
-// The window services of the system the program runs on: the X server's
-// where the program was built with X11 (doing nothing when there is no
-// server at run time), else services that find no window and send nothing.
-std::unique_ptr<WindowServices> CreateSystemWindowServices();
+// The window system the program's windows live on, as the toolkit reports it.
+enum class WindowSystem { X11, Other };
+
+// The window services of that system: the X server's where the program was
+// built with X11 and its windows are X11 windows (doing nothing when there is
+// no server at run time); else (Wayland, offscreen) services that find no
+// window and send nothing, so that no X11 code ever sees a window of another
+// system.
+std::unique_ptr<WindowServices> CreateSystemWindowServices(WindowSystem system);
 
 }  // namespace velmora

@@ -1,4 +1,5 @@
 #include "X11WindowServices.h"
+#include "CaptionText.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -8,6 +9,7 @@
 #include <poll.h>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -58,30 +60,62 @@ struct StackEntry {
     bool viewable;
 };
 
-std::string Latin1ToUtf8(const unsigned char* text, size_t length)
-{
-    std::string out;
-    for (size_t i = 0; i < length; ++i) {
-        const unsigned char c = text[i];
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
+// What Xlib hands out to be freed with XFree.
+struct XFreeDeleter {
+    void operator()(void* data) const
+    {
+        if (data)
+            XFree(data);
     }
-    return out;
+};
+template <typename T>
+using XPointer = std::unique_ptr<T, XFreeDeleter>;
+
+struct XStringListDeleter {
+    void operator()(char** list) const
+    {
+        if (list)
+            XFreeStringList(list);
+    }
+};
+
+// One XGetWindowProperty answer; data holds count items of format bits.
+struct WindowProperty {
+    bool ok = false;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    XPointer<unsigned char> data;
+};
+
+WindowProperty GetWindowProperty(Display* display, Window window, Atom property, long length, Atom requestedType)
+{
+    WindowProperty answer;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    answer.ok = XGetWindowProperty(display, window, property, 0, length, False, requestedType, &answer.type,
+                                   &answer.format, &answer.count, &after, &data) == Success;
+    answer.data.reset(data);
+    return answer;
 }
 
-std::string FirstCharacters(const std::string& utf8, size_t maxChars)
+// One XQueryTree answer: the children, bottom first.
+struct WindowChildren {
+    bool ok = false;
+    unsigned int count = 0;
+    XPointer<Window> windows;
+};
+
+WindowChildren QueryChildren(Display* display, Window window)
 {
-    size_t chars = 0;
-    for (size_t i = 0; i < utf8.size(); ++i) {
-        const bool startsCharacter = (static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80;
-        if (startsCharacter && chars++ == maxChars)
-            return utf8.substr(0, i);
-    }
-    return utf8;
+    WindowChildren answer;
+    Window rootReturn = 0, parent = 0;
+    Window* children = nullptr;
+    answer.ok = XQueryTree(display, window, &rootReturn, &parent, &children, &answer.count) != 0;
+    answer.windows.reset(children);
+    if (!answer.ok)
+        answer.count = 0;
+    return answer;
 }
 
 std::optional<KeySym> KeySymOfVirtualKey(uint8_t virtualKey)
@@ -138,15 +172,8 @@ struct X11WindowServices::Connection {
 
     bool HasProperty(Window window, Atom property)
     {
-        Atom type = None;
-        int format = 0;
-        unsigned long count = 0, after = 0;
-        unsigned char* data = nullptr;
-        const int status = XGetWindowProperty(display, window, property, 0, 0, False, AnyPropertyType, &type, &format,
-                                              &count, &after, &data);
-        if (data)
-            XFree(data);
-        return status == Success && type != None;
+        const WindowProperty answer = GetWindowProperty(display, window, property, 0, AnyPropertyType);
+        return answer.ok && answer.type != None;
     }
 
     // The window manager's stacking list, bottom first; none when there is no
@@ -155,19 +182,12 @@ struct X11WindowServices::Connection {
 
     std::optional<std::vector<Window>> WindowList(Atom property)
     {
-        Atom type = None;
-        int format = 0;
-        unsigned long count = 0, after = 0;
-        unsigned char* data = nullptr;
-        const int status = XGetWindowProperty(display, root, property, 0, 1L << 16, False, XA_WINDOW, &type, &format,
-                                              &count, &after, &data);
+        const WindowProperty answer = GetWindowProperty(display, root, property, 1L << 16, XA_WINDOW);
         std::optional<std::vector<Window>> list;
-        if (status == Success && type == XA_WINDOW && format == 32) {
-            const auto* windows = reinterpret_cast<const Window*>(data);
-            list.emplace(windows, windows + count);
+        if (answer.ok && answer.type == XA_WINDOW && answer.format == 32) {
+            const auto* windows = reinterpret_cast<const Window*>(answer.data.get());
+            list.emplace(windows, windows + answer.count);
         }
-        if (data)
-            XFree(data);
         return list;
     }
 
@@ -179,16 +199,10 @@ struct X11WindowServices::Connection {
             return frame;
         if (depth > 4)
             return 0;
-        Window rootReturn = 0, parent = 0;
-        Window* children = nullptr;
-        unsigned int count = 0;
+        const WindowChildren children = QueryChildren(display, frame);
         Window client = 0;
-        if (XQueryTree(display, frame, &rootReturn, &parent, &children, &count)) {
-            for (unsigned int i = count; i-- > 0 && client == 0;)
-                client = ClientOf(children[i], depth + 1);
-        }
-        if (children)
-            XFree(children);
+        for (unsigned int i = children.count; i-- > 0 && client == 0;)
+            client = ClientOf(children.windows.get()[i], depth + 1);
         return (client == 0 && depth == 0) ? frame : client;
     }
 
@@ -267,15 +281,11 @@ struct X11WindowServices::Connection {
             for (Window window : *list)
                 entries.push_back({window, window, true});
         } else {
-            Window rootReturn = 0, parent = 0;
-            Window* children = nullptr;
-            unsigned int count = 0;
-            if (XQueryTree(display, root, &rootReturn, &parent, &children, &count)) {
-                for (unsigned int i = 0; i < count; ++i)
-                    entries.push_back({ClientOf(children[i]), children[i], Viewable(children[i])});
+            const WindowChildren children = QueryChildren(display, root);
+            for (unsigned int i = 0; i < children.count; ++i) {
+                const Window frame = children.windows.get()[i];
+                entries.push_back({ClientOf(frame), frame, Viewable(frame)});
             }
-            if (children)
-                XFree(children);
         }
         std::reverse(entries.begin(), entries.end());
         return entries;
@@ -283,17 +293,10 @@ struct X11WindowServices::Connection {
 
     std::optional<std::string> NetWmName(Window window)
     {
-        Atom type = None;
-        int format = 0;
-        unsigned long count = 0, after = 0;
-        unsigned char* data = nullptr;
-        const int status = XGetWindowProperty(display, window, netWmName, 0, 1024, False, utf8String, &type, &format,
-                                              &count, &after, &data);
+        const WindowProperty answer = GetWindowProperty(display, window, netWmName, 1024, utf8String);
         std::optional<std::string> name;
-        if (status == Success && type == utf8String && format == 8 && count > 0)
-            name.emplace(reinterpret_cast<const char*>(data), count);
-        if (data)
-            XFree(data);
+        if (answer.ok && answer.type == utf8String && answer.format == 8 && answer.count > 0)
+            name = ValidUtf8Caption({reinterpret_cast<const char*>(answer.data.get()), answer.count});
         return name;
     }
 
@@ -302,21 +305,21 @@ struct X11WindowServices::Connection {
         XTextProperty property{};
         if (!XGetWMName(display, window, &property) || !property.value)
             return {};
+        const XPointer<unsigned char> value(property.value);
         std::string name;
         if (property.encoding == XA_STRING && property.format == 8) {
-            name = Latin1ToUtf8(property.value, property.nitems);
+            name = Latin1CaptionToUtf8({reinterpret_cast<const char*>(property.value), property.nitems});
         } else if (property.encoding == utf8String && property.format == 8) {
-            name.assign(reinterpret_cast<const char*>(property.value), property.nitems);
+            name = ValidUtf8Caption({reinterpret_cast<const char*>(property.value), property.nitems});
         } else {
             char** list = nullptr;
             int count = 0;
             if (Xutf8TextPropertyToTextList(display, &property, &list, &count) >= Success && list) {
+                const std::unique_ptr<char*, XStringListDeleter> strings(list);
                 for (int i = 0; i < count; ++i)
-                    name += list[i];
-                XFreeStringList(list);
+                    name += ValidUtf8Caption(list[i]);
             }
         }
-        XFree(property.value);
         return name;
     }
 
@@ -324,12 +327,9 @@ struct X11WindowServices::Connection {
     {
         Atom* protocols = nullptr;
         int count = 0;
-        bool supports = false;
-        if (XGetWMProtocols(display, window, &protocols, &count)) {
-            supports = std::find(protocols, protocols + count, wmDeleteWindow) != protocols + count;
-            XFree(protocols);
-        }
-        return supports;
+        const bool ok = XGetWMProtocols(display, window, &protocols, &count) != 0;
+        const XPointer<Atom> held(protocols);
+        return ok && std::find(protocols, protocols + count, wmDeleteWindow) != protocols + count;
     }
 
     void SendDeleteWindow(Window window)

@@ -358,15 +358,6 @@ TEST(ConvertAmount, UsesTheRateOfTheStateAsASinglePrecisionValue)
                                 "(Один миллиард один миллион рублей, 01 коп.)");
 }
 
-TEST(ConversionModeForButton, TellsTheThreeButtonsApartByTheirExactName)
-{
-    EXPECT_EQ(ConversionModeForButton("Button1"), Mode::AmountInWords);
-    EXPECT_EQ(ConversionModeForButton("Button2"), Mode::PriceWithVat);
-    EXPECT_EQ(ConversionModeForButton("Button3"), Mode::PriceWithoutVat);
-    for (const char* other : {"button1", "Button4", "Button", "", "Button1 ", "SetNDS"})
-        EXPECT_FALSE(ConversionModeForButton(other).has_value()) << other;
-}
-
 TEST(ConversionErrorMessage, GivesTheInvalidInputWarningAndATooLargeWarning)
 {
     EXPECT_STREQ(ConversionErrorMessage(ConversionError::InvalidInput),

@@ -1,6 +1,6 @@
 #include "delivery/office/CloseWordWindow.h"
 #include "delivery/office/OfficeLinkDeliveries.h"
-#include "platform/windows/RecordingWindowServices.h"
+#include "tests/support/RecordingWindowServices.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/office/FakeExcel.h"
 #include "tests/support/office/FakeWord.h"

@@ -2,7 +2,7 @@
 #include "delivery/office/ExcelDelivery.h"
 #include "platform/automation/RunningObjectTable.h"
 #include "platform/runtime/OleErrors.h"
-#include "platform/windows/RecordingWindowServices.h"
+#include "tests/support/RecordingWindowServices.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/office/FakeExcel.h"
 

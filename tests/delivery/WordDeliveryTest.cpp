@@ -1,7 +1,7 @@
 #include "delivery/office/WordDelivery.h"
 #include "platform/automation/RunningObjectTable.h"
 #include "platform/runtime/OleErrors.h"
-#include "platform/windows/RecordingWindowServices.h"
+#include "tests/support/RecordingWindowServices.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/office/FakeWord.h"
 

@@ -3,6 +3,7 @@
 #include "platform/runtime/Exceptions.h"
 #include "tests/support/RecordingClipboard.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "tests/support/ScriptedResultDialog.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@ namespace {
 
 using testing::RecordingClipboard;
 using testing::ScriptedDialogs;
+using testing::ScriptedResultDialog;
 
 constexpr const char* kPhrase = "1 234,50 руб. (Одна тысяча двести тридцать четыре рубля, 50 коп.)";
 
@@ -28,23 +30,6 @@ public:
     }
     std::string text;
     std::vector<std::string> history;
-};
-
-class ScriptedResultDialog : public ResultDialog {
-public:
-    ScriptedResultDialog(int code, const RecordingField& edit1) : m_code(code), m_edit1(edit1) {}
-    int ShowModal(const std::string& phrase) override
-    {
-        shown.push_back(phrase);
-        edit1WhileOpen = m_edit1.Text();
-        return m_code;
-    }
-    std::vector<std::string> shown;
-    std::string edit1WhileOpen;
-
-private:
-    int m_code;
-    const RecordingField& m_edit1;
 };
 
 class FakeDeliveries : public OfficeDeliveries {
@@ -81,8 +66,9 @@ UMainState ConvertedState()
 
 struct DispatchRun {
     explicit DispatchRun(int code, FakeDeliveries::Behaviour behaviour = FakeDeliveries::Behaviour::Complete)
-        : state(ConvertedState()), dialog(code, edit1)
+        : state(ConvertedState()), dialog(code)
     {
+        dialog.readEdit1 = [this] { return edit1.Text(); };
         deliveries.behaviour = behaviour;
     }
     void Run()

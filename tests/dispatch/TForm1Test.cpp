@@ -1,5 +1,5 @@
 #include "delivery/dispatch/TForm1.h"
-#include "tests/shell/ModalDriver.h"
+#include "tests/support/ModalDriver.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>

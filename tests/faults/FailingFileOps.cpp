@@ -18,6 +18,16 @@ int FailingFileOps::Stat(const char* path, struct stat* info)
     return FailsNow("stat") ? -1 : FileOps::Stat(path, info);
 }
 
+int FailingFileOps::Lstat(const char* path, struct stat* info)
+{
+    return FailsNow("lstat") ? -1 : FileOps::Lstat(path, info);
+}
+
+int FailingFileOps::Fstat(int fd, struct stat* info)
+{
+    return FailsNow("fstat") ? -1 : FileOps::Fstat(fd, info);
+}
+
 int FailingFileOps::Access(const char* path, int mode)
 {
     return FailsNow("access") ? -1 : FileOps::Access(path, mode);

@@ -22,6 +22,8 @@ public:
     FailingFileOps(int failingCall, Fault fault) : m_failingCall(failingCall), m_fault(fault) {}
 
     int Stat(const char* path, struct stat* info) override;
+    int Lstat(const char* path, struct stat* info) override;
+    int Fstat(int fd, struct stat* info) override;
     int Access(const char* path, int mode) override;
     int Open(const char* path, int flags, mode_t mode) override;
     ssize_t Read(int fd, void* buffer, size_t size) override;

@@ -2,7 +2,8 @@
 // a child process. Needs root (and a kernel that lets it make the namespace);
 // elsewhere the test is skipped with the reason.
 #include "ChildProcess.h"
-#include "ScratchDirectory.h"
+#include "FileChecks.h"
+#include "tests/support/TempDirectory.h"
 #include "settings/SettingsFile.h"
 #include "tests/support/ScriptedDialogs.h"
 
@@ -96,7 +97,7 @@ std::string InPrivateTmpfs(Exhausted what)
         return Skip(SystemError("unshare(CLONE_NEWNS)"));
     if (mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
         return Skip(SystemError("making the mounts private"));
-    ScratchDirectory mountPoint;
+    TempDirectory mountPoint;
     // One page for the old file, one for the directory's own needs; inodes
     // for the root, the old file and a few fillers.
     if (mount("tmpfs", ".", "tmpfs", 0, "size=64k,nr_inodes=16") != 0)

@@ -1,6 +1,7 @@
 // A process killed with SIGKILL at a random moment while it saves the rate,
 // many times over: "Saved.dat" then holds the old or the new rate, whole.
-#include "ScratchDirectory.h"
+#include "FileChecks.h"
+#include "tests/support/TempDirectory.h"
 #include "settings/SettingsFile.h"
 #include "tests/support/ScriptedDialogs.h"
 
@@ -66,7 +67,7 @@ int RemoveTemporaryFiles()
 
 TEST(KilledWriter, LeavesTheOldOrTheNewRateWhole)
 {
-    ScratchDirectory directory;
+    TempDirectory directory;
     const Clock::duration perSave = TimeOfOneSave();
     ScriptedDialogs dialogs;
     SaveSettings(18.0f, dialogs);
@@ -108,6 +109,41 @@ TEST(KilledWriter, LeavesTheOldOrTheNewRateWhole)
     }
     EXPECT_TRUE(dialogs.messages.empty());
     RecordProperty("temporary_files_left_by_killed_writers", strayFiles);
+}
+
+// What killed writers leave behind goes with the next save of a live one.
+TEST(KilledWriter, LeavesNothingBehindOnceTheNextSaveIsDone)
+{
+    TempDirectory directory;
+    const Clock::duration perSave = TimeOfOneSave();
+    ScriptedDialogs dialogs;
+    std::mt19937 random(13);
+    const auto longest = std::min<Clock::duration>(perSave * 4, kLongestDelay);
+    std::uniform_int_distribution<long long> delay(0, std::chrono::duration_cast<std::chrono::microseconds>(longest).count());
+    constexpr int kWriters = 5;
+    for (int round = 0; round < 20; ++round) {
+        pid_t writers[kWriters];
+        for (pid_t& writer : writers) {
+            int ready[2];
+            ASSERT_EQ(pipe(ready), 0);
+            writer = fork();
+            ASSERT_GE(writer, 0);
+            if (writer == 0)
+                SaveForever(ready[1]);
+            close(ready[1]);
+            pollfd started{ready[0], POLLIN, 0};
+            poll(&started, 1, kChildTimeoutSeconds * 1000);
+            close(ready[0]);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
+        for (pid_t writer : writers)
+            ::kill(writer, SIGKILL);
+        for (pid_t writer : writers)
+            ASSERT_EQ(waitpid(writer, nullptr, 0), writer);
+        SaveSettings(18.0f, dialogs);
+        ASSERT_EQ(CountStrayFiles(directory.Path()), 0) << "round " << round;
+    }
+    EXPECT_TRUE(dialogs.messages.empty());
 }
 
 }  // namespace

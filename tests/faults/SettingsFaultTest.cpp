@@ -2,7 +2,8 @@
 // the old or the new rate, never anything else, and the user is warned
 // exactly when the new rate was not saved.
 #include "FailingFileOps.h"
-#include "ScratchDirectory.h"
+#include "FileChecks.h"
+#include "tests/support/TempDirectory.h"
 #include "conversion/ConversionMessages.h"
 #include "settings/SettingsFile.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -31,7 +32,7 @@ const ScriptedDialogs::Message kNotSavedWarning{kCannotCreateForSaveMessage, kWa
 
 class SettingsFaults : public ::testing::Test {
 protected:
-    ScratchDirectory m_directory;
+    TempDirectory m_directory;
     ScriptedDialogs m_dialogs;
 };
 
@@ -106,7 +107,7 @@ TEST_P(SaveWithFailingCall, KeepsTheOldRateOrSavesTheNewAndWarnsWhenItDidNot)
     const std::string before = c.oldFileExists ? kOldContent : "(none)";
     int injected = 0;
     for (int call = 1;; ++call) {
-        ScratchDirectory directory;
+        TempDirectory directory;
         if (c.oldFileExists)
             WriteFile(kSettingsFileName, kOldContent);
         ScriptedDialogs dialogs;
@@ -143,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(AllCalls, SaveWithFailingCall,
 TEST(LoadWithFailingCall, GivesTheInitialOrTheStoredRate)
 {
     for (int call = 1;; ++call) {
-        ScratchDirectory directory;
+        TempDirectory directory;
         WriteFile(kSettingsFileName, kOldContent);
         ScriptedDialogs dialogs;
         FailingFileOps files(call, Fault::Error);

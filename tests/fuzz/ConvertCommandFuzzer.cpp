@@ -105,7 +105,10 @@ Expected ExpectedRun(const std::vector<std::string>& amounts, ConversionMode mod
     for (size_t i = 0; i < amounts.size(); ++i) {
         std::string amount = amounts[i];
         std::replace(amount.begin(), amount.end(), '.', ',');
-        const ConversionOutcome outcome = ConvertAmount(mode, amount, amount, state);
+        // An amount beyond the longest text is refused before it is read.
+        const ConversionOutcome outcome = amount.size() > kLongestAmountText
+                                              ? ConversionOutcome{ConversionError::InvalidInput, ""}
+                                              : ConvertAmount(mode, amount, amount, state);
         if (outcome.Succeeded()) {
             expected.out += state.ResultText;
         } else {
@@ -138,6 +141,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const ModeOption& mode = kModes[(flags >> 1) & 3];
     const bool rateOption = (flags & 8) != 0;
     const bool straddleChunk = (flags & 16) != 0 && (padding & 0xc0) == 0 && !amountsAsArguments;
+    // A first amount right at the longest text the command reads, either side.
+    const bool longestLine = (flags & 16) != 0 && (padding & 0xc0) == 0x40;
     std::string_view rest = fuzz.TakeRest();
 
     std::vector<std::string> arguments;
@@ -154,14 +159,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     std::string input;
     std::vector<std::string> amounts;
+    const std::string longAmount =
+        longestLine ? std::string(kLongestAmountText - 2 + padding % 4, ' ') + "5" + (padding & 4 ? "\r" : "") : "";
     if (amountsAsArguments) {
         arguments.push_back("--");
         amounts = SplitAt(rest, '\0');
+        if (longestLine)
+            amounts.insert(amounts.begin(), longAmount);
         arguments.insert(arguments.end(), amounts.begin(), amounts.end());
     } else {
         // A long first line puts the fuzzed lines across the end of the first chunk.
         if (straddleChunk)
             input = std::string(kReadChunk - 1 - padding % 64, 'x').append("\n");
+        if (longestLine)
+            input = longAmount + "\n";
         input.append(rest);
         amounts = SplitLines(input);
     }

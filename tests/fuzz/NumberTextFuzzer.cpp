@@ -106,16 +106,6 @@ void CheckRateText(std::string_view text, const std::optional<long double>& pars
                Shown(text) + " as a rate is offered back as \"" + offered + "\", which gives another rate");
 }
 
-void CheckSmallInteger(std::string_view text)
-{
-    const auto value = TryParseSmallInteger(text);
-    const bool digits = !text.empty() && text.size() <= 2 &&
-                        std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-    FUZZ_CHECK(value.has_value() == digits, Shown(text) + " as a digit group");
-    if (digits)
-        FUZZ_CHECK(*value == std::stoi(std::string(text)), Shown(text) + " as a digit group gave another value");
-}
-
 // Ten bytes as an extended value; the explicit top bit of the mantissa is set
 // as the encoding demands, so that every input is a canonical number.
 long double ExtendedFromBytes(const uint8_t* data)
@@ -145,7 +135,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CheckParse(text, parsed);
     CheckStrToFloatAgrees(text, parsed);
     CheckRateText(text, parsed);
-    CheckSmallInteger(text);
     if (parsed)
         CheckPrinting(*parsed);
     if (size >= 10)

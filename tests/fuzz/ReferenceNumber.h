@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/ReferenceNumber.h"
+
 #include <string>
 #include <string_view>
 
@@ -19,9 +21,6 @@ struct ReferenceValue {
 // correctly rounded reader gives it.
 ReferenceValue ReferenceParse(std::string_view text);
 
-// The general format built from the C library's printing of 15 significant
-// digits: trailing zeros dropped, decimal comma, exponent form only for
-// magnitudes of 10^15 and more or below 0,0001.
-std::string ReferenceGeneralFormat(long double value);
+using testing::ReferenceGeneralFormat;
 
 }  // namespace velmora::fuzz

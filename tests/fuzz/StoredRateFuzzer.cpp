@@ -5,6 +5,7 @@
 #include "FuzzCheck.h"
 #include "FuzzInput.h"
 #include "settings/SettingsFile.h"
+#include "tests/support/ScriptedDialogs.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -81,12 +82,11 @@ class ChunkedFile : public FileOps {
 public:
     ChunkedFile(std::string_view content, uint8_t pattern) : m_content(content), m_pattern(pattern) {}
 
-    int Stat(const char*, struct stat* info) override
+    int Stat(const char*, struct stat* info) override { return Describe(info); }
+    int Fstat(int fd, struct stat* info) override
     {
-        std::memset(info, 0, sizeof *info);
-        info->st_mode = S_IFREG | 0644;
-        info->st_size = static_cast<off_t>(m_content.size());
-        return 0;
+        FUZZ_CHECK(fd == kFd && m_open, "fstat of a file that is not open");
+        return Describe(info);
     }
     int Open(const char*, int, mode_t) override { return m_open ? -1 : (m_open = true, kFd); }
     ssize_t Read(int fd, void* buffer, size_t size) override
@@ -114,23 +114,20 @@ public:
 
 private:
     static constexpr int kFd = 7;
+
+    int Describe(struct stat* info) const
+    {
+        std::memset(info, 0, sizeof *info);
+        info->st_mode = S_IFREG | 0644;
+        info->st_size = static_cast<off_t>(m_content.size());
+        return 0;
+    }
+
     std::string_view m_content;
     uint8_t m_pattern;
     size_t m_offset = 0;
     size_t m_calls = 0;
     bool m_open = false;
-};
-
-class NoDialogs : public UserDialogs {
-public:
-    void ShowMessage(const std::string& text, const std::string&, MessageIcon) override
-    {
-        FUZZ_CHECK(false, "a readable file brought the warning \"" + text + "\"");
-    }
-    std::string InputBox(const std::string&, const std::string&, const std::string& defaultText) override
-    {
-        return defaultText;
-    }
 };
 
 void CheckReading(std::string_view content, uint8_t pattern)
@@ -142,9 +139,11 @@ void CheckReading(std::string_view content, uint8_t pattern)
     FUZZ_CHECK(SameFloat(rate, expected), Shown(content) + " read as " + Shown(rate) + ", expected " + Shown(expected));
 
     ChunkedFile file(content, pattern);
-    NoDialogs dialogs;
+    testing::ScriptedDialogs dialogs;
     float loaded = kRateBefore;
     LoadSettings(loaded, dialogs, file);
+    FUZZ_CHECK(dialogs.messages.empty(),
+               "a readable file brought the warning \"" + dialogs.messages.front().text + "\"");
     FUZZ_CHECK(!file.IsOpen(), Shown(content) + ": the file was left open");
     FUZZ_CHECK(SameFloat(loaded, expected), Shown(content) + " loaded in chunks as " + Shown(loaded));
 }

@@ -1,6 +1,7 @@
 // An office that dies while the backend holds its objects: every later call is
 // an error of that call, and the office is no longer found. The fixture's
 // office for this test is its own, since the test kills it.
+#include "TestEndpoint.h"
 #include "TestOffice.h"
 #include "platform/automation/RunningObjectTable.h"
 #include "platform/automation/libreoffice/LibreOfficeBackends.h"
@@ -40,8 +41,8 @@ bool KillOffice(const std::string& pgidFile)
 
 TEST(DeadOfficeTest, CallsAfterTheOfficeDiedFailWithoutACrash)
 {
-    OfficeEndpoint endpoint{FromEnvironment("VELMORA_TEST_OFFICE_PIPE"),
-                            FromEnvironment("VELMORA_TEST_OFFICE_PROFILE")};
+    OfficeEndpoint endpoint = velmora::testing::TestEndpoint(FromEnvironment("VELMORA_TEST_OFFICE_PIPE"),
+                                                             FromEnvironment("VELMORA_TEST_OFFICE_PROFILE"));
     velmora::testing::RecordingClipboard clipboard;
     RegisterLibreOfficeBackends(clipboard, endpoint);
     velmora::testing::TestOffice office(endpoint.pipeName);

@@ -1,114 +1,154 @@
-// The spreadsheet delivery's closing step against a real office with windows,
-// under the tests' own X server and window manager, with a window of
-// another program on the screen and a text document open beside the
-// spreadsheet.
+// The deliveries into a real office with windows, started as a user starts
+// it, with documents of both kinds open, a window of another program on the
+// screen, and the office's own save question answered as a user would. No
+// office process may appear because of them.
 #include "DesktopOffice.h"
 #include "delivery/office/ExcelDelivery.h"
+#include "delivery/office/WordDelivery.h"
 #include "platform/automation/libreoffice/LibreOfficeBackends.h"
 #include "platform/automation/libreoffice/LibreOfficeBackendsForTests.h"
-#include "platform/windows/X11WindowServices.h"
+#include "tests/support/RecordingWindowServices.h"
 #include "tests/support/RecordingClipboard.h"
 #include "tests/support/ScriptedDialogs.h"
 
-// Before Xlib, whose macros break it.
 #include <gtest/gtest.h>
 
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
-
-#include <algorithm>
-#include <chrono>
 #include <future>
-#include <thread>
-#include <vector>
+#include <unistd.h>
 
 namespace velmora {
 namespace {
 
-using namespace std::chrono_literals;
 using testing::Bystander;
 using testing::DesktopOffice;
 
-// The window manager's stacking, bottom first.
-std::vector<unsigned long> Stacking()
-{
-    std::vector<unsigned long> order;
-    Display* display = XOpenDisplay(nullptr);
-    if (!display)
-        return order;
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    XGetWindowProperty(display, DefaultRootWindow(display), XInternAtom(display, "_NET_CLIENT_LIST_STACKING", False),
-                       0, 4096, False, XA_WINDOW, &type, &format, &count, &after, &data);
-    if (data) {
-        const auto* windows = reinterpret_cast<const Window*>(data);
-        order.assign(windows, windows + count);
-        XFree(data);
+constexpr WindowId kMain = 20;
+const char* const kPhrase = "1 234,50 руб. (Одна тысяча двести тридцать четыре рубля, 50 коп.)";
+constexpr int kAnswerSeconds = 60;
+
+class DesktopDeliveryTest : public ::testing::Test {
+protected:
+    void Start(DesktopOffice::Profile profile = DesktopOffice::Profile::OfItsOwn)
+    {
+        office = std::make_unique<DesktopOffice>(profile);
+        bystander = std::make_unique<Bystander>(DesktopOffice::UniqueName("Блокнот"));
+        const pid_t session = office->Session();
+        libreoffice::RegisterLibreOfficeBackends(
+            clipboard, {DesktopOffice::UniqueName("velmora"),
+                        [session](const libreoffice::OfficeProcess& running) { return getsid(running.pid) == session; }});
     }
-    XCloseDisplay(display);
-    return order;
-}
 
-bool IsStackedBelow(unsigned long lower, unsigned long upper)
-{
-    const auto order = Stacking();
-    const auto a = std::find(order.begin(), order.end(), lower);
-    const auto b = std::find(order.begin(), order.end(), upper);
-    return a != order.end() && b != order.end() && a < b;
-}
-
-template <typename Condition>
-bool WaitFor(Condition condition, std::chrono::seconds bound)
-{
-    const auto deadline = std::chrono::steady_clock::now() + bound;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() >= deadline)
-            return false;
-        std::this_thread::sleep_for(50ms);
+    void TearDown() override
+    {
+        libreoffice::RevokeLibreOfficeBackends();
+        bystander.reset();
+        office.reset();
     }
-    return true;
-}
 
-TEST(DesktopDelivery, SpreadsheetDeliveryClosesOnlyTheSpreadsheetsWindow)
-{
-    DesktopOffice office;
-    Bystander other(DesktopOffice::UniqueName("Терминал"));
-    Bystander ours(DesktopOffice::UniqueName("Orlinex Velmora"));
-    office.Control().NewTextDocument("Договор");
-    office.Control().NewSpreadsheet();
-    office.Control().SelectCells("B2");
-    // The quit request is refused, as it is when the user cancels a save
-    // question: the spreadsheet's window is still open for the closing step.
-    office.Control().VetoTermination();
-    const auto processes = office.OfficeProcesses();
+    // Delivers on a thread of its own, as the quit request waits on the
+    // office's question, which the test answers meanwhile.
+    std::future<DeliveryResult> DeliverToWordInTheBackground()
+    {
+        state.ResultText = kPhrase;
+        return std::async(std::launch::async, [this] { return DeliverToWord({state, dialogs, Word1, windows, kMain}); });
+    }
 
+    std::future<DeliveryResult> DeliverToExcelInTheBackground()
+    {
+        state.ResultText = kPhrase;
+        return std::async(std::launch::async, [this] { return DeliverToExcel({state, dialogs, Excel1, windows}); });
+    }
+
+    testing::TestOffice& Control() { return office->Control(); }
+
+    std::unique_ptr<DesktopOffice> office;
+    std::unique_ptr<Bystander> bystander;
     testing::RecordingClipboard clipboard;
-    libreoffice::RegisterLibreOfficeBackends(
-        clipboard, {DesktopOffice::UniqueName("velmora"), "file://" + office.Folder() + "/profile"});
     testing::ScriptedDialogs dialogs;
-    TExcelApplication Excel1(dialogs);
-    X11WindowServices windows;
+    RecordingWindowServices windows{{{kMain, "Velmora"}}};
     UMainState state;
-    state.ResultText = "100,00 руб. (Сто рублей, 00 коп.)";
-    // The close request brings the office's save question for the written
-    // spreadsheet; the user answers it.
-    auto answer = std::async(std::launch::async,
-                             [&] { return office.Control().AnswerSaveQuestion("Don’t Save", 60); });
+    TWordApplication Word1{dialogs};
+    TExcelApplication Excel1{dialogs};
+};
 
-    EXPECT_EQ(DeliverToExcel({state, dialogs, Excel1, windows, ours.Window()}), DeliveryResult::Completed);
+TEST_F(DesktopDeliveryTest, SpreadsheetDeliveryLeavesTheTextDocumentOpen)
+{
+    Start();
+    Control().NewTextDocument("Договор");
+    Control().NewSpreadsheet();
+    Control().StoreLastDocument(office->FileUrl("table.ods"));
+    Control().SelectCells("B2");
+    const auto before = office->OfficeProcesses();
 
-    EXPECT_TRUE(answer.get()) << "no save question came: the spreadsheet's window got no close request";
-    libreoffice::RevokeLibreOfficeBackends();
+    std::future<DeliveryResult> delivery = DeliverToExcelInTheBackground();
+    EXPECT_TRUE(Control().AnswerSaveQuestion("Save", kAnswerSeconds));
+    EXPECT_EQ(delivery.get(), DeliveryResult::Completed);
+
+    EXPECT_FALSE(Control().SpreadsheetOpen());
+    EXPECT_EQ(Control().CellText("B2"), kPhrase);
+    EXPECT_TRUE(Control().TextDocumentOpen());
+    EXPECT_EQ(Control().DocumentText(), "Договор");
+    EXPECT_TRUE(office->NewOfficeProcesses(before).empty());
+    EXPECT_FALSE(office->OfficeProcesses().empty()) << "the office ended with a document open";
+    EXPECT_TRUE(bystander->Running());
     EXPECT_TRUE(dialogs.messages.empty());
-    EXPECT_TRUE(WaitFor([&] { return !office.Control().SpreadsheetOpen(); }, 30s));
-    EXPECT_TRUE(office.Control().TextDocumentOpen());
-    EXPECT_TRUE(other.Running());
-    EXPECT_TRUE(ours.Running());
-    EXPECT_TRUE(WaitFor([&] { return IsStackedBelow(ours.Window(), other.Window()); }, 10s));
-    EXPECT_TRUE(office.NewOfficeProcesses(processes).empty());
 }
+
+class TextDeliveryTest : public DesktopDeliveryTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(TextDeliveryTest, ClosesOnlyTheTextDocumentAsTheSaveQuestionIsAnswered)
+{
+    const bool save = std::string(GetParam()) == "Save";
+    Start();
+    Control().NewSpreadsheet();
+    Control().NewTextDocument("Сумма: сто руб.");
+    const std::string file = office->FileUrl("letter.odt");
+    Control().StoreLastDocument(file);
+    Control().SelectText(7, 3);
+    const auto before = office->OfficeProcesses();
+
+    std::future<DeliveryResult> delivery = DeliverToWordInTheBackground();
+    EXPECT_TRUE(Control().AnswerSaveQuestion(GetParam(), kAnswerSeconds));
+    EXPECT_EQ(delivery.get(), DeliveryResult::Completed);
+
+    const std::string delivered = std::string("Сумма: ") + kPhrase + " руб.";
+    EXPECT_EQ(Control().TextDocumentOpen(), !save);
+    EXPECT_EQ(Control().DocumentText(), delivered);
+    EXPECT_EQ(Control().StoredText(file), save ? delivered : "Сумма: сто руб.");
+    EXPECT_TRUE(Control().SpreadsheetOpen());
+    EXPECT_TRUE(office->NewOfficeProcesses(before).empty());
+    EXPECT_FALSE(office->OfficeProcesses().empty());
+    EXPECT_TRUE(bystander->Running());
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, TextDeliveryTest, ::testing::Values("Save", "Cancel"));
+
+// Found on its profile, whichever it is, and asked to listen there; with its
+// last document closed the office ends, and no other office took its place.
+class OwnProfileTest : public DesktopDeliveryTest, public ::testing::WithParamInterface<DesktopOffice::Profile> {};
+
+TEST_P(OwnProfileTest, OfficeIsFoundAndEndsWithItsLastDocument)
+{
+    Start(GetParam());
+    Control().NewTextDocument("Итого 1 234,5");
+    const std::string file = office->FileUrl("total.odt");
+    Control().StoreLastDocument(file);
+    Control().SelectText(6, 7);
+    const auto before = office->OfficeProcesses();
+
+    std::future<DeliveryResult> delivery = DeliverToWordInTheBackground();
+    EXPECT_TRUE(Control().AnswerSaveQuestion("Save", kAnswerSeconds));
+    EXPECT_EQ(delivery.get(), DeliveryResult::Completed);
+
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_TRUE(office->WaitUntilEnded(30));
+    EXPECT_TRUE(office->NewOfficeProcesses(before).empty());
+    EXPECT_TRUE(bystander->Running());
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, OwnProfileTest,
+                         ::testing::Values(DesktopOffice::Profile::OfItsOwn,
+                                           DesktopOffice::Profile::DefaultOfAnotherHome));
 
 }  // namespace
 }  // namespace velmora

@@ -2,11 +2,12 @@
 // question during the quit request of a delivery: the office calls run as
 // outgoing calls of the Qt program.
 #include "DesktopOffice.h"
+#include "TestEndpoint.h"
 #include "delivery/office/ExcelDelivery.h"
 #include "platform/automation/OutgoingCalls.h"
 #include "platform/automation/libreoffice/LibreOfficeBackends.h"
 #include "platform/automation/libreoffice/LibreOfficeBackendsForTests.h"
-#include "platform/windows/RecordingWindowServices.h"
+#include "tests/support/RecordingWindowServices.h"
 #include "shell/QtOutgoingCalls.h"
 #include "tests/support/RecordingClipboard.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -44,8 +45,7 @@ TEST(DesktopOutgoingCalls, OurWindowRepaintsWhileTheOfficeAsksItsSaveQuestion)
     office.Control().NewSpreadsheet();
     office.Control().SelectCells("B2");
     testing::RecordingClipboard clipboard;
-    libreoffice::RegisterLibreOfficeBackends(
-        clipboard, {DesktopOffice::UniqueName("velmora"), "file://" + office.Folder() + "/profile"});
+    libreoffice::RegisterLibreOfficeBackends(clipboard, testing::TestEndpoint(DesktopOffice::UniqueName("velmora"), "file://" + office.Folder() + "/profile"));
     QtOutgoingCalls calls;
     automation::SetOutgoingCallRunner(&calls);
 

@@ -3,13 +3,15 @@
 // failed conversion gives the selection back as it was, across a paragraph
 // break and with its bold, whatever the clipboard held before the cut.
 #include "DesktopOffice.h"
-#include "conversion/ConvertAmount.h"
+#include "TestEndpoint.h"
 #include "platform/automation/OutgoingCalls.h"
 #include "platform/automation/libreoffice/LibreOfficeBackends.h"
 #include "platform/automation/libreoffice/LibreOfficeBackendsForTests.h"
-#include "platform/windows/RecordingWindowServices.h"
+#include "shell/MainWindowLogic.h"
 #include "shell/QtClipboard.h"
 #include "shell/QtOutgoingCalls.h"
+#include "tests/support/FakeMainWindowView.h"
+#include "tests/support/RecordingWindowServices.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "wordmode/WordCommandMode.h"
 
@@ -20,38 +22,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <future>
 
 namespace velmora {
 namespace {
 
 using testing::DesktopOffice;
-
-struct ProcessExit {
-    int status;
-};
-
-// The main window as the "w" mode uses it: Button1Click converts Edit1 in
-// "Прописью" and hands the phrase over without a dialog.
-class HiddenMainWindow : public WordModeHost {
-public:
-    explicit HiddenMainWindow(UMainState& state) : m_state(state) {}
-
-    bool IsMainWindowVisible() const override { return false; }
-    void HideMainWindow() override {}
-    void SetEdit1Text(const std::string& text) override { edit1 = text; }
-    void ClickButton1() override
-    {
-        if (ConvertAmount(ConversionMode::AmountInWords, edit1, "", m_state).Succeeded())
-            m_state.LastResultText = m_state.ResultText;
-    }
-    WindowId MainWindowId() const override { return 0; }
-    [[noreturn]] void ExitProcess(int status) override { throw ProcessExit{status}; }
-
-    std::string edit1;
-
-private:
-    UMainState& m_state;
-};
 
 struct ClipboardState {
     const char* name;
@@ -61,10 +37,8 @@ struct ClipboardState {
 TEST(DesktopWordMode, AFailedConversionGivesTheSelectionBackWhateverTheClipboardHeld)
 {
     DesktopOffice office;
-    office.Control().VetoTermination();
     QtClipboard clipboard;
-    libreoffice::RegisterLibreOfficeBackends(
-        clipboard, {DesktopOffice::UniqueName("velmora"), "file://" + office.Folder() + "/profile"});
+    libreoffice::RegisterLibreOfficeBackends(clipboard, testing::TestEndpoint(DesktopOffice::UniqueName("velmora"), "file://" + office.Folder() + "/profile"));
     QtOutgoingCalls calls;
     automation::SetOutgoingCallRunner(&calls);
     QClipboard& system = *QGuiApplication::clipboard();
@@ -88,20 +62,25 @@ TEST(DesktopWordMode, AFailedConversionGivesTheSelectionBackWhateverTheClipboard
         });
 
         UMainState state;
-        HiddenMainWindow host(state);
         testing::ScriptedDialogs dialogs;
+        testing::FakeMainWindowView view;
+        MainWindowLogic logic(view, state, dialogs, clipboard);
         TWordApplication Word1(dialogs);
         RecordingWindowServices windows;
-        WordCommandMode mode(state, host, dialogs, clipboard, Word1, windows);
+        WordCommandMode mode(state, logic, dialogs, clipboard, Word1, windows);
+        // The quit that ends the mode asks whether to save the document; the
+        // user cancels, so the document stays to be read.
+        auto answer =
+            std::async(std::launch::async, [&] { return office.Control().AnswerSaveQuestion("Cancel", 60); });
         int status = -1;
         try {
             mode.RunWordMode();
-        } catch (const ProcessExit& exit) {
+        } catch (const testing::ProcessExit& exit) {
             status = exit.status;
         }
+        EXPECT_TRUE(answer.get());
 
         EXPECT_EQ(status, 0);
-        EXPECT_EQ(host.edit1, "12\nруб.");
         EXPECT_TRUE(state.LastResultText.empty());
         std::string textAfter, boldAfter;
         calls.Run([&] {
@@ -110,7 +89,8 @@ TEST(DesktopWordMode, AFailedConversionGivesTheSelectionBackWhateverTheClipboard
         });
         EXPECT_EQ(textAfter, text);
         EXPECT_EQ(boldAfter, "руб.");
-        EXPECT_TRUE(dialogs.messages.empty());
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_EQ(dialogs.messages[0].caption, "Внимание!");
     }
     automation::SetOutgoingCallRunner(nullptr);
     libreoffice::RevokeLibreOfficeBackends();

@@ -1,5 +1,6 @@
 // The backend against the headless office the CTest fixture started, through
 // our automation object model, as the link components use it.
+#include "TestEndpoint.h"
 #include "TestOffice.h"
 #include "platform/automation/AutomationString.h"
 #include "platform/automation/RunningObjectTable.h"
@@ -9,7 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/automation/libreoffice/OfficePipe.h"
+
 #include <cstdlib>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace velmora::libreoffice {
@@ -26,8 +30,8 @@ class OfficeBackendTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_endpoint.pipeName = FromEnvironment("VELMORA_TEST_OFFICE_PIPE");
-        m_endpoint.userInstallation = FromEnvironment("VELMORA_TEST_OFFICE_PROFILE");
+        m_endpoint = velmora::testing::TestEndpoint(FromEnvironment("VELMORA_TEST_OFFICE_PIPE"),
+                                                    FromEnvironment("VELMORA_TEST_OFFICE_PROFILE"));
         office = std::make_unique<TestOffice>(m_endpoint.pipeName);
         RegisterLibreOfficeBackends(clipboard, m_endpoint);
     }
@@ -260,8 +264,8 @@ TEST_F(OfficeBackendTest, QuitRequestsTerminationOfTheOffice)
 TEST_F(OfficeBackendTest, NothingListeningIsUnavailable)
 {
     office->NewTextDocument("x");
-    RegisterLibreOfficeBackends(clipboard, {"velmora-test-nobody-" + std::to_string(getpid()),
-                                            "file:///nonexistent/velmora-test-profile"});
+    RegisterLibreOfficeBackends(clipboard, velmora::testing::TestEndpoint("velmora-test-nobody-" + std::to_string(getpid()),
+                                                                          "file:///nonexistent/velmora-test-profile"));
     for (const Guid& classId : {kWordApplicationClassId, kExcelApplicationClassId}) {
         std::shared_ptr<AutomationObject> running;
         EXPECT_EQ(RunningObjectTable::Instance().GetActiveObject(classId, running), kUnavailable);
@@ -269,7 +273,8 @@ TEST_F(OfficeBackendTest, NothingListeningIsUnavailable)
 }
 
 // The office runs with the endpoint's profile but does not listen on the
-// pipe: it is asked to, through its launcher, and then answers there.
+// pipe: it is asked to, through its launcher, and then answers there, on a
+// socket only its owner can open whatever the office's umask.
 TEST_F(OfficeBackendTest, RunningOfficeIsAskedToListenOnThePipe)
 {
     office->NewTextDocument("Сумма");
@@ -282,6 +287,9 @@ TEST_F(OfficeBackendTest, RunningOfficeIsAskedToListenOnThePipe)
     ASSERT_NE(word, nullptr);
     EXPECT_EQ(TypeText(*word, "!"), kOk);
     EXPECT_TRUE(TestOffice::Answers(fresh.pipeName));
+    struct stat socket {};
+    ASSERT_EQ(lstat(PipeSocketPath(fresh.pipeName).c_str(), &socket), 0);
+    EXPECT_EQ(socket.st_mode & 07777, 0600u);
 }
 
 }  // namespace

@@ -1,15 +1,16 @@
 // The program's deliveries and its "w" mode through the link components,
 // into the fixture's headless office. The office's termination is vetoed, so
 // that the quit request every detach ends with leaves it for the next test.
+#include "TestEndpoint.h"
 #include "TestOffice.h"
-#include "conversion/ConversionMessages.h"
-#include "conversion/ConvertAmount.h"
 #include "delivery/office/ExcelDelivery.h"
 #include "delivery/office/WordDelivery.h"
 #include "platform/automation/libreoffice/LibreOfficeBackends.h"
 #include "platform/automation/libreoffice/LibreOfficeBackendsForTests.h"
 #include "platform/runtime/Exceptions.h"
-#include "platform/windows/RecordingWindowServices.h"
+#include "tests/support/RecordingWindowServices.h"
+#include "shell/MainWindowLogic.h"
+#include "tests/support/FakeMainWindowView.h"
 #include "tests/support/RecordingClipboard.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "wordmode/WordCommandMode.h"
@@ -32,39 +33,12 @@ const char* const kPhrase = "1 234,50 руб. (Одна тысяча двест�
 
 using velmora::testing::FromEnvironment;
 
-struct ProcessExit {
-    int status;
-};
-
-// The main window as the "w" mode uses it: Button1Click converts Edit1 in
-// "Прописью" and hands the phrase over without a dialog.
-class HiddenMainWindow : public WordModeHost {
-public:
-    explicit HiddenMainWindow(UMainState& state) : m_state(state) {}
-
-    bool IsMainWindowVisible() const override { return false; }
-    void HideMainWindow() override {}
-    void SetEdit1Text(const std::string& text) override { edit1 = text; }
-    void ClickButton1() override
-    {
-        if (ConvertAmount(ConversionMode::AmountInWords, edit1, "", m_state).Succeeded())
-            m_state.LastResultText = m_state.ResultText;
-    }
-    WindowId MainWindowId() const override { return kMain; }
-    [[noreturn]] void ExitProcess(int status) override { throw ProcessExit{status}; }
-
-    std::string edit1;
-
-private:
-    UMainState& m_state;
-};
-
 class OfficeLinkTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_endpoint.pipeName = FromEnvironment("VELMORA_TEST_OFFICE_PIPE");
-        m_endpoint.userInstallation = FromEnvironment("VELMORA_TEST_OFFICE_PROFILE");
+        m_endpoint = testing::TestEndpoint(FromEnvironment("VELMORA_TEST_OFFICE_PIPE"),
+                                           FromEnvironment("VELMORA_TEST_OFFICE_PROFILE"));
         office = std::make_unique<TestOffice>(m_endpoint.pipeName);
         office->VetoTermination();
         libreoffice::RegisterLibreOfficeBackends(clipboard, m_endpoint);
@@ -79,7 +53,8 @@ protected:
     void PointBackendsAtNoOffice()
     {
         libreoffice::RegisterLibreOfficeBackends(
-            clipboard, {"velmora-test-nobody-" + std::to_string(getpid()), "file:///nonexistent/velmora-profile"});
+            clipboard, testing::TestEndpoint("velmora-test-nobody-" + std::to_string(getpid()),
+                                             "file:///nonexistent/velmora-profile"));
     }
 
     DeliveryResult DeliverPhraseToWord()
@@ -96,11 +71,13 @@ protected:
 
     int RunWordModeToItsEnd()
     {
-        HiddenMainWindow host(state);
-        WordCommandMode mode(state, host, dialogs, clipboard, Word1, windows);
+        testing::FakeMainWindowView view;
+        view.windowId = kMain;
+        MainWindowLogic logic(view, state, dialogs, clipboard);
+        WordCommandMode mode(state, logic, dialogs, clipboard, Word1, windows);
         try {
             mode.RunWordMode();
-        } catch (const ProcessExit& exit) {
+        } catch (const testing::ProcessExit& exit) {
             return exit.status;
         }
     }

@@ -37,10 +37,14 @@
 #include <com/sun/star/uno/Sequence.hxx>
 #include <com/sun/star/view/XSelectionSupplier.hpp>
 #include <cppuhelper/bootstrap.hxx>
+#include <com/sun/star/sheet/XCellRangeData.hpp>
+#include <com/sun/star/util/XCloseListener.hpp>
 #include <cppuhelper/implbase1.hxx>
 #include <rtl/ref.hxx>
 
 #include <atomic>
+#include <map>
+#include <mutex>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -121,6 +125,61 @@ Reference<css::accessibility::XAccessibleAction> FindButton(
     return {};
 }
 
+// What a document held when the office closed it: the text of a text
+// document, the cells A1:J20 of a spreadsheet's first sheet (a text cell's
+// value is a string, a number's a double).
+rtl::OUString BoldCharactersOf(const Reference<css::text::XText>& text)
+{
+    Reference<css::text::XTextCursor> cursor = text->createTextCursor();
+    cursor->gotoStart(false);
+    rtl::OUString bold;
+    while (cursor->goRight(1, true)) {
+        float weight = 0;
+        Reference<css::beans::XPropertySet>(cursor, UNO_QUERY_THROW)->getPropertyValue("CharWeight") >>= weight;
+        if (weight >= css::awt::FontWeight::BOLD)
+            bold += cursor->getString();
+        cursor->collapseToEnd();
+    }
+    return bold;
+}
+
+class ClosingRecorder : public cppu::WeakImplHelper1<css::util::XCloseListener> {
+public:
+    void SAL_CALL queryClosing(const css::lang::EventObject& event, sal_Bool) override
+    {
+        std::lock_guard lock(mutex);
+        if (Reference<css::text::XTextDocument> text(event.Source, UNO_QUERY); text.is()) {
+            finalText = text->getText()->getString();
+            finalBold = BoldCharactersOf(text->getText());
+        } else if (Reference<css::sheet::XSpreadsheetDocument> sheets(event.Source, UNO_QUERY); sheets.is()) {
+            Reference<css::container::XIndexAccess> all(sheets->getSheets(), UNO_QUERY_THROW);
+            Reference<css::sheet::XSpreadsheet> first(all->getByIndex(0), UNO_QUERY_THROW);
+            Reference<css::sheet::XCellRangeData> data(first->getCellRangeByName("A1:J20"), UNO_QUERY_THROW);
+            finalCells = data->getDataArray();
+        }
+        closed = true;
+    }
+    void SAL_CALL notifyClosing(const css::lang::EventObject&) override {}
+    void SAL_CALL disposing(const css::lang::EventObject&) override {}
+
+    std::mutex mutex;
+    bool closed = false;
+    rtl::OUString finalText;
+    rtl::OUString finalBold;
+    css::uno::Sequence<css::uno::Sequence<css::uno::Any>> finalCells;
+};
+
+// The value a cell ("B2") had when the spreadsheet closed.
+css::uno::Any FinalCell(ClosingRecorder& recorder, const std::string& name)
+{
+    std::lock_guard lock(recorder.mutex);
+    const int column = name.at(0) - 'A';
+    const int row = std::stoi(name.substr(1)) - 1;
+    if (row >= recorder.finalCells.getLength() || column >= recorder.finalCells[row].getLength())
+        throw std::logic_error("the cell " + name + " was not recorded");
+    return recorder.finalCells[row][column];
+}
+
 class VetoingListener : public cppu::WeakImplHelper1<css::frame::XTerminateListener> {
 public:
     void SAL_CALL queryTermination(const css::lang::EventObject&) override
@@ -140,6 +199,8 @@ struct TestOffice::State {
     Reference<css::uno::XComponentContext> remote;
     Reference<css::frame::XDesktop> desktop;
     std::vector<Reference<css::frame::XModel>> documents;
+    std::vector<rtl::Reference<ClosingRecorder>> recorders;
+    std::vector<bool> textKinds;
     rtl::Reference<VetoingListener> veto;
 
     Reference<css::frame::XModel> Open(const char* factory)
@@ -149,6 +210,10 @@ struct TestOffice::State {
             loader->loadComponentFromURL(rtl::OUString::createFromAscii(factory), "_blank", 0, {}),
             UNO_QUERY_THROW);
         documents.push_back(model);
+        rtl::Reference<ClosingRecorder> recorder = new ClosingRecorder;
+        Reference<css::util::XCloseBroadcaster>(model, UNO_QUERY_THROW)->addCloseListener(recorder.get());
+        recorders.push_back(recorder);
+        textKinds.push_back(Reference<css::text::XTextDocument>(model, UNO_QUERY).is());
         Reference<css::frame::XController> controller(model->getCurrentController(), UNO_SET_THROW);
         controller->getFrame()->activate();
         return model;
@@ -181,6 +246,19 @@ struct TestOffice::State {
     {
         Reference<css::table::XCellRange> range = FirstSheet()->getCellRangeByName(FromUtf8(name));
         return range->getCellByPosition(0, 0);
+    }
+
+    // The recorder of the text document (or spreadsheet) opened last, once
+    // the office closed it; null while it is open.
+    ClosingRecorder* ClosedLast(bool text)
+    {
+        for (size_t i = documents.size(); i-- > 0;) {
+            if (textKinds[i] != text)
+                continue;
+            std::lock_guard lock(recorders[i]->mutex);
+            return recorders[i]->closed ? recorders[i].get() : nullptr;
+        }
+        throw std::logic_error("no such document opened");
     }
 
     template <typename Kind>
@@ -260,6 +338,10 @@ void TestOffice::SelectText(int start, int length)
 
 std::string TestOffice::DocumentText()
 {
+    if (ClosingRecorder* closed = m_state->ClosedLast(true)) {
+        std::lock_guard lock(closed->mutex);
+        return ToUtf8(closed->finalText);
+    }
     return ToUtf8(m_state->Text()->getString());
 }
 
@@ -275,17 +357,11 @@ void TestOffice::MakeBold(int start, int length)
 
 std::string TestOffice::BoldCharacters()
 {
-    Reference<css::text::XTextCursor> cursor = m_state->Text()->createTextCursor();
-    cursor->gotoStart(false);
-    rtl::OUString bold;
-    while (cursor->goRight(1, true)) {
-        float weight = 0;
-        Reference<css::beans::XPropertySet>(cursor, UNO_QUERY_THROW)->getPropertyValue("CharWeight") >>= weight;
-        if (weight >= css::awt::FontWeight::BOLD)
-            bold += cursor->getString();
-        cursor->collapseToEnd();
+    if (ClosingRecorder* closed = m_state->ClosedLast(true)) {
+        std::lock_guard lock(closed->mutex);
+        return ToUtf8(closed->finalBold);
     }
-    return ToUtf8(bold);
+    return ToUtf8(BoldCharactersOf(m_state->Text()));
 }
 
 void TestOffice::NewSpreadsheet()
@@ -300,11 +376,23 @@ void TestOffice::SelectCells(const std::string& range)
 
 std::string TestOffice::CellText(const std::string& cell)
 {
+    if (ClosingRecorder* closed = m_state->ClosedLast(false)) {
+        const css::uno::Any value = FinalCell(*closed, cell);
+        rtl::OUString text;
+        double number = 0;
+        if (value >>= text)
+            return ToUtf8(text);
+        return (value >>= number) ? std::to_string(number) : std::string();
+    }
     return ToUtf8(Reference<css::text::XTextRange>(m_state->Cell(cell), UNO_QUERY_THROW)->getString());
 }
 
 bool TestOffice::CellHoldsText(const std::string& cell)
 {
+    if (ClosingRecorder* closed = m_state->ClosedLast(false)) {
+        rtl::OUString text;
+        return (FinalCell(*closed, cell) >>= text) && !text.isEmpty();
+    }
     return m_state->Cell(cell)->getType() == css::table::CellContentType_TEXT;
 }
 

@@ -27,10 +27,12 @@ public:
     // Selects length characters from start (UTF-16 code units) of the text
     // document opened last; length 0 puts the caret there.
     void SelectText(int start, int length);
+    // Once the office closed the document: its text then.
     std::string DocumentText();
     // Makes length characters from start bold.
     void MakeBold(int start, int length);
-    // The characters of the text document that are bold, in order.
+    // The characters of the text document that are bold, in order; once the
+    // office closed the document, those it had then.
     std::string BoldCharacters();
 
     // A new spreadsheet; it becomes the current document.
@@ -38,6 +40,7 @@ public:
     // Selects a cell or a range of the first sheet of the spreadsheet opened
     // last, by name ("B2", "B2:C3").
     void SelectCells(const std::string& range);
+    // Once the office closed the spreadsheet: the cell then (A1:J20 only).
     std::string CellText(const std::string& cell);
     bool CellHoldsText(const std::string& cell);
 

@@ -1,16 +1,18 @@
 #!/bin/bash
 # Starts a headless office with a throw-away profile that listens on a UNO
 # pipe, and waits until it answers. Usage:
-#   start-office.sh PROGRAM_DIR STATE_DIR PIPE_NAME PROBE
+#   start-office.sh PROGRAM_DIR STATE_DIR PIPE_NAME PROBE [UMASK]
+# With UMASK the office runs under that umask (its pipes and files follow it).
 # The office runs in a session of its own, whose id stop-office.sh reads from
 # STATE_DIR/office.pgid to end exactly it.
 set -uo pipefail
-program_dir=$1 state_dir=$2 pipe=$3 probe=$4
+program_dir=$1 state_dir=$2 pipe=$3 probe=$4 office_umask=${5:-}
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 
 "$here/stop-office.sh" "$state_dir" "$pipe"
 mkdir -p "$state_dir"
 
+[ -n "$office_umask" ] && umask "$office_umask"
 setsid "$program_dir/soffice" --headless --invisible --norestore --nologo --nodefault \
   "-env:UserInstallation=file://$state_dir/profile" "--accept=pipe,name=$pipe;urp;" \
   </dev/null >"$state_dir/office.log" 2>&1 &

@@ -1,4 +1,5 @@
 #include "platform/runtime/NumberFormat.h"
+#include "tests/support/ReferenceNumber.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +7,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <locale.h>
 #include <random>
 #include <string>
 
@@ -52,45 +52,6 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{1000000000000.125L, "1000000000000,12"}, FormatCase{1000000000000.375L, "1000000000000,38"},
         FormatCase{123456789012344.5L, "123456789012344"}, FormatCase{123456789012345.5L, "123456789012346"}));
 
-// The general format built from glibc's "%.14Le" digits: the reference the
-// printer must agree with character for character.
-std::string ReferenceGeneral(long double value, locale_t c)
-{
-    if (value == 0)
-        return "0";
-    char buffer[64];
-    const locale_t previous = uselocale(c);
-    std::snprintf(buffer, sizeof buffer, "%.14Le", value);
-    uselocale(previous);
-    std::string text = buffer;
-    const bool negative = text[0] == '-';
-    if (negative)
-        text.erase(0, 1);
-    const size_t e = text.find('e');
-    const int exponent = std::atoi(text.c_str() + e + 1);
-    std::string digits = text.substr(0, 1) + text.substr(2, e - 2);
-    while (digits.size() > 1 && digits.back() == '0')
-        digits.pop_back();
-
-    std::string out = negative ? "-" : "";
-    if (exponent >= 15 || exponent < -4) {
-        out += digits[0];
-        if (digits.size() > 1)
-            out += "," + digits.substr(1);
-        out += "E" + std::to_string(exponent);
-    } else if (exponent >= 0) {
-        const size_t integerCount = static_cast<size_t>(exponent) + 1;
-        if (digits.size() < integerCount)
-            digits.append(integerCount - digits.size(), '0');
-        out += digits.substr(0, integerCount);
-        if (digits.size() > integerCount)
-            out += "," + digits.substr(integerCount);
-    } else {
-        out += "0," + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
-    }
-    return out;
-}
-
 // Random extended values: a random 64-bit mantissa with its top bit set and a
 // binary exponent from the given range, with a random sign.
 long double RandomExtended(std::mt19937_64& random, int lowestExponent, int highestExponent)
@@ -103,12 +64,9 @@ long double RandomExtended(std::mt19937_64& random, int lowestExponent, int high
 
 class GeneralFormatAgainstGlibc : public ::testing::Test {
 protected:
-    void SetUp() override { m_c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr)); }
-    void TearDown() override { freelocale(m_c); }
-
     void ExpectAgreement(long double value)
     {
-        ASSERT_EQ(FloatToStrGeneral(value), ReferenceGeneral(value, m_c)) << "%La: " << Hex(value);
+        ASSERT_EQ(FloatToStrGeneral(value), testing::ReferenceGeneralFormat(value)) << "%La: " << Hex(value);
     }
 
     static std::string Hex(long double value)
@@ -118,7 +76,6 @@ protected:
         return buffer;
     }
 
-    locale_t m_c = static_cast<locale_t>(nullptr);
     std::mt19937_64 m_random{0xf0a7};
 };
 

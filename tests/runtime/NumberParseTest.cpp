@@ -149,16 +149,44 @@ TEST(NumberParse, RoundsHalfwayTextsToEven)
     EXPECT_EQ(TryParseExtended("18446744073709551617,0000000000001"), 18446744073709551618.0L);
 }
 
-TEST(SmallIntegerParse, ReadsOnlyOneOrTwoDigits)
+// Long runs of zeros and digits, far longer than the exact path or the digits
+// handed to the C library, still give the value of the text.
+TEST(NumberParse, ReadsLongFractionsAndZeroRunsToTheValueOfTheText)
 {
-    EXPECT_EQ(TryParseSmallInteger("0"), 0);
-    EXPECT_EQ(TryParseSmallInteger("7"), 7);
-    EXPECT_EQ(TryParseSmallInteger("09"), 9);
-    EXPECT_EQ(TryParseSmallInteger("99"), 99);
-    for (const char* refused : {"", "-", "-1", "+1", " 1", "1 ", "a", "123", ",", "1,"})
-        EXPECT_FALSE(TryParseSmallInteger(refused).has_value()) << '"' << refused << '"';
-    EXPECT_EQ(StrToIntStrict("42"), 42);
-    EXPECT_THROW(StrToIntStrict("-"), EConvertError);
+    const std::string zeros(100'000, '0');
+    // Leading and trailing zeros say nothing about the value.
+    EXPECT_EQ(TryParseExtended(zeros + "12," + zeros), 12.0L);
+    EXPECT_EQ(TryParseExtended("0," + zeros + "5e100001"), 5.0L);
+    EXPECT_EQ(TryParseExtended("5" + zeros + "e-100000"), 5.0L);
+    // A digit after a long run of zeros in the fraction: far below any
+    // extended value, it reads as zero, not as a power of ten it wrapped to.
+    EXPECT_EQ(TryParseExtended("0," + zeros + "1"), 0.0L);
+    EXPECT_EQ(TryParseExtended("-0," + zeros + "1"), -0.0L);
+    EXPECT_TRUE(std::signbit(*TryParseExtended("-0," + zeros + "1")));
+    EXPECT_EQ(TryParseExtended("1," + zeros + "1"), 1.0L);
+    // Long fractions round as strtold rounds the same digits.
+    const std::string pi = "3,14159265358979323846264338327950288419716939937510582097494459230781640628620899";
+    EXPECT_EQ(TryParseExtended(pi), 3.14159265358979323846264338327950288419716939937510582097494459230781640628620899L);
+    EXPECT_EQ(TryParseExtended("0,1000000000000000000000000000001"), 0.1L);
+    // Exponents beyond any range, written with many digits, overflow or vanish;
+    // leading zeros of an exponent count for nothing.
+    EXPECT_FALSE(TryParseExtended("1e" + std::string(50, '9')).has_value());
+    EXPECT_EQ(TryParseExtended("1e-" + std::string(50, '9')), 0.0L);
+    EXPECT_EQ(TryParseExtended(zeros + "1e-" + zeros + "5"), 1e-5L);
+}
+
+// 1 + 2^-64 lies exactly halfway between 1 and the next extended value 1 + 2^-63:
+// the text of exactly that value rounds to even (1), and any nonzero digit
+// after it, however far out, rounds up.
+TEST(NumberParse, RoundsAHalfwayValueByDigitsFarBehindIt)
+{
+    const std::string halfway = "1,0000000000000000000542101086242752217003726400434970855712890625";
+    const long double up = 1.0L + 0x1p-63L;
+    EXPECT_EQ(TryParseExtended(halfway), 1.0L);
+    EXPECT_EQ(TryParseExtended(halfway + "0001"), up);
+    EXPECT_EQ(TryParseExtended(halfway + std::string(50'000, '0') + "1"), up);
+    EXPECT_EQ(TryParseExtended(halfway + std::string(50'000, '0')), 1.0L);
+    EXPECT_EQ(TryParseExtended("-" + halfway + std::string(50'000, '0') + "1"), -up);
 }
 
 }  // namespace

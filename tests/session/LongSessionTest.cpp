@@ -6,14 +6,15 @@
 #include "delivery/ResultDialog.h"
 #include "platform/ui/Clipboard.h"
 #include "shell/TFMain.h"
+#include "tests/support/RecordingClipboard.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "tests/support/ScriptedResultDialog.h"
+#include "tests/support/TempDirectory.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QLineEdit>
 #include <QPixmapCache>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -59,43 +60,6 @@ size_t BytesInUse()
 #endif
 }
 
-// Picks "В буфер" every time and keeps only the last phrase.
-class ClipboardPicker : public ResultDialog {
-public:
-    int ShowModal(const std::string& phrase) override
-    {
-        m_shown = phrase.size();
-        return kResultToClipboard;
-    }
-    size_t m_shown = 0;
-};
-
-class LastTextClipboard : public Clipboard {
-public:
-    void SetText(const std::string& text) override
-    {
-        m_text = text;
-        ++m_changes;
-    }
-    std::string Text() override { return m_text; }
-    uint64_t ChangeCount() override { return m_changes; }
-    std::string m_text;
-    uint64_t m_changes = 0;
-};
-
-// A dialog script that answers no prompt and keeps no message: a warning
-// would be a failure of the amounts chosen below.
-class NoDialogs : public UserDialogs {
-public:
-    void ShowMessage(const std::string& text, const std::string&, MessageIcon) override { m_lastMessage = text; ++m_messages; }
-    std::string InputBox(const std::string&, const std::string&, const std::string& defaultText) override
-    {
-        return defaultText;
-    }
-    int m_messages = 0;
-    std::string m_lastMessage;
-};
-
 // Amounts of every size up to 12 characters, with and without kopecks.
 std::string AmountNumber(int i)
 {
@@ -129,18 +93,19 @@ void OpenAndCloseAboutBox(TFMain& window)
 
 TEST(LongSession, TenThousandConversionsGrowNeitherMemoryNorWidgets)
 {
-    QTemporaryDir directory;
-    ASSERT_TRUE(directory.isValid());
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(directory.path());
+    TempDirectory directory;
 
     UMainState state;
-    NoDialogs dialogs;
-    LastTextClipboard clipboard;
-    ClipboardPicker resultDialog;
+    // No prompt is answered, and a warning would be a failure of the amounts
+    // chosen; neither the clipboard nor the dialog keeps what it was given.
+    ScriptedDialogs dialogs;
+    RecordingClipboard clipboard;
+    clipboard.keepHistory = false;
+    ScriptedResultDialog resultDialog(kResultToClipboard);
+    resultDialog.keepPhrases = false;
     {
         TFMain window(state, dialogs, clipboard);
-        window.SetResultDialog(resultDialog);
+        window.Logic().SetResultDialog(resultDialog);
         window.show();
         QApplication::processEvents();
         auto* edit1 = window.findChild<QLineEdit*>("Edit1");
@@ -166,7 +131,7 @@ TEST(LongSession, TenThousandConversionsGrowNeitherMemoryNorWidgets)
             (button == buttons[0] ? edit1 : edit2)->setText(QString::fromStdString(amount));
             window.Button1Click(button);
             if (i % 3 == 0) {
-                ASSERT_EQ(clipboard.m_text, state.LastResultText) << "conversion " << i << " of " << amount;
+                ASSERT_EQ(clipboard.content, state.LastResultText) << "conversion " << i << " of " << amount;
                 ASSERT_EQ(edit1->text().toStdString(), state.RublesText);
             }
             if (i % kAboutEvery == 0)
@@ -175,7 +140,7 @@ TEST(LongSession, TenThousandConversionsGrowNeitherMemoryNorWidgets)
         QApplication::processEvents();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-        EXPECT_EQ(dialogs.m_messages, 0) << dialogs.m_lastMessage;
+        EXPECT_EQ(dialogs.messages.size(), 0u) << dialogs.messages.front().text;
         EXPECT_EQ(QApplication::topLevelWidgets().size(), topLevelAfterWarmUp) << "About boxes stay alive";
         EXPECT_EQ(QApplication::allWidgets().size(), widgetsAfterWarmUp);
         const size_t bytesAtEnd = BytesInUse();
@@ -185,18 +150,7 @@ TEST(LongSession, TenThousandConversionsGrowNeitherMemoryNorWidgets)
         RecordProperty("bytes_after_warm_up", std::to_string(bytesAfterWarmUp));
         RecordProperty("bytes_at_end", std::to_string(bytesAtEnd));
     }
-    QDir::setCurrent(previous);
 }
 
 }  // namespace
 }  // namespace velmora::testing
-
-int main(int argc, char** argv)
-{
-    ::testing::InitGoogleTest(&argc, argv);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    QApplication::setApplicationName("Velmora");
-    return RUN_ALL_TESTS();
-}

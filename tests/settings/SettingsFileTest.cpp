@@ -1,14 +1,19 @@
-#include "TempDirectory.h"
+#include "tests/support/TempDirectory.h"
 #include "settings/SettingsFile.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace velmora {
 namespace {
@@ -200,6 +205,88 @@ TEST_F(SettingsFileTest, OtherWorkingDirectoryIsNotSeen)
     EXPECT_EQ(ReadFile(kSettingsFileName), "20");
     EXPECT_EQ(ReadFile(m_dir.Path() / "elsewhere" / kSettingsFileName), "7");
 }
+
+// The real file system, with a chosen set of processes that run.
+class ProcessesRunning : public FileOps {
+public:
+    explicit ProcessesRunning(std::vector<long> pids) : m_pids(std::move(pids)) {}
+    bool ProcessRuns(long pid) override { return std::find(m_pids.begin(), m_pids.end(), pid) != m_pids.end(); }
+
+private:
+    std::vector<long> m_pids;
+};
+
+// Of the names that a save writes its temporary files under, those of
+// writers that no longer run go; any other name, and a directory, stay.
+TEST_F(SettingsFileTest, SaveRemovesTheTemporaryFilesOfWritersThatNoLongerRun)
+{
+    const std::vector<std::string> stale = {"Saved.dat.4243.0.tmp", "Saved.dat.4243.17.tmp", "Saved.dat.99999.3.tmp"};
+    const std::vector<std::string> kept = {"Saved.dat.4242.0.tmp",  "Saved.dat.4243.tmp",    "Saved.dat.04243.0.tmp",
+                                           "Saved.dat.4243.0.tmp~", "Saved.dat.4243.00.tmp", "Saved.dat.-4243.0.tmp",
+                                           "Saved.dat.4243.0.tmp.tmp", "Other.dat.4243.0.tmp",
+                                           "Saved.dat.99999999999.0.tmp"};
+    for (const std::string& name : stale)
+        WriteFile(name, "20");
+    for (const std::string& name : kept)
+        WriteFile(name, "20");
+    fs::create_directory("Saved.dat.4244.0.tmp");
+    ProcessesRunning files({4242});
+    SaveSettings(12.5f, m_dialogs, files);
+    EXPECT_TRUE(m_dialogs.messages.empty());
+    EXPECT_EQ(ReadFile(kSettingsFileName), "12.5");
+    std::vector<std::string> left = Leftovers(m_dir.Path());
+    std::sort(left.begin(), left.end());
+    std::vector<std::string> expected = kept;
+    expected.push_back("Saved.dat.4244.0.tmp");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(left, expected);
+}
+
+#ifndef _WIN32
+// A FIFO of that name counts as no file and keeps no load waiting for a
+// writer; a link to a file is read through.
+TEST_F(SettingsFileTest, FifoOfThatNameCountsAsNoFileAndALinkIsFollowed)
+{
+    ASSERT_EQ(::mkfifo(kSettingsFileName, 0600), 0);
+    float rate = 18.0f;
+    LoadSettings(rate, m_dialogs);
+    EXPECT_EQ(rate, 18.0f);
+    fs::remove(kSettingsFileName);
+    WriteFile("elsewhere.dat", "20");
+    fs::create_symlink("elsewhere.dat", kSettingsFileName);
+    LoadSettings(rate, m_dialogs);
+    EXPECT_EQ(rate, 20.0f);
+    EXPECT_TRUE(m_dialogs.messages.empty());
+}
+
+// A link of such a name is left alone, and so is what it points to.
+TEST_F(SettingsFileTest, SaveLeavesALinkNamedLikeAStaleTemporaryFile)
+{
+    WriteFile("target", "20");
+    fs::create_symlink("target", "Saved.dat.4243.0.tmp");
+    ProcessesRunning files({});
+    SaveSettings(12.5f, m_dialogs, files);
+    EXPECT_TRUE(fs::is_symlink("Saved.dat.4243.0.tmp"));
+    EXPECT_EQ(ReadFile("target"), "20");
+}
+
+// Only the permission bits pass to the new file: no set-user-id, set-group-id
+// or sticky bit.
+TEST_F(SettingsFileTest, NewFileTakesOnlyThePermissionBitsOfTheOld)
+{
+    for (const auto& [before, after] : {std::pair<fs::perms, fs::perms>{fs::perms(06755), fs::perms(0755)},
+                                        {fs::perms(01640), fs::perms(0640)}, {fs::perms(0604), fs::perms(0604)}}) {
+        WriteFile(kSettingsFileName, "20");
+        fs::permissions(kSettingsFileName, before);
+        if (fs::status(kSettingsFileName).permissions() != before)
+            GTEST_SKIP() << "this file system or user cannot set the bits " << std::oct << int(before);
+        SaveSettings(12.5f, m_dialogs);
+        EXPECT_EQ(fs::status(kSettingsFileName).permissions(), after) << std::oct << int(before);
+        fs::remove(kSettingsFileName);
+    }
+    EXPECT_TRUE(m_dialogs.messages.empty());
+}
+#endif
 
 struct WriteFailure {
     const char* name;

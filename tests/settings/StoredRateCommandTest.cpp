@@ -1,6 +1,6 @@
 // velmora-convert computes with the rate the window would load in the same
 // directory, and never writes the file.
-#include "TempDirectory.h"
+#include "tests/support/TempDirectory.h"
 
 #include <gtest/gtest.h>
 

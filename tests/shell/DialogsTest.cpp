@@ -1,12 +1,18 @@
-#include "ModalDriver.h"
 #include "ShellFixture.h"
+#include "delivery/dispatch/TForm1.h"
+#include "delivery/office/WordApplication.h"
+#include "platform/qt/DialogOwner.h"
 #include "platform/runtime/Exceptions.h"
+#include "platform/windows/NullWindowServices.h"
 #include "settings/RatePrompt.h"
 #include "shell/ErrorDisplay.h"
 #include "shell/QtClipboard.h"
 #include "shell/QtUserDialogs.h"
 #include "shell/StartUp.h"
 #include "shell/TAboutBox.h"
+#include "tests/support/FakeMainWindowView.h"
+#include "tests/support/ModalDriver.h"
+#include "wordmode/WordCommandMode.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -20,6 +26,8 @@
 #include <QPointer>
 #include <QTest>
 #include <QTranslator>
+#include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <optional>
@@ -239,6 +247,74 @@ TEST_F(MainWindowDialogs, AboutButtonOpensAFreshBoxEachTime)
     EXPECT_TRUE(boxes[1].isNull());
 }
 
+// Every dialog the window opens is owned by it and, while the window stays
+// on top, stays on top too, so that no window manager can put the window
+// over its own modal dialog.
+class DialogOwnership : public testing::ShellFixture {
+protected:
+    void OpenEveryDialog(bool onTop)
+    {
+        CreateWindow();
+        window->show();
+        SetMainWindowForDialogs(window.get());
+        if (onTop)
+            QTest::mouseClick(ToolButton("ToolButton1"), Qt::LeftButton);
+        ASSERT_EQ(window->IsStayOnTop(), onTop);
+
+        QtUserDialogs realDialogs;
+        TForm1 resultForm(window.get());
+        std::vector<std::string> seen;
+        auto checkOwner = [&, onTop](QWidget* modal) {
+            seen.push_back(modal->metaObject()->className());
+            EXPECT_EQ(modal->parentWidget(), window.get()) << seen.back();
+            EXPECT_EQ(modal->windowFlags().testFlag(Qt::WindowStaysOnTopHint), onTop) << seen.back();
+            ASSERT_NE(modal->windowHandle(), nullptr);
+            EXPECT_EQ(modal->windowHandle()->transientParent(), window->windowHandle()) << seen.back();
+            qobject_cast<QDialog*>(modal)->reject();
+        };
+        ModalDriver driver;
+        for (int i = 0; i < 5; ++i)
+            driver.Then(checkOwner);
+        realDialogs.ShowMessage("Нет загруженного документа MS Word.", "Ошибка", MessageIcon::Error);
+        realDialogs.InputBox("Установка НДС", "Введите НДС", "18");
+        QTest::mouseClick(ToolButton("About"), Qt::LeftButton);
+        RunHandler([] { throw Exception("Сбой"); });
+        resultForm.ShowModal("0,50 руб. (Ноль рублей, 50 коп.)");
+        EXPECT_TRUE(driver.AllStepsRan());
+        EXPECT_EQ(seen, (std::vector<std::string>{"QMessageBox", "QInputDialog", "velmora::TAboutBox", "QMessageBox",
+                                                  "velmora::TForm1"}));
+        SetMainWindowForDialogs(nullptr);
+    }
+};
+
+TEST_F(DialogOwnership, EveryDialogBelongsToTheWindow)
+{
+    OpenEveryDialog(false);
+}
+
+TEST_F(DialogOwnership, EveryDialogStaysAboveAWindowThatStaysOnTop)
+{
+    OpenEveryDialog(true);
+}
+
+TEST(DialogOwner, IsTheModalDialogInFrontElseTheShownMainWindow)
+{
+    QWidget mainWindow;
+    SetMainWindowForDialogs(&mainWindow);
+    EXPECT_EQ(DialogOwner(), nullptr) << "a hidden main window owns nothing";
+    mainWindow.show();
+    EXPECT_EQ(DialogOwner(), &mainWindow);
+    QDialog modal(&mainWindow);
+    QWidget* ownerWhileOpen = nullptr;
+    QTimer::singleShot(0, &modal, [&] {
+        ownerWhileOpen = DialogOwner();
+        modal.reject();
+    });
+    modal.exec();
+    EXPECT_EQ(ownerWhileOpen, &modal);
+    SetMainWindowForDialogs(nullptr);
+}
+
 TEST_F(MainWindowDialogs, SetNDSRunsTheRatePromptOnTheSharedRate)
 {
     CreateWindow();
@@ -309,23 +385,22 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(StartUpWordMode, WithoutAWordProcessorShowsItsErrorThenAborts)
 {
     testing::ScriptedDialogs dialogs;
+    testing::RecordingClipboard clipboard;
+    testing::FakeMainWindowView view;
+    UMainState state;
+    MainWindowLogic logic(view, state, dialogs, clipboard);
+    TWordApplication Word1(dialogs);
+    NullWindowServices windows;
+    WordCommandMode mode(state, logic, dialogs, clipboard, Word1, windows);
     int runs = 0;
-    struct NoHost : WordModeHost {
-        bool IsMainWindowVisible() const override { return false; }
-        void HideMainWindow() override {}
-        void SetEdit1Text(const std::string&) override {}
-        void ClickButton1() override {}
-        WindowId MainWindowId() const override { return 0; }
-        [[noreturn]] void ExitProcess(int) override { std::abort(); }
-    } host;
     const WordModeRunner runner = [&](WordModeHost&) {
         ++runs;
-        RunWordModeWithoutWordProcessor(dialogs);
+        mode.RunWordMode();
     };
-    RunWordModeIfAsked("W", host, runner);
+    RunWordModeIfAsked("W", logic, runner);
     EXPECT_EQ(runs, 0);
     try {
-        RunWordModeIfAsked("w", host, runner);
+        RunWordModeIfAsked("w", logic, runner);
         ADD_FAILURE() << "no abort";
     } catch (const EAbort& abort) {
         EXPECT_EQ(WithFullStop(abort.Message()), "Operation aborted.");
@@ -333,6 +408,7 @@ TEST(StartUpWordMode, WithoutAWordProcessorShowsItsErrorThenAborts)
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(dialogs.messages, (std::vector<testing::ScriptedDialogs::Message>{
                                     {"Нет загруженного документа MS Word.", "Ошибка", MessageIcon::Error}}));
+    EXPECT_TRUE(view.edit1Received.empty());
 }
 
 }  // namespace

@@ -149,7 +149,7 @@ TEST(OutgoingCallsUnderX, KeysWaitUntilTheCallHasReturned)
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     window.setFocus();
-    const auto services = CreateSystemWindowServices();
+    const auto services = CreateSystemWindowServices(WindowSystem::X11);
     // The keys reach the focused window while nothing blocks.
     services->SendKeyEvent(kVkEscape, KeyEventKind::Down);
     services->SendKeyEvent(kVkEscape, KeyEventKind::Up);

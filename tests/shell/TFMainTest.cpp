@@ -1,5 +1,4 @@
 #include "ShellFixture.h"
-#include "platform/runtime/Exceptions.h"
 
 #include <QAction>
 #include <QApplication>
@@ -137,33 +136,30 @@ TEST_F(ShellFixture, AnInvalidAmountBringsTheWarningAndNoDialog)
     EXPECT_EQ(state.LastResultText, "");
 }
 
-TEST_F(ShellFixture, WordModeFailureRunsAfterTheWarningAndItsAbortLeavesTheClick)
+// The "w" mode runs the window's own conversion; a failure comes back to it
+// after the warning, a success leaves the phrase without the dialog.
+TEST_F(ShellFixture, WordModeConversionReportsAFailureAfterTheWarningAndShowsNoDialog)
 {
     CreateWindow();
     state.WordMode = true;
-    int failures = 0;
-    window->SetWordModeConversionFailed([&] {
-        EXPECT_EQ(dialogs.messages.size(), 1u);
-        ++failures;
-        Abort();
-    });
-    window->SetEdit1Text("abc");
-    EXPECT_THROW(window->ClickButton1(), EAbort);
-    EXPECT_EQ(failures, 1);
+    window->Logic().SetEdit1Text("abc");
+    EXPECT_FALSE(window->Logic().ClickButton1());
+    EXPECT_EQ(dialogs.messages.size(), 1u);
 
-    window->SetEdit1Text("1234,5");
-    window->ClickButton1();
+    window->Logic().SetEdit1Text("1234,5");
+    EXPECT_TRUE(window->Logic().ClickButton1());
     EXPECT_TRUE(resultDialog.shown.empty());
     EXPECT_EQ(state.LastResultText, kPhrase1234);
-    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(Field("Edit1")->text().toStdString(), "1234");
+    EXPECT_EQ(dialogs.messages.size(), 1u);
 }
 
 TEST_F(ShellFixture, ClipboardCodePutsExactlyThePhrase)
 {
     CreateWindow();
     resultDialog.code = kResultToClipboard;
-    window->SetEdit1Text("1234,5");
-    window->ClickButton1();
+    window->Logic().SetEdit1Text("1234,5");
+    window->Logic().ClickButton1();
     EXPECT_EQ(clipboard.history, std::vector<std::string>{kPhrase1234});
     EXPECT_EQ(Field("Edit1")->text().toStdString(), "1234");
 }
@@ -180,8 +176,8 @@ TEST_P(WithoutOffice, OfficeCodesShowTheMissingDocumentErrorAndTheWholeRubles)
 {
     CreateWindow();
     resultDialog.code = GetParam().code;
-    window->SetEdit1Text("1234,5");
-    window->ClickButton1();
+    window->Logic().SetEdit1Text("1234,5");
+    window->Logic().ClickButton1();
     EXPECT_EQ(dialogs.messages,
               (std::vector<ScriptedDialogs::Message>{{GetParam().message, "Ошибка", MessageIcon::Error}}));
     EXPECT_EQ(Field("Edit1")->text().toStdString(), "1234");
@@ -213,7 +209,7 @@ TEST_F(ShellFixture, StayOnTopTogglesOnTheSameNativeWindow)
 {
     CreateWindow();
     QToolButton* pin = ToolButton("ToolButton1");
-    const WindowId before = window->MainWindowId();
+    const WindowId before = window->Logic().MainWindowId();
     const QImage upImage = QIcon(":/shell/pin-up.svg").pixmap(16).toImage();
     const QImage downImage = QIcon(":/shell/pin-down.svg").pixmap(16).toImage();
     ASSERT_FALSE(window->IsStayOnTop());
@@ -226,7 +222,7 @@ TEST_F(ShellFixture, StayOnTopTogglesOnTheSameNativeWindow)
     QTest::mouseClick(pin, Qt::LeftButton);
     EXPECT_FALSE(window->IsStayOnTop());
     EXPECT_EQ(pin->icon().pixmap(16).toImage(), upImage);
-    EXPECT_EQ(window->MainWindowId(), before);
+    EXPECT_EQ(window->Logic().MainWindowId(), before);
 }
 
 TEST_F(ShellFixture, EditActionsFollowTheFocusedFieldAndTheirMenuItems)

@@ -13,7 +13,8 @@ public:
     void SetText(const std::string& text) override
     {
         content = text;
-        history.push_back(text);
+        if (keepHistory)
+            history.push_back(text);
         ++changes;
     }
     std::string Text() override { return content; }
@@ -28,6 +29,8 @@ public:
 
     std::string content;
     std::vector<std::string> history;
+    // Off for long runs that must not grow.
+    bool keepHistory = true;
     uint64_t changes = 0;
 };
 

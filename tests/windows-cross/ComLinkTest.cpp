@@ -9,7 +9,7 @@
 #include "platform/automation/com/ComApartment.h"
 #include "platform/automation/com/ComRunningObjects.h"
 #include "platform/runtime/OleErrors.h"
-#include "platform/windows/RecordingWindowServices.h"
+#include "tests/support/RecordingWindowServices.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>

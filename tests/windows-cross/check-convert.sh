@@ -6,6 +6,13 @@ set -uo pipefail
 runner="$1"
 convert="$2"
 
+# Every check runs in an empty directory of its own: ctest runs the tests of
+# this folder side by side in one working directory, and the program reads
+# "Saved.dat" from there.
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+cd "$scratch" || exit 1
+
 failures=0
 check() {
   local expected="$1"
@@ -37,10 +44,7 @@ check "1 000,00 руб. (Одна тысяча рублей, 00 коп.)" 1e3
 check "" abc
 
 # The rate stored in "Saved.dat" of the current directory, which is only read.
-scratch="$(mktemp -d)"
-trap 'rm -rf "$scratch"' EXIT
-printf '20' >"$scratch/Saved.dat"
-cd "$scratch"
+printf '20' >Saved.dat
 check "100,00 руб., НДС- 20,00 руб., итого 120,00 руб. (Сто двадцать рублей, 00 коп.)" --mode price-without-vat 100
 [ "$(cat Saved.dat)" = "20" ] || { echo "Saved.dat was changed"; failures=$((failures + 1)); }
 

@@ -1,4 +1,4 @@
-#include "platform/windows/RecordingWindowServices.h"
+#include "tests/support/RecordingWindowServices.h"
 
 #include <gtest/gtest.h>
 

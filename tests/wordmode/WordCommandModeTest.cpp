@@ -3,19 +3,24 @@
 #include "conversion/ConversionMessages.h"
 #include "conversion/ConvertAmount.h"
 #include "platform/runtime/Exceptions.h"
-#include "platform/windows/RecordingWindowServices.h"
+#include "tests/support/RecordingWindowServices.h"
+#include "shell/MainWindowLogic.h"
+#include "tests/support/FakeMainWindowView.h"
 #include "tests/support/RecordingClipboard.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/office/FakeWord.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 
 namespace velmora {
 namespace {
 
+using testing::FakeMainWindowView;
 using testing::FakeWord;
+using testing::ProcessExit;
 using testing::RecordingClipboard;
 using testing::ScriptedDialogs;
 using Message = ScriptedDialogs::Message;
@@ -23,74 +28,42 @@ using Strings = std::vector<std::string>;
 
 constexpr WindowId kMain = 20, kWord = 30, kOtherWord = 40;
 
-struct ProcessExit {
-    int status;
-};
-
-// The main window as the mode sees it: Button1Click is the conversion in
-// "Прописью" with its warning and the word-mode failure path, then the
-// hand-over of the dispatch without a dialog.
-class FakeMainWindow : public WordModeHost {
+// Reports a finished conversion without leaving a phrase.
+class HostWithoutPhrase : public WordModeHost {
 public:
-    FakeMainWindow(UMainState& state, UserDialogs& dialogs) : m_state(state), m_dialogs(dialogs) {}
-
-    bool IsMainWindowVisible() const override { return visible; }
-    void HideMainWindow() override
+    explicit HostWithoutPhrase(WordModeHost& host) : m_host(host) {}
+    bool IsMainWindowVisible() const override { return m_host.IsMainWindowVisible(); }
+    void HideMainWindow() override { m_host.HideMainWindow(); }
+    void SetEdit1Text(const std::string& text) override { m_host.SetEdit1Text(text); }
+    bool ClickButton1() override { return true; }
+    WindowId MainWindowId() const override { return m_host.MainWindowId(); }
+    [[noreturn]] void ExitProcess(int status) override
     {
-        visible = false;
-        ++hides;
+        m_host.ExitProcess(status);
+        std::abort();
     }
-    void SetEdit1Text(const std::string& text) override
-    {
-        edit1 = text;
-        edit1Received.push_back(text);
-    }
-    void ClickButton1() override
-    {
-        ++clicks;
-        const ConversionOutcome outcome = ConvertAmount(ConversionMode::AmountInWords, edit1, "", m_state);
-        edit1 = outcome.edit1Text;
-        if (!outcome.Succeeded()) {
-            m_dialogs.ShowMessage(ConversionErrorMessage(outcome.error), kWarningCaption, MessageIcon::Warning);
-            if (m_state.WordMode && conversionFailed)
-                conversionFailed();
-            return;
-        }
-        m_state.LastResultText = m_state.ResultText;
-        edit1 = m_state.RublesText;
-        m_state.WordsText.clear();
-        m_state.ResultText.clear();
-    }
-    WindowId MainWindowId() const override { return kMain; }
-    [[noreturn]] void ExitProcess(int status) override { throw ProcessExit{status}; }
-
-    bool visible = false;
-    int hides = 0;
-    int clicks = 0;
-    std::string edit1;
-    std::vector<std::string> edit1Received;
-    std::function<void()> conversionFailed;
 
 private:
-    UMainState& m_state;
-    UserDialogs& m_dialogs;
+    WordModeHost& m_host;
 };
 
 class WordModeTest : public ::testing::Test {
 protected:
     WordModeTest()
     {
-        m_window.conversionFailed = [this] { m_mode.ConversionFailed(); };
+        m_view.windowId = kMain;
         m_windows.onEvent = [this](const std::string& event) { m_word.journal.push_back(event); };
         m_word.before = "Сумма: ";
         m_word.after = " по договору";
     }
 
     // The exit status, or -1 when the mode left by an error.
-    int Run()
+    int Run() { return Run(m_mode); }
+
+    static int Run(WordCommandMode& mode)
     {
         try {
-            m_mode.RunWordMode();
+            mode.RunWordMode();
         } catch (const ProcessExit& exit) {
             return exit.status;
         } catch (const EAbort&) {
@@ -108,7 +81,8 @@ protected:
     FakeWord m_word{&m_clipboard};
     UMainState m_state;
     ScriptedDialogs m_dialogs;
-    FakeMainWindow m_window{m_state, m_dialogs};
+    FakeMainWindowView m_view;
+    MainWindowLogic m_window{m_view, m_state, m_dialogs, m_clipboard};
     RecordingWindowServices m_windows{
         {{kMain, "Orlinex Velmora"}, {kWord, "Microsoft Word"}, {kOtherWord, "Microsoft Word"}}};
     TWordApplication Word1{m_dialogs};
@@ -119,13 +93,13 @@ TEST_F(WordModeTest, ReplacesTheSelectedAmountByThePhraseAndExits)
 {
     m_word.selected = "1 234,5";
     m_word.replaceSelection = false;
-    m_window.visible = true;
+    m_view.visible = true;
 
     EXPECT_EQ(Run(), 0);
 
     EXPECT_EQ(m_word.Document(),
               "Сумма: 1 234,50 руб. (Одна тысяча двести тридцать четыре рубля, 50 коп.) по договору");
-    EXPECT_EQ(m_window.hides, 1);
+    EXPECT_EQ(m_view.hides, 1);
     EXPECT_TRUE(m_state.WordMode);
     EXPECT_TRUE(m_dialogs.messages.empty());
     EXPECT_TRUE(m_word.replaceSelection);
@@ -142,15 +116,15 @@ TEST_F(WordModeTest, ReplacesTheSelectedAmountByThePhraseAndExits)
 TEST_F(WordModeTest, NoWordRunningShowsTheBoxThenAbortsWithoutTouchingAnything)
 {
     m_word.running = false;
-    m_window.visible = false;
+    m_view.visible = false;
 
     EXPECT_EQ(Run(), -1);
 
     EXPECT_EQ(m_dialogs.messages,
               (std::vector<Message>{{"Нет загруженного документа MS Word.", "Ошибка", MessageIcon::Error}}));
-    EXPECT_EQ(m_window.hides, 0);
+    EXPECT_EQ(m_view.hides, 0);
     EXPECT_TRUE(m_state.WordMode);
-    EXPECT_EQ(m_window.clicks, 0);
+    EXPECT_TRUE(m_view.edit1Received.empty());
     EXPECT_TRUE(m_word.calls.empty());
     EXPECT_TRUE(m_windows.closed.empty());
 }
@@ -184,7 +158,9 @@ TEST_P(WordModeSelection, OnlyBlanksAreRemoved)
     m_word.selected = GetParam().selected;
 
     EXPECT_EQ(Run(), 0);
-    EXPECT_EQ(m_window.edit1Received, Strings{GetParam().edit1});
+    // The amount taken from Word, then what the conversion left there.
+    ASSERT_FALSE(m_view.edit1Received.empty());
+    EXPECT_EQ(m_view.edit1Received.front(), GetParam().edit1);
     EXPECT_EQ(m_windows.closed.size(), GetParam().valid ? 1u : 2u);
     if (GetParam().valid) {
         EXPECT_TRUE(m_dialogs.messages.empty());
@@ -303,12 +279,13 @@ TEST_F(WordModeTest, NothingCutTypesNothingBackAndUndoesNothing)
     EXPECT_EQ(m_windows.closed.size(), 2u);
 }
 
-TEST_F(WordModeTest, WindowWithoutTheFailurePathStillTypesNothing)
+TEST_F(WordModeTest, ConversionWithoutAPhraseTakesTheFailurePath)
 {
-    m_window.conversionFailed = nullptr;
+    HostWithoutPhrase host(m_window);
+    WordCommandMode mode{m_state, host, m_dialogs, m_clipboard, Word1, m_windows};
     m_word.selected = "abc";
 
-    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(Run(mode), 0);
 
     EXPECT_EQ(m_word.Document(), "Сумма: abc по договору");
     EXPECT_EQ(Count("Application.Quit"), 1u);

@@ -6,6 +6,7 @@
 #include "platform/automation/RunningObjectTable.h"
 
 #include <com/sun/star/frame/XController.hpp>
+#include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
 #include <com/sun/star/table/XCellRange.hpp>
 #include <com/sun/star/uno/RuntimeException.hpp>
 #include <com/sun/star/view/XSelectionSupplier.hpp>
@@ -31,12 +32,22 @@ std::vector<DispatchMember> Members()
     };
 }
 
+bool IsSpreadsheet(const Reference<css::frame::XModel>& document)
+{
+    return Reference<css::sheet::XSpreadsheetDocument>(document, UNO_QUERY).is();
+}
+
 }  // namespace
 
-CalcApplication::CalcApplication(Reference<css::frame::XDesktop> desktop, Reference<css::frame::XModel> document)
-    : OfficeApplication(Members(), kExcelApplicationIid, kExcelEventsIid, std::move(desktop), 0),
+CalcApplication::CalcApplication(std::shared_ptr<OfficeLink> link, Reference<css::frame::XModel> document)
+    : OfficeApplication(Members(), kExcelApplicationIid, kExcelEventsIid, std::move(link), 0, IsSpreadsheet),
       m_document(std::move(document))
 {
+}
+
+bool CalcApplication::WaitsOnUser(DispId id) const
+{
+    return id == kQuit;
 }
 
 HResult CalcApplication::InvokeMember(DispId id, InvokeKind /*kind*/, const std::vector<Variant>& args,
@@ -45,7 +56,7 @@ HResult CalcApplication::InvokeMember(DispId id, InvokeKind /*kind*/, const std:
     switch (id) {
     case kActiveCell:
         if (result != nullptr)
-            *result = Variant::FromObject(std::make_shared<CalcCell>(ActiveCell()));
+            *result = Variant::FromObject(std::make_shared<CalcCell>(Link(), ActiveCell()));
         return kOk;
     case kQuit:
         return Quit(args);

@@ -11,10 +11,10 @@ namespace velmora::libreoffice {
 // ActiveCell, Quit, and Hwnd (the X window the document is shown in).
 class CalcApplication : public OfficeApplication {
 public:
-    CalcApplication(css::uno::Reference<css::frame::XDesktop> desktop,
-                    css::uno::Reference<css::frame::XModel> document);
+    CalcApplication(std::shared_ptr<OfficeLink> link, css::uno::Reference<css::frame::XModel> document);
 
 protected:
+    bool WaitsOnUser(automation::DispId id) const override;
     automation::HResult InvokeMember(automation::DispId id, automation::InvokeKind kind,
                                      const std::vector<automation::Variant>& args,
                                      automation::Variant* result) override;

@@ -14,8 +14,9 @@ constexpr DispId kFormulaR1C1 = 264;
 
 }  // namespace
 
-CalcCell::CalcCell(css::uno::Reference<css::table::XCell> cell)
-    : DispatchObject({{u"FormulaR1C1", kFormulaR1C1, MemberKind::WriteOnlyProperty}}), m_cell(std::move(cell))
+CalcCell::CalcCell(std::shared_ptr<OfficeLink> link, css::uno::Reference<css::table::XCell> cell)
+    : DispatchObject({{u"FormulaR1C1", kFormulaR1C1, MemberKind::WriteOnlyProperty}}, {}, {}, std::move(link)),
+      m_cell(std::move(cell))
 {
 }
 

@@ -10,7 +10,7 @@ namespace velmora::libreoffice {
 // FormulaR1C1 (dispatch id 264).
 class CalcCell : public DispatchObject {
 public:
-    explicit CalcCell(css::uno::Reference<css::table::XCell> cell);
+    CalcCell(std::shared_ptr<OfficeLink> link, css::uno::Reference<css::table::XCell> cell);
 
 protected:
     automation::HResult InvokeMember(automation::DispId id, automation::InvokeKind kind,

@@ -53,8 +53,12 @@ bool KindAllows(MemberKind member, InvokeKind call)
 
 }  // namespace
 
-DispatchObject::DispatchObject(std::vector<DispatchMember> members, Guid interfaceIid, Guid eventsIid)
-    : m_members(std::move(members)), m_interfaceIid(std::move(interfaceIid)), m_eventsIid(std::move(eventsIid))
+DispatchObject::DispatchObject(std::vector<DispatchMember> members, Guid interfaceIid, Guid eventsIid,
+                               std::shared_ptr<OfficeLink> link)
+    : m_members(std::move(members)),
+      m_link(std::move(link)),
+      m_interfaceIid(std::move(interfaceIid)),
+      m_eventsIid(std::move(eventsIid))
 {
 }
 
@@ -95,6 +99,9 @@ HResult DispatchObject::Invoke(DispId id, InvokeKind kind, LocaleId /*locale*/, 
     // runs so that our windows keep painting meanwhile.
     HResult code = kOk;
     try {
+        std::unique_ptr<CallDeadline> deadline;
+        if (m_link && !WaitsOnUser(id))
+            deadline = m_link->Deadline();
         RunOutgoingCall([&] { code = InvokeMember(id, kind, args, result); });
     } catch (...) {
         return ResultOfCurrentException();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "OfficeLink.h"
 #include "platform/automation/AutomationObject.h"
 
 #include <cstdint>
@@ -23,7 +24,8 @@ struct DispatchMember {
 // are found without regard to ASCII case, the kind of call and the put's
 // named argument are checked before the member runs, the member runs as an
 // outgoing call (RunOutgoingCall), and an exception from the office becomes
-// the result code of the call.
+// the result code of the call. An object of an office link runs each member
+// under the link's call limit, unless the member waits on the user.
 class DispatchObject : public automation::AutomationObject, public std::enable_shared_from_this<DispatchObject> {
 public:
     automation::HResult QueryInterface(const automation::Guid& iid,
@@ -40,7 +42,13 @@ protected:
     // interfaceIid and eventsIid are empty for objects that only answer
     // IDispatch and have no events.
     DispatchObject(std::vector<DispatchMember> members, automation::Guid interfaceIid = {},
-                   automation::Guid eventsIid = {});
+                   automation::Guid eventsIid = {}, std::shared_ptr<OfficeLink> link = nullptr);
+
+    // Whether the member may wait on the user in the office, and so runs
+    // without the call limit (it then limits its other calls itself).
+    virtual bool WaitsOnUser(automation::DispId /*id*/) const { return false; }
+
+    const std::shared_ptr<OfficeLink>& Link() const { return m_link; }
 
     // Runs a member whose id and kind of call were checked. For a put, args
     // holds the one value. May throw the office's exceptions.
@@ -55,6 +63,7 @@ private:
                                   const std::vector<automation::DispId>& namedArgs) const;
 
     std::vector<DispatchMember> m_members;
+    std::shared_ptr<OfficeLink> m_link;
     automation::Guid m_interfaceIid;
     automation::Guid m_eventsIid;
     std::set<uint32_t> m_subscriptions;

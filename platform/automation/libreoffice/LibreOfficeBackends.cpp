@@ -21,8 +21,10 @@ namespace {
 // The document the user works in, when it is of the wanted kind (a text
 // document for Writer, a spreadsheet for Calc).
 template <typename DocumentInterface>
-Reference<css::frame::XModel> CurrentDocument(const Reference<css::frame::XDesktop>& desktop)
+Reference<css::frame::XModel> CurrentDocument(OfficeLink& link)
 {
+    const std::unique_ptr<CallDeadline> deadline = link.Deadline();
+    const Reference<css::frame::XDesktop>& desktop = link.Desktop();
     Reference<css::lang::XComponent> current = desktop->getCurrentComponent();
     if (!Reference<DocumentInterface>(current, UNO_QUERY).is())
         return {};
@@ -37,13 +39,13 @@ HResult Attach(const OfficeEndpoint& endpoint, std::shared_ptr<AutomationObject>
 {
     out.reset();
     try {
-        Reference<css::frame::XDesktop> desktop = AttachToDesktop(endpoint);
-        if (!desktop.is())
+        std::shared_ptr<OfficeLink> link = AttachToOffice(endpoint);
+        if (link == nullptr)
             return kUnavailable;
-        Reference<css::frame::XModel> document = CurrentDocument<DocumentInterface>(desktop);
+        Reference<css::frame::XModel> document = CurrentDocument<DocumentInterface>(*link);
         if (!document.is())
             return kUnavailable;
-        out = make(desktop, document);
+        out = make(link, document);
         return kOk;
     } catch (const css::uno::Exception&) {
         return kUnavailable;
@@ -61,13 +63,13 @@ void RegisterLibreOfficeBackends(Clipboard& clipboard, const OfficeEndpoint& end
 {
     RunningObjectTable& table = RunningObjectTable::Instance();
     table.Register(kWordApplicationClassId, [endpoint, &clipboard](std::shared_ptr<AutomationObject>& out) {
-        return Attach<css::text::XTextDocument>(endpoint, out, [&clipboard](auto desktop, auto document) {
-            return std::make_shared<WriterApplication>(desktop, document, clipboard);
+        return Attach<css::text::XTextDocument>(endpoint, out, [&clipboard](auto link, auto document) {
+            return std::make_shared<WriterApplication>(link, document, clipboard);
         });
     });
     table.Register(kExcelApplicationClassId, [endpoint](std::shared_ptr<AutomationObject>& out) {
-        return Attach<css::sheet::XSpreadsheetDocument>(endpoint, out, [](auto desktop, auto document) {
-            return std::make_shared<CalcApplication>(desktop, document);
+        return Attach<css::sheet::XSpreadsheetDocument>(endpoint, out, [](auto link, auto document) {
+            return std::make_shared<CalcApplication>(link, document);
         });
     });
 }

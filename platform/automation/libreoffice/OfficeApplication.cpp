@@ -5,10 +5,11 @@ namespace velmora::libreoffice {
 using namespace automation;
 
 OfficeApplication::OfficeApplication(std::vector<DispatchMember> members, Guid interfaceIid, Guid eventsIid,
-                                     css::uno::Reference<css::frame::XDesktop> desktop, std::size_t maxQuitArgs)
-    : DispatchObject(std::move(members), std::move(interfaceIid), std::move(eventsIid)),
-      m_desktop(std::move(desktop)),
-      m_maxQuitArgs(maxQuitArgs)
+                                     std::shared_ptr<OfficeLink> link, std::size_t maxQuitArgs,
+                                     DocumentKind ownKind)
+    : DispatchObject(std::move(members), std::move(interfaceIid), std::move(eventsIid), std::move(link)),
+      m_maxQuitArgs(maxQuitArgs),
+      m_ownKind(std::move(ownKind))
 {
 }
 
@@ -16,7 +17,13 @@ HResult OfficeApplication::Quit(const std::vector<Variant>& args)
 {
     if (args.size() > m_maxQuitArgs)
         return kBadParamCount;
-    return m_desktop->terminate() ? kOk : kDispException;
+    OfficeLink& link = *Link();
+    if (!CloseDocumentsOfKind(link, m_ownKind))
+        return kDispException;
+    if (AnyDocumentLeft(link))
+        return kOk;
+    // The office asks once more about any document that came meanwhile.
+    return link.Desktop()->terminate() ? kOk : kDispException;
 }
 
 }  // namespace velmora::libreoffice

@@ -1,15 +1,18 @@
 #pragma once
 
 #include "OfficeEndpoint.h"
+#include "OfficeLink.h"
 
-#include <com/sun/star/frame/XDesktop.hpp>
+#include <memory>
 
 namespace velmora::libreoffice {
 
-// The desktop of the office listening on the endpoint's pipe. When nothing
-// listens there but an instance with the endpoint's profile runs, that
-// instance is asked to listen and the pipe is tried again for a few seconds.
-// Null when no office can be reached; no office is ever started.
-css::uno::Reference<css::frame::XDesktop> AttachToDesktop(const OfficeEndpoint& endpoint);
+// The link to the office listening on the endpoint's pipe. When nothing
+// listens there, each running office the endpoint accepts, on whatever
+// profile, is asked in turn to listen, until one answers. A socket on the
+// pipe's path that is not the user's own, or that others may open, is never
+// connected to. Null when no office can be reached; no office is ever
+// started.
+std::shared_ptr<OfficeLink> AttachToOffice(const OfficeEndpoint& endpoint);
 
 }  // namespace velmora::libreoffice

@@ -1,18 +1,21 @@
 #pragma once
 
+#include "RunningOffice.h"
+
+#include <functional>
 #include <string>
 
 namespace velmora::libreoffice {
 
 // Where the backend looks for the office. The program always uses the
-// defaults; the integration tests point it at an office of their own.
+// defaults; the integration tests point it at a pipe of their own and at
+// their own offices only.
 struct OfficeEndpoint {
     // The UNO pipe, a local socket that only its owner can open.
     std::string pipeName = "velmora";
-    // The user profile of the instance that may be asked to listen on the
-    // pipe, as the file URL given to -env:UserInstallation; empty for the
-    // user's default profile.
-    std::string userInstallation;
+    // Which of the running offices may be asked to listen on the pipe; unset
+    // for every one.
+    std::function<bool(const OfficeProcess&)> acceptsOffice;
 };
 
 }  // namespace velmora::libreoffice

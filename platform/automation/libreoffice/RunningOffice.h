@@ -1,9 +1,8 @@
 #pragma once
 
-#include "OfficeEndpoint.h"
-
-#include <optional>
 #include <string>
+#include <sys/types.h>
+#include <vector>
 
 namespace velmora::libreoffice {
 
@@ -11,15 +10,35 @@ namespace velmora::libreoffice {
 // or it might settle on another profile than the running instance.
 inline constexpr const char* kUreBootstrapVariable = "URE_BOOTSTRAP";
 
-// The program directory of an office process of this user that runs with the
-// profile (the -env:UserInstallation URL; empty for the default profile).
-std::optional<std::string> FindRunningOffice(const std::string& userInstallation);
+// A running office instance (soffice.bin) of this user, as its /proc entry
+// tells it.
+struct OfficeProcess {
+    pid_t pid = 0;
+    // The process's start time in clock ticks after boot: with the pid, it
+    // names the process even after the pid is reused.
+    unsigned long long startTime = 0;
+    std::string programDir;
+    // The -env:UserInstallation argument it runs with, empty for none.
+    std::string profileArgument;
+    // The variables of its environment that choose the default profile
+    // ("HOME=...", "XDG_CONFIG_HOME=...", "UserInstallation=..."), as set.
+    std::vector<std::string> profileEnvironment;
+};
 
-// Asks the running instance, through the office's own launcher, to listen on
-// the endpoint's pipe. The launcher hands its arguments to the instance that
-// runs with the same profile and ends. Should that instance end just before,
-// the launcher starts a new office instead; nothing can close that gap from
-// outside. False when the launcher could not be run or failed.
-bool AskOfficeToListen(const std::string& programDir, const OfficeEndpoint& endpoint);
+// Every office instance of this user on the display Velmora runs on (the
+// same DISPLAY and WAYLAND_DISPLAY, or none of either), whatever its profile.
+std::vector<OfficeProcess> FindRunningOffices();
+
+// Whether that very process still runs.
+bool StillRunning(const OfficeProcess& office);
+
+// Asks the running instance to listen on the pipe, through the office's own
+// launcher given the instance's profile, which hands its arguments to the
+// instance on that profile and ends. The request goes only while the instance
+// runs. Should the instance end in the moment before, the launcher would start
+// a new office: one that appears in the launcher's session, or a launcher
+// still running when the hand-over should long be done, is ended again at
+// once (it holds no documents). True when the launcher handed the request on.
+bool AskOfficeToListen(const OfficeProcess& office, const std::string& pipeName);
 
 }  // namespace velmora::libreoffice

@@ -6,6 +6,7 @@
 #include "platform/automation/RunningObjectTable.h"
 
 #include <com/sun/star/frame/XController.hpp>
+#include <com/sun/star/text/XTextDocument.hpp>
 #include <com/sun/star/text/XTextViewCursorSupplier.hpp>
 
 namespace velmora::libreoffice {
@@ -29,14 +30,25 @@ std::vector<DispatchMember> Members()
 // Word's Quit takes SaveChanges, OriginalFormat and RouteDocument.
 constexpr std::size_t kQuitArguments = 3;
 
+bool IsTextDocument(const css::uno::Reference<css::frame::XModel>& document)
+{
+    return css::uno::Reference<css::text::XTextDocument>(document, css::uno::UNO_QUERY).is();
+}
+
 }  // namespace
 
-WriterApplication::WriterApplication(css::uno::Reference<css::frame::XDesktop> desktop,
-                                     css::uno::Reference<css::frame::XModel> document, Clipboard& clipboard)
-    : OfficeApplication(Members(), kWordApplicationIid, kWordEventsIid, std::move(desktop), kQuitArguments),
+WriterApplication::WriterApplication(std::shared_ptr<OfficeLink> link, css::uno::Reference<css::frame::XModel> document,
+                                     Clipboard& clipboard)
+    : OfficeApplication(Members(), kWordApplicationIid, kWordEventsIid, std::move(link), kQuitArguments,
+                        IsTextDocument),
       m_document(std::move(document)),
       m_clipboard(clipboard)
 {
+}
+
+bool WriterApplication::WaitsOnUser(DispId id) const
+{
+    return id == kQuit;
 }
 
 HResult WriterApplication::InvokeMember(DispId id, InvokeKind /*kind*/, const std::vector<Variant>& args,
@@ -67,7 +79,7 @@ std::shared_ptr<AutomationObject> WriterApplication::Selection() const
     css::uno::Reference<css::text::XTextViewCursorSupplier> view(m_document->getCurrentController(),
                                                                  css::uno::UNO_QUERY_THROW);
     css::uno::Reference<css::text::XTextViewCursor> cursor(view->getViewCursor(), css::uno::UNO_SET_THROW);
-    return std::make_shared<WriterSelection>(cursor, m_clipboard);
+    return std::make_shared<WriterSelection>(Link(), cursor, m_clipboard);
 }
 
 }  // namespace velmora::libreoffice

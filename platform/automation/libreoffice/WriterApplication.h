@@ -11,10 +11,11 @@ namespace velmora::libreoffice {
 // Selection (the view cursor), Options, ActiveDocument and Quit.
 class WriterApplication : public OfficeApplication {
 public:
-    WriterApplication(css::uno::Reference<css::frame::XDesktop> desktop,
-                      css::uno::Reference<css::frame::XModel> document, Clipboard& clipboard);
+    WriterApplication(std::shared_ptr<OfficeLink> link, css::uno::Reference<css::frame::XModel> document,
+                      Clipboard& clipboard);
 
 protected:
+    bool WaitsOnUser(automation::DispId id) const override;
     automation::HResult InvokeMember(automation::DispId id, automation::InvokeKind kind,
                                      const std::vector<automation::Variant>& args,
                                      automation::Variant* result) override;

@@ -11,7 +11,8 @@ namespace velmora::libreoffice {
 // TypeText.
 class WriterSelection : public DispatchObject {
 public:
-    WriterSelection(css::uno::Reference<css::text::XTextViewCursor> cursor, Clipboard& clipboard);
+    WriterSelection(std::shared_ptr<OfficeLink> link, css::uno::Reference<css::text::XTextViewCursor> cursor,
+                    Clipboard& clipboard);
 
 protected:
     automation::HResult InvokeMember(automation::DispId id, automation::InvokeKind kind,

@@ -1,0 +1,172 @@
+#include "MainWindowLogic.h"
+
+#include "ConversionButtons.h"
+#include "conversion/ConversionMessages.h"
+#include "conversion/ConvertAmount.h"
+#include "delivery/ResultDispatch.h"
+#include "settings/RatePrompt.h"
+#include "settings/SettingsFile.h"
+
+#include <cstdlib>
+#include <optional>
+#include <stdexcept>
+
+namespace velmora {
+namespace {
+
+// Stands in for the result dialog where none is set; the "w" mode never
+// shows it.
+class NoResultDialog : public ResultDialog {
+public:
+    int ShowModal(const std::string&) override { throw std::logic_error("the result dialog is not set"); }
+};
+
+NoResultDialog g_noResultDialog;
+
+// The key filter's verdict on one typed character (a byte of UTF-8 text):
+// the character the field takes, or none. Every byte of a character beyond
+// ASCII is refused, so such a character goes as a whole.
+std::optional<char> FilterTypedCharacter(char typed)
+{
+    if (typed == '.')
+        return ',';
+    if (typed == ',' || typed == '\b' || (typed >= '0' && typed <= '9'))
+        return typed;
+    return std::nullopt;
+}
+
+}  // namespace
+
+MainWindowLogic::MainWindowLogic(MainWindowView& view, UMainState& state, UserDialogs& dialogs, Clipboard& clipboard)
+    : m_view(view),
+      m_state(state),
+      m_dialogs(dialogs),
+      m_clipboard(clipboard),
+      m_edit1(view),
+      m_noOffice(dialogs),
+      m_deliveries(&m_noOffice)
+{
+}
+
+void MainWindowLogic::SetResultDialog(ResultDialog& dialog)
+{
+    m_resultDialog = &dialog;
+}
+
+void MainWindowLogic::SetOfficeDeliveries(OfficeDeliveries& deliveries)
+{
+    m_deliveries = &deliveries;
+}
+
+void MainWindowLogic::SetWindowServices(WindowServices* services)
+{
+    m_windowServices = services;
+}
+
+bool MainWindowLogic::Button1Click(std::string_view Sender)
+{
+    const auto mode = ConversionModeForButton(Sender);
+    if (!mode)
+        return false;
+    const ConversionOutcome outcome =
+        ConvertAmount(*mode, m_edit1.Text(), m_view.FieldText(AmountField::Edit2), m_state);
+    m_edit1.SetText(outcome.edit1Text);
+    if (!outcome.Succeeded()) {
+        m_dialogs.ShowMessage(ConversionErrorMessage(outcome.error), kWarningCaption, MessageIcon::Warning);
+        return false;
+    }
+    if (!m_resultDialog && !m_state.WordMode)
+        throw std::logic_error("the result dialog is not set");
+    DispatchContext context{m_state, m_edit1, m_resultDialog ? *m_resultDialog : g_noResultDialog, *m_deliveries,
+                            m_clipboard};
+    DispatchResult(context);
+    return true;
+}
+
+void MainWindowLogic::SetNDSClick()
+{
+    RunRatePrompt(m_state.NDSRate, m_dialogs);
+}
+
+void MainWindowLogic::FormClose()
+{
+    SaveSettings(m_state.NDSRate, m_dialogs);
+}
+
+void MainWindowLogic::FormCreate()
+{
+    LoadSettings(m_state.NDSRate, m_dialogs);
+}
+
+std::string MainWindowLogic::Edit1KeyPress(std::string_view typed)
+{
+    std::string accepted;
+    bool refused = false;
+    for (char c : typed) {
+        if (const auto taken = FilterTypedCharacter(c))
+            accepted += *taken;
+        else
+            refused = true;
+    }
+    if (refused)
+        Beep();
+    return accepted;
+}
+
+void MainWindowLogic::ToolButton1Click(bool down)
+{
+    m_view.ShowToolButton1Image(down ? kOnTopOnImage : kOnTopOffImage);
+    m_view.SetStayOnTop(down);
+}
+
+void MainWindowLogic::PageControl1Change(int index)
+{
+    if (index == 0) {
+        m_view.SetFieldText(AmountField::Edit1, m_view.FieldText(AmountField::Edit2));
+        m_view.FocusField(AmountField::Edit1);
+    } else if (index == 1) {
+        m_view.SetFieldText(AmountField::Edit2, m_view.FieldText(AmountField::Edit1));
+        m_view.FocusField(AmountField::Edit2);
+    }
+}
+
+void MainWindowLogic::Beep()
+{
+    if (m_windowServices)
+        m_windowServices->Beep();
+    else
+        m_view.Beep();
+}
+
+bool MainWindowLogic::IsMainWindowVisible() const
+{
+    return m_view.IsWindowVisible();
+}
+
+void MainWindowLogic::HideMainWindow()
+{
+    m_view.HideWindow();
+}
+
+void MainWindowLogic::SetEdit1Text(const std::string& text)
+{
+    m_edit1.SetText(text);
+}
+
+bool MainWindowLogic::ClickButton1()
+{
+    return Button1Click("Button1");
+}
+
+WindowId MainWindowLogic::MainWindowId() const
+{
+    return m_view.NativeWindowId();
+}
+
+void MainWindowLogic::ExitProcess(int status)
+{
+    m_view.ExitProcess(status);
+    std::abort();  // the view's ExitProcess does not come back
+}
+
+}  // namespace velmora

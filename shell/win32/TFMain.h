@@ -1,0 +1,82 @@
+#pragma once
+
+#include "shell/MainWindowLogic.h"
+#include "shell/MainWindowView.h"
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <string>
+
+namespace velmora::win32 {
+
+// The main window "Orlinex Velmora" of the dialog resource IDD_TFMAIN, a
+// modeless dialog: the page control with the two amount fields and the
+// three conversion buttons, the tool bar, the fields' context menu. A thin
+// view: its window procedure turns the controls' messages into calls of
+// MainWindowLogic, which the Qt window shares.
+class TFMain : private MainWindowView {
+public:
+    // Creates the window, hidden, and reads "Saved.dat" (FormCreate).
+    TFMain(UMainState& state, UserDialogs& dialogs, Clipboard& clipboard);
+    ~TFMain() override;
+    TFMain(const TFMain&) = delete;
+    TFMain& operator=(const TFMain&) = delete;
+
+    MainWindowLogic& Logic() { return m_logic; }
+    HWND Handle() const { return m_window; }
+
+    void Show();
+    // The dialog's keyboard handling (Tab, Enter, Esc, access keys) for a
+    // message of the application's loop; true when it took the message.
+    bool TranslateDialogMessage(MSG& message);
+
+private:
+    // MainWindowView
+    std::string FieldText(AmountField field) const override;
+    void SetFieldText(AmountField field, const std::string& text) override;
+    void FocusField(AmountField field) override;
+    void Beep() override;
+    void ShowToolButton1Image(int image) override;
+    void SetStayOnTop(bool on) override;
+    bool IsWindowVisible() const override;
+    void HideWindow() override;
+    WindowId NativeWindowId() const override;
+    [[noreturn]] void ExitProcess(int status) override;
+
+    static INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK AmountFieldProc(HWND field, UINT message, WPARAM wParam, LPARAM lParam,
+                                            UINT_PTR subclassId, DWORD_PTR self);
+    static LRESULT CALLBACK PageControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam,
+                                            UINT_PTR subclassId, DWORD_PTR self);
+
+    INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    void SetUpWindow();
+    void SetUpFonts();
+    void SetUpPages();
+    void SetUpToolBar();
+    void SetUpToolTips();
+    void SetUpAmountField(HWND field);
+    void OnCommand(int id, int code);
+    INT_PTR OnNotify(const NMHDR& header);
+    void ShowPage(int index);
+    bool FilterTypedCharacter(HWND field, wchar_t typed);
+    void ShowFieldMenu(HWND field, POINT where);
+    HWND Field(AmountField field) const;
+    HWND Control(int id) const { return GetDlgItem(m_window, id); }
+
+    MainWindowLogic m_logic;
+    HWND m_window = nullptr;
+    HWND m_toolBar = nullptr;
+    HWND m_toolTips = nullptr;
+    HFONT m_boldFont = nullptr;
+    HFONT m_labelFont = nullptr;
+    HFONT m_edit2Font = nullptr;
+    // ImageList1: copy, cut, paste, undo. ImageList2: on top off, on top on, VAT, about.
+    HICON m_imageList1[4] = {};
+    HIMAGELIST m_imageList2 = nullptr;
+    wchar_t m_highSurrogate = 0;
+};
+
+}  // namespace velmora::win32

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/automation/libreoffice/OfficeEndpoint.h"
+
+#include <string>
+
+namespace velmora::testing {
+
+// The backend's endpoint for a test: the test's own pipe, and only the offices
+// that run on the test's profile (the file URL) may be asked to listen, never
+// an office of another test that runs at the same time.
+inline libreoffice::OfficeEndpoint TestEndpoint(const std::string& pipeName, const std::string& profileUrl)
+{
+    const std::string argument = "-env:UserInstallation=" + profileUrl;
+    return {pipeName, [argument](const libreoffice::OfficeProcess& office) {
+                return office.profileArgument == argument;
+            }};
+}
+
+}  // namespace velmora::testing

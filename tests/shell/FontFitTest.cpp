@@ -1,0 +1,202 @@
+#include "tests/support/ModalDriver.h"
+#include "ShellFixture.h"
+#include "conversion/ConvertAmount.h"
+#include "delivery/dispatch/TForm1.h"
+#include "shell/TAboutBox.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace velmora {
+namespace {
+
+using testing::ModalDriver;
+
+// Every text of the forms shows whole in each sans-serif family a Linux
+// desktop may give, at the forms' own point sizes: each label, push button,
+// amount field and tab is measured with its font's metrics against the room
+// the widget has for it.
+struct SansSerif {
+    const char* family;
+    // Wider than the family itself: every letter spaced out by this much.
+    int spacingPercent = 100;
+    friend void PrintTo(const SansSerif& font, std::ostream* out)
+    {
+        *out << font.family << " " << font.spacingPercent << "%";
+    }
+};
+
+class FontFit : public testing::ShellFixture, public ::testing::WithParamInterface<SansSerif> {
+protected:
+    void SetUp() override
+    {
+        testing::ShellFixture::SetUp();
+        m_previousFont = QApplication::font();
+        QFont font(QString::fromLatin1(GetParam().family));
+        font.setLetterSpacing(QFont::PercentageSpacing, GetParam().spacingPercent);
+        QApplication::setFont(font);
+    }
+    void TearDown() override
+    {
+        testing::ShellFixture::TearDown();
+        QApplication::setFont(m_previousFont);
+    }
+
+    // The family is installed when fontconfig gives it rather than a stand-in.
+    void ExpectFamily(const QWidget& widget)
+    {
+        EXPECT_EQ(QFontInfo(widget.font()).family().toStdString(), GetParam().family)
+            << "install the family (scripts/deps/gui.txt)";
+    }
+
+    void ExpectTextsFit(const QWidget& form)
+    {
+        for (const QLabel* label : form.findChildren<QLabel*>())
+            ExpectLabelFits(*label);
+        for (const QPushButton* button : form.findChildren<QPushButton*>())
+            ExpectButtonFits(*button);
+        for (const QLineEdit* field : form.findChildren<QLineEdit*>())
+            ExpectFieldFits(*field);
+    }
+
+    static void ExpectLabelFits(const QLabel& label)
+    {
+        if (label.text().isEmpty())
+            return;
+        const QRect room = label.contentsRect();
+        const QFontMetrics metrics(label.font());
+        const QRect needed = metrics.boundingRect(room, label.alignment() | (label.wordWrap() ? Qt::TextWordWrap : 0),
+                                                  label.text());
+        EXPECT_TRUE(room.contains(needed))
+            << label.objectName().toStdString() << " \"" << label.text().toStdString() << "\" needs "
+            << needed.width() << "x" << needed.height() << ", has " << room.width() << "x" << room.height();
+    }
+
+    static void ExpectButtonFits(const QPushButton& button)
+    {
+        if (button.text().isEmpty())
+            return;
+        const QStyle* style = button.style();
+        const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &button);
+        const int margins = style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button) + 2 * frame;
+        const QFontMetrics metrics(button.font());
+        const QRect room = button.contentsRect().adjusted(0, 0, -margins, -margins);
+        EXPECT_LE(metrics.horizontalAdvance(button.text()), room.width())
+            << button.objectName().toStdString() << " \"" << button.text().toStdString() << "\"";
+        EXPECT_LE(metrics.height(), room.height()) << button.objectName().toStdString();
+    }
+
+    // The longest amount, twelve of the widest digits, shows whole.
+    static void ExpectFieldFits(const QLineEdit& field)
+    {
+        if (field.maxLength() != 12)
+            return;
+        const QFontMetrics metrics(field.font());
+        const int frame = field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &field);
+        EXPECT_LE(metrics.horizontalAdvance(QStringLiteral("000000000000")) + 2 * frame + 4,
+                  field.contentsRect().width())
+            << field.objectName().toStdString();
+    }
+
+    static std::string Phrase(ConversionMode mode, const char* amount, float rate)
+    {
+        UMainState converted;
+        converted.NDSRate = rate;
+        EXPECT_TRUE(ConvertAmount(mode, amount, amount, converted).Succeeded()) << amount;
+        return converted.ResultText;
+    }
+
+private:
+    QFont m_previousFont;
+};
+
+TEST_P(FontFit, MainWindowShowsEveryTextAndTabWhole)
+{
+    CreateWindow();
+    window->show();
+    QCoreApplication::processEvents();
+    ExpectFamily(*window);
+    ExpectTextsFit(*window);
+
+    const auto* tabs = window->findChild<QTabWidget*>("PageControl1");
+    const QTabBar* bar = tabs->tabBar();
+    const QFontMetrics metrics(bar->font());
+    EXPECT_TRUE(bar->font().bold());
+    const int toolBarLeft = window->findChild<QWidget*>("ToolBar1")->geometry().left();
+    for (int i = 0; i < bar->count(); ++i) {
+        const QRect tab = bar->tabRect(i);
+        const QString caption = bar->tabText(i).remove(QLatin1Char('&'));
+        EXPECT_LE(metrics.horizontalAdvance(caption), tab.width()) << caption.toStdString();
+        EXPECT_LE(tab.right(), bar->width()) << caption.toStdString() << " is cut by the end of the tab row";
+        EXPECT_LT(bar->mapTo(window.get(), tab.topRight()).x(), toolBarLeft)
+            << caption.toStdString() << " lies under the tool bar";
+    }
+    // The layout keeps its proportions.
+    EXPECT_NEAR(double(window->width()) / window->height(), 281.0 / 156.0, 0.05);
+}
+
+TEST_P(FontFit, AboutBoxShowsEveryTextWhole)
+{
+    auto* box = new TAboutBox();
+    ExpectFamily(*box);
+    ExpectTextsFit(*box);
+    delete box;
+}
+
+TEST_P(FontFit, ResultDialogShowsTheLongestPhrasesWholeWithoutScrolling)
+{
+    QWidget owner;
+    TForm1 dialog(&owner);
+    ExpectFamily(dialog);
+    ExpectTextsFit(dialog);
+
+    const std::vector<std::string> phrases = {
+        Phrase(ConversionMode::PriceWithoutVat, "999999999,99", 18.0f),
+        Phrase(ConversionMode::PriceWithoutVat, "777777777,77", 20.0f),
+        Phrase(ConversionMode::PriceWithVat, "999999999,99", 20.0f),
+        Phrase(ConversionMode::PriceWithVat, "777777777,77", 18.0f),
+        Phrase(ConversionMode::AmountInWords, "777777777777", 18.0f),
+        Phrase(ConversionMode::AmountInWords, "1", 18.0f),
+    };
+    for (const std::string& phrase : phrases) {
+        ModalDriver driver;
+        driver.Then([&](QWidget* modal) {
+            auto* memo = modal->findChild<QPlainTextEdit*>("Memo1");
+            ASSERT_NE(memo, nullptr);
+            EXPECT_EQ(memo->toPlainText().toStdString(), phrase);
+            EXPECT_EQ(memo->verticalScrollBar()->maximum(), 0) << "scrolls: " << phrase;
+            ExpectTextsFit(*modal);
+            EXPECT_LE(memo->geometry().bottom(), modal->findChild<QWidget*>("BitBtn3")->geometry().top())
+                << "the phrase runs under the buttons";
+            qobject_cast<QDialog*>(modal)->reject();
+        });
+        dialog.ShowModal(phrase);
+        EXPECT_TRUE(driver.AllStepsRan());
+    }
+}
+
+// The widened DejaVu Sans stands for the wider fonts some desktops choose,
+// which the forms' pixel sizes cannot hold.
+INSTANTIATE_TEST_SUITE_P(SansSerifFamilies, FontFit,
+                         ::testing::Values(SansSerif{"DejaVu Sans"}, SansSerif{"Liberation Sans"},
+                                           SansSerif{"Noto Sans"}, SansSerif{"DejaVu Sans", 130}),
+                         [](const ::testing::TestParamInfo<SansSerif>& info) {
+                             std::string name = info.param.family;
+                             std::erase(name, ' ');
+                             if (info.param.spacingPercent != 100)
+                                 name += "Widened" + std::to_string(info.param.spacingPercent);
+                             return name;
+                         });
+
+}  // namespace
+}  // namespace velmora

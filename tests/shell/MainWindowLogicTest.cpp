@@ -1,0 +1,290 @@
+// The main window's handlers without a toolkit, over a window in memory.
+#include "shell/ConversionButtons.h"
+#include "shell/MainWindowLogic.h"
+#include "tests/support/FakeMainWindowView.h"
+#include "tests/support/RecordingClipboard.h"
+#include "tests/support/RecordingWindowServices.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/ScriptedResultDialog.h"
+#include "tests/support/TempDirectory.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <ostream>
+#include <stdexcept>
+
+namespace velmora {
+namespace {
+
+using testing::FakeMainWindowView;
+using testing::ScriptedDialogs;
+using Message = ScriptedDialogs::Message;
+using Mode = ConversionMode;
+
+constexpr const char* kPhrase1234 = "1 234,50 руб. (Одна тысяча двести тридцать четыре рубля, 50 коп.)";
+constexpr const char* kPhraseWithoutVat =
+    "1 234,50 руб., НДС- 222,21 руб., итого 1 456,71 руб. (Одна тысяча четыреста пятьдесят шесть рублей, 71 коп.)";
+constexpr const char* kPhraseWithVat =
+    "1 046,19 руб., НДС- 188,31 руб., итого 1 234,50 руб. (Одна тысяча двести тридцать четыре рубля, 50 коп.)";
+
+const Message kInvalidInput{"Вы ввели данные, содержащие недопустимые символы.", "Внимание!", MessageIcon::Warning};
+
+class MainWindowLogicTest : public ::testing::Test {
+protected:
+    MainWindowLogicTest()
+    {
+        resultDialog.readEdit1 = [this] { return view.edit1; };
+        logic.SetResultDialog(resultDialog);
+    }
+
+    FakeMainWindowView view;
+    UMainState state;
+    ScriptedDialogs dialogs;
+    testing::RecordingClipboard clipboard;
+    testing::ScriptedResultDialog resultDialog;
+    MainWindowLogic logic{view, state, dialogs, clipboard};
+};
+
+struct ButtonCase {
+    const char* sender;
+    const char* edit1;
+    const char* edit2;
+    const char* phrase;
+    const char* edit1After;
+    friend void PrintTo(const ButtonCase& c, std::ostream* out) { *out << c.sender; }
+};
+
+class ConversionButton : public MainWindowLogicTest, public ::testing::WithParamInterface<ButtonCase> {};
+
+// The sender's name picks the mode and the field it reads; the phrase stands
+// in Edit1 while the dialog is open, the whole rubles afterwards.
+TEST_P(ConversionButton, ConvertsItsFieldShowsThePhraseAndLeavesTheWholeRubles)
+{
+    view.edit1 = GetParam().edit1;
+    view.edit2 = GetParam().edit2;
+
+    EXPECT_TRUE(logic.Button1Click(GetParam().sender));
+
+    EXPECT_EQ(resultDialog.shown, std::vector<std::string>{GetParam().phrase});
+    EXPECT_EQ(resultDialog.edit1WhileOpen, GetParam().phrase);
+    EXPECT_EQ(view.edit1, GetParam().edit1After);
+    EXPECT_EQ(state.LastResultText, GetParam().phrase);
+    EXPECT_EQ(state.ResultText, "");
+    EXPECT_EQ(state.WordsText, "");
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, ConversionButton,
+    ::testing::Values(ButtonCase{"Button1", "1234,5", "99", kPhrase1234, "1234"},
+                      ButtonCase{"Button2", "99", "1234,5", kPhraseWithVat, "1234"},
+                      ButtonCase{"Button3", "99", "1234,5", kPhraseWithoutVat, "1456"}),
+    [](const auto& info) { return std::string(info.param.sender); });
+
+TEST_F(MainWindowLogicTest, AnotherSenderDoesNothing)
+{
+    view.edit1 = view.edit2 = "1234,5";
+    for (const char* sender : {"", "button1", "SetNDS", "Button4"})
+        EXPECT_FALSE(logic.Button1Click(sender)) << sender;
+    EXPECT_EQ(resultDialog.shows, 0);
+    EXPECT_TRUE(view.edit1Received.empty());
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST(ConversionModeForButton, TellsTheThreeButtonsApartByTheirExactName)
+{
+    EXPECT_EQ(ConversionModeForButton("Button1"), Mode::AmountInWords);
+    EXPECT_EQ(ConversionModeForButton("Button2"), Mode::PriceWithVat);
+    EXPECT_EQ(ConversionModeForButton("Button3"), Mode::PriceWithoutVat);
+    for (const char* other : {"button1", "Button4", "Button", "", "Button1 ", "SetNDS"})
+        EXPECT_FALSE(ConversionModeForButton(other).has_value()) << other;
+}
+
+TEST_F(MainWindowLogicTest, AnInvalidAmountBringsTheWarningAndNoDialog)
+{
+    view.edit2 = "12,3,4";
+
+    EXPECT_FALSE(logic.Button1Click("Button3"));
+
+    EXPECT_EQ(dialogs.messages, std::vector<Message>{kInvalidInput});
+    EXPECT_EQ(resultDialog.shows, 0);
+    EXPECT_EQ(state.LastResultText, "");
+}
+
+// The "w" mode asks for the conversion of Button1 and takes the failure path
+// itself: no dialog, the phrase left in LastResultText.
+TEST_F(MainWindowLogicTest, WordModeConvertsWithoutTheDialogAndReportsAFailure)
+{
+    MainWindowLogic noDialog{view, state, dialogs, clipboard};
+    state.WordMode = true;
+    noDialog.SetEdit1Text("abc");
+    EXPECT_FALSE(noDialog.ClickButton1());
+    EXPECT_EQ(dialogs.messages, std::vector<Message>{kInvalidInput});
+
+    noDialog.SetEdit1Text("1234,5");
+    EXPECT_TRUE(noDialog.ClickButton1());
+    EXPECT_EQ(state.LastResultText, kPhrase1234);
+    EXPECT_EQ(view.edit1, "1234");
+    EXPECT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(clipboard.history.empty());
+}
+
+TEST_F(MainWindowLogicTest, AnInteractiveConversionWithoutTheResultDialogIsAnError)
+{
+    MainWindowLogic noDialog{view, state, dialogs, clipboard};
+    view.edit1 = "1";
+    EXPECT_THROW(noDialog.Button1Click("Button1"), std::logic_error);
+}
+
+TEST_F(MainWindowLogicTest, ClipboardCodePutsExactlyThePhrase)
+{
+    resultDialog.code = kResultToClipboard;
+    view.edit1 = "1234,5";
+    logic.Button1Click("Button1");
+    EXPECT_EQ(clipboard.history, std::vector<std::string>{kPhrase1234});
+    EXPECT_EQ(view.edit1, "1234");
+}
+
+struct OfficeCase {
+    int code;
+    const char* message;
+    friend void PrintTo(const OfficeCase& c, std::ostream* out) { *out << "code " << c.code; }
+};
+
+class WithoutOffice : public MainWindowLogicTest, public ::testing::WithParamInterface<OfficeCase> {};
+
+TEST_P(WithoutOffice, OfficeCodesShowTheMissingDocumentErrorAndTheWholeRubles)
+{
+    resultDialog.code = GetParam().code;
+    view.edit1 = "1234,5";
+    logic.Button1Click("Button1");
+    EXPECT_EQ(dialogs.messages, (std::vector<Message>{{GetParam().message, "Ошибка", MessageIcon::Error}}));
+    EXPECT_EQ(view.edit1, "1234");
+    EXPECT_EQ(state.ResultText, kPhrase1234);
+    EXPECT_TRUE(clipboard.history.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, WithoutOffice,
+                         ::testing::Values(OfficeCase{kResultToWord, "Нет загруженного документа MS Word."},
+                                           OfficeCase{kResultToExcel, "Нет загруженного документа MS Excel."}));
+
+struct KeyCase {
+    const char* typed;
+    const char* taken;
+    bool beeps;
+    friend void PrintTo(const KeyCase& c, std::ostream* out) { *out << '"' << c.typed << '"'; }
+};
+
+class KeyFilter : public MainWindowLogicTest, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(KeyFilter, TakesDigitsCommasAndBackspaceTurnsFullStopsIntoCommasAndBeepsOnceAtTheRest)
+{
+    EXPECT_EQ(logic.Edit1KeyPress(GetParam().typed), GetParam().taken);
+    EXPECT_EQ(view.beeps, GetParam().beeps ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Typing, KeyFilter,
+                         ::testing::Values(KeyCase{"7", "7", false}, KeyCase{".", ",", false},
+                                           KeyCase{",", ",", false}, KeyCase{"\b", "\b", false},
+                                           KeyCase{"0123456789", "0123456789", false}, KeyCase{"a", "", true},
+                                           KeyCase{" ", "", true}, KeyCase{"-", "", true}, KeyCase{"ж", "", true},
+                                           KeyCase{"1ж.", "1,", true}, KeyCase{"\t", "", true},
+                                           KeyCase{"\u00A0", "", true}, KeyCase{"", "", false}));
+
+TEST_F(MainWindowLogicTest, TheKeyFilterBeepsThroughTheWindowServicesWhenThereAreAny)
+{
+    RecordingWindowServices services;
+    logic.SetWindowServices(&services);
+    logic.Edit1KeyPress("x");
+    EXPECT_EQ(services.beeps, 1);
+    EXPECT_EQ(view.beeps, 0);
+}
+
+TEST_F(MainWindowLogicTest, StayOnTopFollowsTheDownStateOfToolButton1)
+{
+    view.toolButton1Image = -1;
+    logic.ToolButton1Click(true);
+    EXPECT_TRUE(view.stayOnTop);
+    EXPECT_EQ(view.toolButton1Image, kOnTopOnImage);
+
+    logic.ToolButton1Click(false);
+    EXPECT_FALSE(view.stayOnTop);
+    EXPECT_EQ(view.toolButton1Image, kOnTopOffImage);
+}
+
+TEST_F(MainWindowLogicTest, PageSwitchCarriesTheTextAcrossUnconditionallyAndFocusesTheField)
+{
+    view.edit2 = "500";
+    logic.PageControl1Change(0);
+    EXPECT_EQ(view.edit1, "500");
+    EXPECT_EQ(view.focused, AmountField::Edit1);
+
+    view.edit1 = "";
+    logic.PageControl1Change(1);
+    EXPECT_EQ(view.edit2, "");
+    EXPECT_EQ(view.focused, AmountField::Edit2);
+
+    // Text set from code is not cut to the typing limit.
+    view.edit1 = kPhrase1234;
+    logic.PageControl1Change(1);
+    EXPECT_EQ(view.edit2, kPhrase1234);
+}
+
+TEST_F(MainWindowLogicTest, TheRatePromptChangesTheRateTheNextConversionUses)
+{
+    dialogs.answers = {ScriptedDialogs::Ok("0"), ScriptedDialogs::Ok("20")};
+    logic.SetNDSClick();
+    EXPECT_FLOAT_EQ(state.NDSRate, 20.0f);
+    EXPECT_EQ(dialogs.prompts.size(), 2u);
+    EXPECT_EQ(dialogs.prompts[1].defaultText, "0");
+
+    view.edit2 = "100";
+    logic.Button1Click("Button3");
+    EXPECT_EQ(resultDialog.shown,
+              std::vector<std::string>{"100,00 руб., НДС- 20,00 руб., итого 120,00 руб. (Сто двадцать рублей, 00 коп.)"});
+}
+
+std::string FileContent(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return "<missing>";
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST_F(MainWindowLogicTest, SettingsAreReadAtCreationAndWrittenAtCloseOnly)
+{
+    testing::TempDirectory directory;
+    std::ofstream(directory.Path() / "Saved.dat") << "12.5";
+    logic.FormCreate();
+    EXPECT_FLOAT_EQ(state.NDSRate, 12.5f);
+
+    state.NDSRate = 7.0f;
+    EXPECT_EQ(FileContent(directory.Path() / "Saved.dat"), "12.5");
+    logic.FormClose();
+    EXPECT_EQ(FileContent(directory.Path() / "Saved.dat"), "7");
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(MainWindowLogicTest, TheWordModeReachesTheWindowThroughTheView)
+{
+    view.visible = true;
+    view.windowId = 42;
+    EXPECT_TRUE(logic.IsMainWindowVisible());
+    logic.HideMainWindow();
+    EXPECT_FALSE(logic.IsMainWindowVisible());
+    EXPECT_EQ(view.hides, 1);
+    EXPECT_EQ(logic.MainWindowId(), 42u);
+    try {
+        logic.ExitProcess(3);
+        ADD_FAILURE() << "ExitProcess came back";
+    } catch (const testing::ProcessExit& exit) {
+        EXPECT_EQ(exit.status, 3);
+    }
+}
+
+}  // namespace
+}  // namespace velmora

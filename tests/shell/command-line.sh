@@ -1,0 +1,47 @@
+#!/bin/bash
+# velmora --help and --version print and end with status 0 without any
+# display; other command lines start the window as before.
+# Usage: command-line.sh VELMORA
+set -uo pipefail
+velmora="$(realpath "$1")"
+failed=0
+fail() { echo "$*" >&2; failed=1; }
+
+for option in --help -h; do
+  out="$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb timeout 10 "$velmora" "$option")"
+  status=$?
+  [ "$status" -eq 0 ] || fail "$option: exit status $status"
+  grep -q '^Использование: velmora' <<<"$out" || fail "$option: no usage line in: $out"
+done
+for option in --version -V; do
+  out="$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb timeout 10 "$velmora" "$option")"
+  status=$?
+  [ "$status" -eq 0 ] || fail "$option: exit status $status"
+  [ "$out" = "velmora 1.6" ] || fail "$option: printed '$out'"
+done
+# Written to a closed output, the text is lost: that is an error.
+if env -u DISPLAY -u WAYLAND_DISPLAY timeout 10 "$velmora" --help >/dev/full 2>/dev/null; then
+  fail "--help into a full device: exit status 0"
+fi
+
+# An unknown option starts the window, as any command line not beginning
+# with w always has.
+work="$(mktemp -d)"
+(cd "$work" && exec env --default-signal QT_QPA_PLATFORM=offscreen "$velmora" --unknown) &
+pid=$!
+# Running means its signal handlers are in place (SIGTERM caught).
+for _ in $(seq 200); do
+  mask=$(awk '/^SigCgt:/ {print $2}' "/proc/$pid/status" 2>/dev/null)
+  [ -n "$mask" ] && [ $(( 0x$mask >> 14 & 1 )) -eq 1 ] && break
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.05
+done
+if kill -0 "$pid" 2>/dev/null; then
+  kill -TERM "$pid"
+  wait "$pid" || fail "--unknown: the window did not end with status 0"
+else
+  wait "$pid"
+  fail "--unknown: the program ended at once (status $?) instead of showing the window"
+fi
+rm -rf "$work"
+exit "$failed"

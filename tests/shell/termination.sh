@@ -1,0 +1,66 @@
+#!/bin/bash
+# SIGTERM, SIGHUP and SIGINT end the window program as its close box does:
+# the rate is written to Saved.dat and the exit status is 0.
+# Usage: termination.sh VELMORA
+set -uo pipefail
+velmora="$(realpath "$1")"
+export QT_QPA_PLATFORM=offscreen
+work="$(mktemp -d)"
+pid=
+cleanup() {
+  [ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# The program's handlers are in place once the kernel shows the three
+# signals as caught.
+handlers_installed() {
+  local mask
+  mask=$(awk '/^SigCgt:/ {print $2}' "/proc/$1/status" 2>/dev/null) || return 1
+  [ -n "$mask" ] || return 1
+  local wanted=$(( (1 << (15 - 1)) | (1 << (1 - 1)) | (1 << (2 - 1)) ))
+  [ $(( 0x$mask & wanted )) -eq "$wanted" ]
+}
+
+failed=0
+for signal in TERM HUP INT; do
+  dir="$work/$signal"
+  mkdir "$dir"
+  # A shell starts background jobs with SIGINT ignored, which the program
+  # keeps; this one is started with every signal at its default.
+  (cd "$dir" && exec env --default-signal "$velmora") &
+  pid=$!
+  for _ in $(seq 200); do
+    handlers_installed "$pid" && break
+    sleep 0.05
+  done
+  if ! handlers_installed "$pid"; then
+    echo "SIG$signal: the program did not install its handlers within 10 s" >&2
+    failed=1
+    continue
+  fi
+  kill -"$signal" "$pid"
+  ended=0
+  for _ in $(seq 200); do
+    if ! kill -0 "$pid" 2>/dev/null; then ended=1; break; fi
+    sleep 0.05
+  done
+  if [ "$ended" -ne 1 ]; then
+    echo "SIG$signal: the program still runs 10 s after the signal" >&2
+    failed=1
+    continue
+  fi
+  wait "$pid"
+  status=$?
+  pid=
+  if [ "$status" -ne 0 ]; then
+    echo "SIG$signal: exit status $status, expected 0" >&2
+    failed=1
+  fi
+  if [ "$(cat "$dir/Saved.dat" 2>/dev/null)" != "18" ]; then
+    echo "SIG$signal: Saved.dat was not written with the rate 18" >&2
+    failed=1
+  fi
+done
+exit "$failed"

@@ -1,0 +1,111 @@
+// A fake Word or Excel in a process of its own, for the window program's
+// tests: velmora_test_win_fake_office_process word|excel JOURNAL EVENT.
+// Registers itself in COM's running-object table, sets the named event,
+// serves calls until it has been asked to quit, the subscription has ended
+// and every object but the application has been released (or 60 seconds
+// have passed), then writes what it received to JOURNAL, one call a line,
+// and the objects still held. The fake Word also shows a top-level window
+// captioned "Microsoft Word" and notes the close request it receives.
+#include "tests/windows-cross/FakeComServer.h"
+
+#include <objbase.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+using velmora::testing::ComJournal;
+using velmora::testing::FakeOfficeServer;
+using velmora::testing::FakeOfficeState;
+
+ComJournal* g_journal = nullptr;
+
+LRESULT CALLBACK WordWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_CLOSE) {
+        if (g_journal)
+            g_journal->calls.push_back("window Microsoft Word closed");
+        DestroyWindow(window);
+        return 0;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+HWND ShowWordWindow()
+{
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = WordWindowProc;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.lpszClassName = L"OpusApp";
+    RegisterClassW(&windowClass);
+    HWND window = CreateWindowExW(0, L"OpusApp", L"Microsoft Word", WS_OVERLAPPEDWINDOW, 20, 20, 300, 200, nullptr,
+                                  nullptr, GetModuleHandleW(nullptr), nullptr);
+    ShowWindow(window, SW_SHOWNOACTIVATE);
+    return window;
+}
+
+void PumpMessages(DWORD milliseconds)
+{
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, milliseconds, QS_ALLINPUT);
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv)
+{
+    if (argc != 4)
+        return 2;
+    const std::wstring kindName = argv[1];
+    if (kindName != L"word" && kindName != L"excel")
+        return 2;
+    const auto kind = kindName == L"word" ? FakeOfficeServer::Kind::Word : FakeOfficeServer::Kind::Excel;
+    if (FAILED(CoInitialize(nullptr)))
+        return 3;
+    auto journal = std::make_shared<ComJournal>();
+    g_journal = journal.get();
+    auto state = std::make_shared<FakeOfficeState>();
+    int held = 0;
+    {
+        if (kind == FakeOfficeServer::Kind::Word)
+            ShowWordWindow();
+        FakeOfficeServer server(kind, state, journal);
+        if (FAILED(server.RegistrationResult()))
+            return 4;
+        HANDLE ready = OpenEventW(EVENT_MODIFY_STATE, FALSE, argv[3]);
+        if (!ready)
+            return 5;
+        SetEvent(ready);
+        CloseHandle(ready);
+
+        const ULONGLONG deadline = GetTickCount64() + 60000;
+        auto letGo = [&] {
+            if (!state->quit || journal->liveObjects != 1)
+                return false;
+            for (auto call = journal->calls.rbegin(); call != journal->calls.rend(); ++call)
+                if (call->rfind("Application.", 0) == 0)
+                    return *call == "Application.Unadvise";
+            return false;
+        };
+        while (!letGo() && GetTickCount64() < deadline)
+            PumpMessages(100);
+        // The close request of the Word window follows the quit.
+        const ULONGLONG closeDeadline = GetTickCount64() + 2000;
+        while (kind == FakeOfficeServer::Kind::Word && GetTickCount64() < closeDeadline &&
+               journal->calls.back() != "window Microsoft Word closed")
+            PumpMessages(50);
+        held = journal->liveObjects - 1;
+    }
+    std::ofstream out(std::filesystem::path(argv[2]), std::ios::binary);
+    for (const std::string& call : journal->calls)
+        out << call << '\n';
+    out << "objects still held " << held << '\n';
+    CoUninitialize();
+    return 0;
+}

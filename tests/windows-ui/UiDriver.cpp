@@ -1,0 +1,709 @@
+// Drives velmora.exe from outside, as a user would, under Wine with an X
+// server: velmora_test_win_ui_driver SCENARIO VELMORA.EXE FOLDER.
+// It starts the program in FOLDER (a scratch folder of the test), finds its
+// windows, types into the fields, presses Enter and the buttons, reads the
+// fields and the boxes with WM_GETTEXT and checks the clipboard, the rate
+// prompt, stay on top, the About box and "Saved.dat". Every wait is bounded;
+// the programs it started end with it (a job object). Exit status 0 when
+// every check held. The scenario "resources" looks into the program file
+// only and needs no screen.
+#include "ControlIds.h"
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr DWORD kWindowWaitMs = 30000;
+
+int g_failures = 0;
+
+std::string Utf8(const std::wstring& text)
+{
+    if (text.empty())
+        return {};
+    const int length = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
+                                           nullptr, nullptr);
+    std::string result(static_cast<size_t>(length), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), result.data(), length, nullptr,
+                        nullptr);
+    return result;
+}
+
+void Check(bool holds, const std::string& what)
+{
+    std::printf("%s: %s\n", holds ? "ok" : "FAILED", what.c_str());
+    std::fflush(stdout);
+    if (!holds)
+        ++g_failures;
+}
+
+void CheckText(const std::wstring& actual, const std::wstring& expected, const std::string& what)
+{
+    Check(actual == expected, what + " is \"" + Utf8(expected) + "\"" +
+                                  (actual == expected ? "" : " (it is \"" + Utf8(actual) + "\")"));
+}
+
+bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMs = kWindowWaitMs)
+{
+    const ULONGLONG deadline = GetTickCount64() + timeoutMs;
+    for (;;) {
+        if (condition())
+            return true;
+        if (GetTickCount64() >= deadline)
+            return false;
+        Sleep(50);
+    }
+}
+
+std::wstring TextOf(HWND window)
+{
+    // WM_GETTEXT, which reaches into the other process.
+    const LRESULT length = SendMessageW(window, WM_GETTEXTLENGTH, 0, 0);
+    std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+    const LRESULT copied = SendMessageW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
+    text.resize(static_cast<size_t>(copied));
+    return text;
+}
+
+struct Program {
+    PROCESS_INFORMATION info{};
+    DWORD Id() const { return info.dwProcessId; }
+    bool Running() const { return info.hProcess && WaitForSingleObject(info.hProcess, 0) == WAIT_TIMEOUT; }
+};
+
+HANDLE g_job = nullptr;
+
+Program Start(const std::wstring& commandLine, const std::wstring& folder)
+{
+    Program program;
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    std::wstring line = commandLine;
+    if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED, nullptr,
+                        folder.empty() ? nullptr : folder.c_str(), &startup, &program.info)) {
+        Check(false, "start " + Utf8(commandLine));
+        return program;
+    }
+    AssignProcessToJobObject(g_job, program.info.hProcess);
+    ResumeThread(program.info.hThread);
+    return program;
+}
+
+// The exit status once the program has ended; -1 when it is still running.
+long WaitForExit(const Program& program, DWORD timeoutMs = kWindowWaitMs)
+{
+    if (!program.info.hProcess || WaitForSingleObject(program.info.hProcess, timeoutMs) != WAIT_OBJECT_0)
+        return -1;
+    DWORD status = 0;
+    GetExitCodeProcess(program.info.hProcess, &status);
+    return static_cast<long>(status);
+}
+
+struct FindRequest {
+    DWORD process;
+    std::wstring caption;
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK MatchWindow(HWND window, LPARAM parameter)
+{
+    auto& request = *reinterpret_cast<FindRequest*>(parameter);
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    if (process != request.process || !IsWindowVisible(window))
+        return TRUE;
+    if (TextOf(window) != request.caption)
+        return TRUE;
+    request.found = window;
+    return FALSE;
+}
+
+// A visible top-level window of the program with the caption.
+HWND FindProgramWindow(const Program& program, const std::wstring& caption)
+{
+    FindRequest request{program.Id(), caption};
+    EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&request));
+    return request.found;
+}
+
+struct ClassRequest {
+    DWORD process;
+    const wchar_t* className;
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK MatchClass(HWND window, LPARAM parameter)
+{
+    auto& request = *reinterpret_cast<ClassRequest*>(parameter);
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    wchar_t className[64] = {};
+    GetClassNameW(window, className, 64);
+    if (process != request.process || !IsWindowVisible(window) || lstrcmpW(className, request.className) != 0)
+        return TRUE;
+    request.found = window;
+    return FALSE;
+}
+
+// A visible top-level window of the program of the window class.
+HWND FindProgramWindowOfClass(const Program& program, const wchar_t* className)
+{
+    ClassRequest request{program.Id(), className};
+    EnumWindows(MatchClass, reinterpret_cast<LPARAM>(&request));
+    return request.found;
+}
+
+HWND WaitForWindow(const Program& program, const std::wstring& caption)
+{
+    HWND window = nullptr;
+    WaitUntil([&] { return (window = FindProgramWindow(program, caption)) != nullptr; });
+    Check(window != nullptr, "the window \"" + Utf8(caption) + "\" appears");
+    return window;
+}
+
+bool WaitForWindowGone(HWND window)
+{
+    return WaitUntil([&] { return !IsWindow(window) || !IsWindowVisible(window); });
+}
+
+BOOL CALLBACK CollectStaticText(HWND child, LPARAM parameter)
+{
+    wchar_t className[32] = {};
+    GetClassNameW(child, className, 32);
+    if (lstrcmpiW(className, L"Static") == 0) {
+        const std::wstring text = TextOf(child);
+        if (!text.empty())
+            reinterpret_cast<std::vector<std::wstring>*>(parameter)->push_back(text);
+    }
+    return TRUE;
+}
+
+// A message box of the program: its caption and text are checked, then OK pressed.
+void AnswerMessageBox(const Program& program, const std::wstring& caption, const std::wstring& text)
+{
+    HWND box = WaitForWindow(program, caption);
+    if (!box)
+        return;
+    std::vector<std::wstring> texts;
+    EnumChildWindows(box, CollectStaticText, reinterpret_cast<LPARAM>(&texts));
+    bool found = false;
+    for (const std::wstring& shown : texts)
+        found = found || shown == text;
+    Check(found, "the box \"" + Utf8(caption) + "\" says \"" + Utf8(text) + "\"");
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    Check(WaitForWindowGone(box), "the box \"" + Utf8(caption) + "\" closes");
+}
+
+void Type(HWND field, const std::wstring& text)
+{
+    for (wchar_t c : text)
+        PostMessageW(field, WM_CHAR, c, 1);
+}
+
+void PressEnter(HWND field)
+{
+    PostMessageW(field, WM_KEYDOWN, VK_RETURN, 0x001C0001);
+    PostMessageW(field, WM_KEYUP, VK_RETURN, 0xC01C0001);
+}
+
+void Click(HWND button)
+{
+    // Posted: the click opens modal windows, whose loops would hold a sent message.
+    PostMessageW(button, BM_CLICK, 0, 0);
+}
+
+// Clicks the tool bar's button at index with the mouse, as the tool bar
+// lays its buttons out from the left edge.
+void ClickToolButton(HWND toolBar, int index)
+{
+    const LRESULT size = SendMessageW(toolBar, TB_GETBUTTONSIZE, 0, 0);
+    const int width = LOWORD(size);
+    const int height = HIWORD(size);
+    const LPARAM where = MAKELPARAM(width * index + width / 2, height / 2);
+    PostMessageW(toolBar, WM_MOUSEMOVE, 0, where);
+    PostMessageW(toolBar, WM_LBUTTONDOWN, MK_LBUTTON, where);
+    PostMessageW(toolBar, WM_LBUTTONUP, 0, where);
+}
+
+std::wstring ClipboardText()
+{
+    std::wstring text;
+    for (int attempt = 0; attempt < 40 && !OpenClipboard(nullptr); ++attempt)
+        Sleep(25);
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
+            text = chars;
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return text;
+}
+
+void SetClipboardText(const std::wstring& text)
+{
+    for (int attempt = 0; attempt < 40 && !OpenClipboard(nullptr); ++attempt)
+        Sleep(25);
+    EmptyClipboard();
+    const size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+    std::memcpy(GlobalLock(memory), text.c_str(), bytes);
+    GlobalUnlock(memory);
+    SetClipboardData(CF_UNICODETEXT, memory);
+    CloseClipboard();
+}
+
+std::string ReadFile(const std::wstring& path)
+{
+    std::ifstream in(std::filesystem::path(path), std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+void WriteFile(const std::wstring& path, const std::string& content)
+{
+    std::ofstream(std::filesystem::path(path), std::ios::binary) << content;
+}
+
+bool Contains(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+void CheckJournal(const std::string& journal, const std::string& part, bool present = true)
+{
+    const bool holds = Contains(journal, part) == present;
+    Check(holds, std::string(present ? "the journal has \"" : "the journal lacks \"") + part + "\"");
+    if (!holds)
+        std::printf("the journal:\n%s\n", journal.c_str());
+}
+
+struct Context {
+    std::wstring velmora;
+    std::wstring folder;
+    std::wstring driverFolder;
+};
+
+std::wstring Quoted(const std::wstring& text)
+{
+    return L"\"" + text + L"\"";
+}
+
+const std::wstring kMainCaption = L"Orlinex Velmora";
+const std::wstring kResultCaption = L"Итог преобразований";
+
+// The main window of a freshly started velmora.exe, and the result dialog
+// after 1234.5 and Enter on the page "Полностью".
+struct Session {
+    Program program;
+    HWND main = nullptr;
+
+    HWND Control(int id) const { return GetDlgItem(main, id); }
+
+    bool Open(const Context& context)
+    {
+        program = Start(Quoted(context.velmora), context.folder);
+        main = WaitForWindow(program, kMainCaption);
+        return main != nullptr;
+    }
+
+    HWND ConvertOnFullPage(const std::wstring& typed)
+    {
+        Type(Control(IDC_EDIT2), typed);
+        PressEnter(Control(IDC_EDIT2));
+        return WaitForWindow(program, kResultCaption);
+    }
+
+    void Close()
+    {
+        if (main)
+            PostMessageW(main, WM_CLOSE, 0, 0);
+        Check(WaitForExit(program) == 0, "velmora.exe ends with exit status 0 when its window is closed");
+    }
+};
+
+// Start, type 1234.5, Enter, the phrase onto the clipboard from the result
+// dialog, the rate from the tool bar, stay on top, the About box, close:
+// "Saved.dat" read at the start and written at the close.
+void MainWindowScenario(const Context& context)
+{
+    WriteFile(context.folder + L"/Saved.dat", "20");
+    Session session;
+    if (!session.Open(context))
+        return;
+    HWND edit2 = session.Control(IDC_EDIT2);
+    Check(SendMessageW(session.Control(IDC_PAGECONTROL1), TCM_GETCURSEL, 0, 0) == 1,
+          "the page \"Полностью\" is shown at the start");
+    Check((GetWindowLongW(session.main, GWL_EXSTYLE) & WS_EX_TOPMOST) == 0, "the window is not on top at the start");
+
+    // At most 12 characters, typed or pasted.
+    Type(edit2, L"1234567890123");
+    WaitUntil([&] { return TextOf(edit2).size() >= 12; }, 5000);
+    Sleep(200);
+    CheckText(TextOf(edit2), L"123456789012", "Edit2 after typing 13 digits");
+    SendMessageW(edit2, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
+    SetClipboardText(L"98765432109876");
+    PostMessageW(edit2, WM_PASTE, 0, 0);
+    WaitUntil([&] { return TextOf(edit2).size() >= 12; }, 5000);
+    CheckText(TextOf(edit2), L"987654321098", "Edit2 after pasting 14 digits");
+    SendMessageW(edit2, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
+
+    // The context menu's "Вставить", chosen by its access key.
+    SetClipboardText(L"4321");
+    PostMessageW(edit2, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(edit2), MAKELPARAM(-1, -1));
+    HWND menu = nullptr;
+    WaitUntil([&] { return (menu = FindProgramWindowOfClass(session.program, L"#32768")) != nullptr; }, 10000);
+    Check(menu != nullptr, "the fields' context menu opens");
+    if (menu) {
+        PostMessageW(menu, WM_CHAR, L'а', 1);
+        WaitUntil([&] { return !TextOf(edit2).empty(); }, 5000);
+        CheckText(TextOf(edit2), L"4321", "Edit2 after \"Вст&авить\" from the context menu");
+    }
+    SendMessageW(edit2, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
+
+    Type(edit2, L"1234.5x ");
+    WaitUntil([&] { return TextOf(edit2).size() >= 6; }, 5000);
+    CheckText(TextOf(edit2), L"1234,5", "Edit2 after typing 1234.5, a letter and a blank");
+
+    PressEnter(edit2);
+    HWND result = WaitForWindow(session.program, kResultCaption);
+    if (!result)
+        return;
+    const std::wstring phrase =
+        L"1 234,50 руб., НДС- 246,90 руб., итого 1 481,40 руб. (Одна тысяча четыреста восемьдесят один рубль, 40 коп.)";
+    CheckText(TextOf(GetDlgItem(result, IDC_MEMO1)), phrase, "Memo1 at the rate 20 read from Saved.dat");
+    CheckText(TextOf(session.Control(IDC_EDIT1)), phrase, "Edit1 while the result dialog is open");
+    Click(GetDlgItem(result, IDC_BITBTN4));
+    Check(WaitForWindowGone(result), "the result dialog closes after \"В буфер обмена\"");
+    WaitUntil([&] { return TextOf(session.Control(IDC_EDIT1)) == L"1481"; }, 5000);
+    CheckText(ClipboardText(), phrase, "the clipboard");
+    CheckText(TextOf(session.Control(IDC_EDIT1)), L"1481", "Edit1 after the dispatch");
+
+    // The rate prompt: a text that is no number is refused, then 10 taken.
+    HWND toolBar = session.Control(IDC_TOOLBAR1);
+    ClickToolButton(toolBar, 0);
+    HWND prompt = WaitForWindow(session.program, L"Установка НДС");
+    if (!prompt)
+        return;
+    CheckText(TextOf(GetDlgItem(prompt, IDC_PROMPTLINE)), L"Введите НДС", "the prompt line");
+    CheckText(TextOf(GetDlgItem(prompt, IDC_PROMPTEDIT)), L"20", "the prompt's default text");
+    CheckText(TextOf(GetDlgItem(prompt, IDOK)), L"OK", "the prompt's first button");
+    CheckText(TextOf(GetDlgItem(prompt, IDCANCEL)), L"Cancel", "the prompt's second button");
+    SendMessageW(GetDlgItem(prompt, IDC_PROMPTEDIT), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"18.5"));
+    Click(GetDlgItem(prompt, IDOK));
+    AnswerMessageBox(session.program, L"Внимание!", L"Вы ввели данные, содержащие недопустимые символы.");
+    prompt = WaitForWindow(session.program, L"Установка НДС");
+    if (!prompt)
+        return;
+    CheckText(TextOf(GetDlgItem(prompt, IDC_PROMPTEDIT)), L"20", "the prompt's default text after a refusal");
+    SendMessageW(GetDlgItem(prompt, IDC_PROMPTEDIT), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"10"));
+    Click(GetDlgItem(prompt, IDOK));
+    Check(WaitForWindowGone(prompt), "the prompt closes after OK with 10");
+
+    // The new rate counts at once.
+    SendMessageW(edit2, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
+    result = session.ConvertOnFullPage(L"100");
+    if (!result)
+        return;
+    CheckText(TextOf(GetDlgItem(result, IDC_MEMO1)),
+              L"100,00 руб., НДС- 10,00 руб., итого 110,00 руб. (Сто десять рублей, 00 коп.)", "Memo1 at the rate 10");
+    PostMessageW(result, WM_KEYDOWN, VK_ESCAPE, 0x00010001);
+    PostMessageW(result, WM_COMMAND, IDCANCEL, 0);
+    Check(WaitForWindowGone(result), "the result dialog closes with Esc");
+    CheckText(ClipboardText(), phrase, "the clipboard after cancelling");
+
+    // Stay on top, switched on and off again.
+    ClickToolButton(toolBar, 1);
+    Check(WaitUntil([&] { return SendMessageW(toolBar, TB_ISBUTTONCHECKED, IDC_TOOLBUTTON1, 0) != 0; }, 5000),
+          "\"Поверх всех окон\" is down after a click");
+    Check(WaitUntil([&] { return (GetWindowLongW(session.main, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }, 5000),
+          "\"Поверх всех окон\" puts the window on top");
+    ClickToolButton(toolBar, 1);
+    Check(WaitUntil([&] { return (GetWindowLongW(session.main, GWL_EXSTYLE) & WS_EX_TOPMOST) == 0; }, 5000),
+          "a second click makes it an ordinary window again");
+
+    // The About box, twice: a new one each time.
+    for (int round = 0; round < 2; ++round) {
+        ClickToolButton(toolBar, 2);
+        HWND about = WaitForWindow(session.program, L"О программе");
+        if (!about)
+            return;
+        CheckText(TextOf(GetDlgItem(about, IDC_PRODUCTNAME)), L"Velmora", "ProductName");
+        CheckText(TextOf(GetDlgItem(about, IDC_VERSION)), L"Версия 1.6", "Version");
+        Check(TextOf(GetDlgItem(about, IDC_COPYRIGHT)).rfind(L"Разработчик - ", 0) == 0, "Copyright");
+        Check(TextOf(GetDlgItem(about, IDC_COMMENTS)).rfind(L"Предложения и замечания прошу присылать", 0) == 0,
+              "Comments");
+        PostMessageW(about, WM_KEYDOWN, VK_RETURN, 0x001C0001);
+        PostMessageW(about, WM_COMMAND, IDOK, 0);
+        Check(WaitForWindowGone(about), "the About box closes");
+    }
+
+    session.Close();
+    const std::string saved = ReadFile(context.folder + L"/Saved.dat");
+    Check(saved == "10", "Saved.dat holds 10 after the close (it holds \"" + saved + "\")");
+}
+
+
+const std::wstring kFullPagePhrase =
+    L"1 234,50 руб., НДС- 222,21 руб., итого 1 456,71 руб. (Одна тысяча четыреста пятьдесят шесть рублей, 71 коп.)";
+const std::string kFullPagePhraseUtf8 = Utf8(kFullPagePhrase);
+
+// A fake Word or Excel in a process of its own, registered before it is
+// given back; Journal() waits for it to end and reads what it received.
+struct FakeOffice {
+    Program program;
+    std::wstring journalPath;
+
+    bool Start(const Context& context, const std::wstring& kind)
+    {
+        journalPath = context.folder + L"/journal-" + kind + L".txt";
+        const std::wstring event = L"VelmoraUiFakeOffice" + std::to_wstring(GetCurrentProcessId()) + kind;
+        HANDLE ready = CreateEventW(nullptr, TRUE, FALSE, event.c_str());
+        program = ::Start(Quoted(context.driverFolder + L"/velmora_test_win_fake_office_process.exe") + L" " + kind +
+                              L" " + Quoted(journalPath) + L" " + event,
+                          L"");
+        HANDLE waitFor[] = {ready, program.info.hProcess};
+        const bool started = program.info.hProcess && WaitForMultipleObjects(2, waitFor, FALSE, kWindowWaitMs) ==
+                                                          WAIT_OBJECT_0;
+        CloseHandle(ready);
+        Check(started, "the fake " + Utf8(kind) + " is registered");
+        return started;
+    }
+
+    std::string Journal()
+    {
+        Check(WaitForExit(program, 60000) == 0, "the fake office program ends after it was let go");
+        return ReadFile(journalPath);
+    }
+};
+
+// "В Word": the phrase typed at Word's selection; Word asked to quit, all
+// its objects released and its window closed.
+void OfficeWordScenario(const Context& context)
+{
+    FakeOffice word;
+    if (!word.Start(context, L"word"))
+        return;
+    Session session;
+    if (!session.Open(context))
+        return;
+    HWND result = session.ConvertOnFullPage(L"1234.5");
+    if (!result)
+        return;
+    Click(GetDlgItem(result, IDC_BITBTN1));
+    Check(WaitForWindowGone(result), "the result dialog closes after \"В Word\"");
+    const std::string journal = word.Journal();
+    CheckJournal(journal, "Options.ReplaceSelection put lcid=0x0 args=[bool:-1]");
+    CheckJournal(journal, "Selection.TypeText method lcid=0x0 args=[bstr(");
+    CheckJournal(journal, "):" + kFullPagePhraseUtf8 + "] named=[]");
+    CheckJournal(journal, "Application.Quit method");
+    CheckJournal(journal, "window Microsoft Word closed");
+    CheckJournal(journal, "objects still held 0");
+    WaitUntil([&] { return TextOf(session.Control(IDC_EDIT1)) == L"1456"; }, 5000);
+    CheckText(TextOf(session.Control(IDC_EDIT1)), L"1456", "Edit1 after the delivery");
+    session.Close();
+}
+
+// "В Excel" after "Цена вкл. НДС": the phrase written into the active cell.
+void OfficeExcelScenario(const Context& context)
+{
+    FakeOffice excel;
+    if (!excel.Start(context, L"excel"))
+        return;
+    Session session;
+    if (!session.Open(context))
+        return;
+    Type(session.Control(IDC_EDIT2), L"118");
+    Click(session.Control(IDC_BUTTON2));
+    HWND result = WaitForWindow(session.program, kResultCaption);
+    if (!result)
+        return;
+    const std::wstring phrase = L"100,00 руб., НДС- 18,00 руб., итого 118,00 руб. (Сто восемнадцать рублей, 00 коп.)";
+    CheckText(TextOf(GetDlgItem(result, IDC_MEMO1)), phrase, "Memo1 after \"Цена вкл. НДС\"");
+    Click(GetDlgItem(result, IDC_BITBTN2));
+    Check(WaitForWindowGone(result), "the result dialog closes after \"В Excel\"");
+    const std::string journal = excel.Journal();
+    CheckJournal(journal, "Application.ActiveCell get");
+    CheckJournal(journal, "Range.FormulaR1C1 put lcid=0x800 args=[bstr(");
+    CheckJournal(journal, "):" + Utf8(phrase) + "] named=[-3]");
+    CheckJournal(journal, "Application.Quit method");
+    CheckJournal(journal, "objects still held 0");
+    // The closing keys (Alt+Esc, Alt+F4) go to whichever window is in front,
+    // which may be this program's own: it then closes as by its close box.
+    if (session.program.Running())
+        session.Close();
+    else
+        Check(WaitForExit(session.program) == 0, "velmora.exe ends with exit status 0");
+}
+
+// "velmora.exe w" with an amount selected in Word: converted in place,
+// without a window, exit status 0.
+void WordModeScenario(const Context& context, bool amountSelected)
+{
+    // The fake Word's cut leaves the clipboard alone: the amount is put there
+    // as Word's cut would put it.
+    SetClipboardText(amountSelected ? L"1 234,5" : L"1234.5");
+    FakeOffice word;
+    if (!word.Start(context, L"word"))
+        return;
+    Program velmora = Start(Quoted(context.velmora) + L" w", context.folder);
+    bool windowShown = false;
+    if (!amountSelected)
+        AnswerMessageBox(velmora, L"Внимание!", L"Вы ввели данные, содержащие недопустимые символы.");
+    WaitUntil([&] {
+        windowShown = windowShown || FindProgramWindow(velmora, kMainCaption) != nullptr;
+        return !velmora.Running();
+    });
+    Check(WaitForExit(velmora) == 0, "velmora.exe w ends with exit status 0");
+    Check(!windowShown, "velmora.exe w shows no main window");
+    const std::string journal = word.Journal();
+    CheckJournal(journal, "Selection.Cut method");
+    CheckJournal(journal, "Selection.TypeText method", amountSelected);
+    if (amountSelected)
+        CheckJournal(journal, "):1 234,50 руб. (Одна тысяча двести тридцать четыре рубля, 50 коп.)] named=[]");
+    CheckJournal(journal, "Application.Quit method");
+    CheckJournal(journal, "window Microsoft Word closed");
+    CheckJournal(journal, "objects still held 0");
+    Check(GetFileAttributesW((context.folder + L"/Saved.dat").c_str()) == INVALID_FILE_ATTRIBUTES,
+          "velmora.exe w writes no Saved.dat");
+}
+
+// Neither Word nor Excel runs: "velmora.exe w" says so and ends; in the
+// window both deliveries say so and leave the whole rubles in Edit1. The page
+// switch carries the amount over, and Enter on "Кратко" runs "Прописью".
+void NoOfficeScenario(const Context& context)
+{
+    Program wordMode = Start(Quoted(context.velmora) + L" w", context.folder);
+    AnswerMessageBox(wordMode, L"Ошибка", L"Нет загруженного документа MS Word.");
+    AnswerMessageBox(wordMode, L"Velmora", L"Operation aborted.");
+    Check(WaitForExit(wordMode) == 0, "velmora.exe w without Word ends with exit status 0");
+
+    Session session;
+    if (!session.Open(context))
+        return;
+    HWND result = session.ConvertOnFullPage(L"1234.5");
+    if (!result)
+        return;
+    Click(GetDlgItem(result, IDC_BITBTN1));
+    AnswerMessageBox(session.program, L"Ошибка", L"Нет загруженного документа MS Word.");
+    CheckText(TextOf(session.Control(IDC_EDIT1)), L"1456", "Edit1 after the failed attach to Word");
+    PressEnter(session.Control(IDC_EDIT2));
+    result = WaitForWindow(session.program, kResultCaption);
+    if (!result)
+        return;
+    Click(GetDlgItem(result, IDC_BITBTN2));
+    AnswerMessageBox(session.program, L"Ошибка", L"Нет загруженного документа MS Excel.");
+
+    // The tab "Кратко" lies at the left of the tab row.
+    HWND pages = session.Control(IDC_PAGECONTROL1);
+    const LPARAM firstTab = MAKELPARAM(12, 8);
+    PostMessageW(pages, WM_LBUTTONDOWN, MK_LBUTTON, firstTab);
+    PostMessageW(pages, WM_LBUTTONUP, 0, firstTab);
+    HWND edit1 = session.Control(IDC_EDIT1);
+    Check(WaitUntil([&] { return IsWindowVisible(edit1) != FALSE; }, 5000), "the page \"Кратко\" is shown");
+    CheckText(TextOf(edit1), L"1234,5", "Edit1 after the page switch");
+    PressEnter(edit1);
+    result = WaitForWindow(session.program, kResultCaption);
+    if (!result)
+        return;
+    CheckText(TextOf(GetDlgItem(result, IDC_MEMO1)), L"1 234,50 руб. (Одна тысяча двести тридцать четыре рубля, 50 коп.)",
+              "Memo1 after Enter on \"Кратко\"");
+    PostMessageW(result, WM_CLOSE, 0, 0);
+    Check(WaitForWindowGone(result), "the result dialog closes from its title bar");
+    session.Close();
+    const std::string saved = ReadFile(context.folder + L"/Saved.dat");
+    Check(saved == "18", "Saved.dat holds the default rate 18 (it holds \"" + saved + "\")");
+}
+
+std::string ResourceText(HMODULE module, LPCWSTR name, LPCWSTR type)
+{
+    HRSRC found = FindResourceW(module, name, type);
+    HGLOBAL loaded = found ? LoadResource(module, found) : nullptr;
+    if (!loaded)
+        return {};
+    return std::string(static_cast<const char*>(LockResource(loaded)), SizeofResource(module, found));
+}
+
+// The program file carries its manifest (Common Controls 6, per-monitor DPI
+// awareness), its icon and its forms. Needs no screen.
+void ResourcesScenario(const Context& context)
+{
+    HMODULE program = LoadLibraryExW(context.velmora.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    Check(program != nullptr, "velmora.exe loads as a data file");
+    if (!program)
+        return;
+    const std::string manifest = ResourceText(program, MAKEINTRESOURCEW(1), RT_MANIFEST);
+    Check(Contains(manifest, "name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\""),
+          "the manifest asks for Common Controls 6");
+    Check(Contains(manifest, ">PerMonitorV2<") && Contains(manifest, ">true/pm<"),
+          "the manifest declares per-monitor DPI awareness");
+    for (int icon : {IDI_VELMORA, IDI_COPY, IDI_CUT, IDI_PASTE, IDI_UNDO, IDI_PIN_UP, IDI_PIN_DOWN, IDI_VAT, IDI_ABOUT,
+                     IDI_WORD, IDI_EXCEL, IDI_CLIPBOARD})
+        Check(FindResourceW(program, MAKEINTRESOURCEW(icon), RT_GROUP_ICON) != nullptr,
+              "the icon " + std::to_string(icon) + " is in the program file");
+    for (int form : {IDD_TFMAIN, IDD_TFORM1, IDD_TABOUTBOX, IDD_INPUTBOX})
+        Check(FindResourceW(program, MAKEINTRESOURCEW(form), RT_DIALOG) != nullptr,
+              "the form " + std::to_string(form) + " is in the program file");
+    FreeLibrary(program);
+}
+
+int RunScenario(const std::wstring& name, const Context& context)
+{
+    if (name == L"resources") {
+        ResourcesScenario(context);
+        return g_failures == 0 ? 0 : 1;
+    }
+    if (name == L"main-window")
+        MainWindowScenario(context);
+    else if (name == L"office-word")
+        OfficeWordScenario(context);
+    else if (name == L"office-excel")
+        OfficeExcelScenario(context);
+    else if (name == L"word-mode")
+        WordModeScenario(context, true);
+    else if (name == L"word-mode-refused")
+        WordModeScenario(context, false);
+    else if (name == L"no-office")
+        NoOfficeScenario(context);
+    else {
+        Check(false, "known scenario " + Utf8(name));
+    }
+    return g_failures == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv)
+{
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: velmora_test_win_ui_driver SCENARIO VELMORA.EXE FOLDER\n");
+        return 2;
+    }
+    g_job = CreateJobObjectW(nullptr, nullptr);
+    JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
+    limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+    SetInformationJobObject(g_job, JobObjectExtendedLimitInformation, &limits, sizeof limits);
+
+    wchar_t self[MAX_PATH];
+    const DWORD length = GetModuleFileNameW(nullptr, self, MAX_PATH);
+    std::wstring driverFolder(self, length);
+    driverFolder = driverFolder.substr(0, driverFolder.find_last_of(L"\\/"));
+
+    const Context context{argv[2], argv[3], driverFolder};
+    const int status = RunScenario(argv[1], context);
+    std::printf("%d checks failed\n", g_failures);
+    CloseHandle(g_job);  // ends what is still running
+    return status;
+}

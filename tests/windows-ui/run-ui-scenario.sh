@@ -1,0 +1,53 @@
+#!/bin/bash
+# Runs one scenario of the UI driver against velmora.exe under Wine with its
+# X11 driver, on a virtual X server of this test's own:
+#   run-ui-scenario.sh PREFIX DRIVER.exe SCENARIO VELMORA.exe
+# PREFIX is a Wine prefix for the X tests alone (the other Wine tests use the
+# null driver in a prefix of their own); it is made on first use. The
+# scenario runs in a scratch folder, which is also the current directory of
+# velmora.exe ("Saved.dat"). The prefix's Wine server is ended afterwards,
+# so that the next test starts one for its own X server.
+set -uo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+prefix="$1"
+driver="$2"
+scenario="$3"
+velmora="$4"
+
+export WINEPREFIX="$prefix"
+export WINEARCH=win64
+export WINEDEBUG="${WINEDEBUG:--all}"
+export WINEDLLOVERRIDES="mscoree,mshtml="
+export LC_ALL=ru_RU.UTF-8
+wine=/usr/lib/wine/wine64
+wineserver=/usr/lib/wine/wineserver
+
+scratch="$(mktemp -d)"
+cleanup() {
+  "$wineserver" -k >/dev/null 2>&1
+  timeout 30 "$wineserver" -w >/dev/null 2>&1
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+inside_x() {
+  # Made once, under a lock; Wine's X11 driver is its default graphics driver.
+  if [ ! -f "$WINEPREFIX/.velmora-x11-ready" ]; then
+    mkdir -p "$(dirname "$WINEPREFIX")"
+    exec 9>"$WINEPREFIX.lock"
+    flock 9
+    if [ ! -f "$WINEPREFIX/.velmora-x11-ready" ]; then
+      timeout 180 "$wine" wineboot -i >/dev/null 2>&1
+      timeout 60 "$wineserver" -w
+      touch "$WINEPREFIX/.velmora-x11-ready"
+    fi
+    flock -u 9
+    exec 9>&-
+  fi
+  timeout 120 "$wine" wineboot >/dev/null 2>&1 </dev/null
+  timeout 240 "$wine" "$driver" "$scenario" "$velmora" "Z:$scratch" </dev/null
+}
+
+export -f inside_x
+export driver scenario velmora scratch wine wineserver
+bash "$here/../support/run-with-xvfb.sh" bash -c inside_x
