@@ -18,6 +18,9 @@ public:
     void SetText(const std::string& text) override;
     // Empty when the clipboard holds no text or stays held by another program.
     std::string Text() override;
+    // The system's clipboard sequence number, which every program's put
+    // advances.
+    uint64_t ChangeCount() override { return GetClipboardSequenceNumber(); }
 
 private:
     HWND m_owner = nullptr;
