@@ -8,6 +8,7 @@
 #   FUZZ_JOBS       libFuzzer jobs per target (1); with more, each target runs
 #                   that many processes for the same time
 #   FUZZ_TARGETS    the targets to run (all)
+#   VELMORA_CI      1: the CMake preset ci-fuzz (warnings as errors) instead of fuzz
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${BUILD_DIR_FUZZ:-$root/build-fuzz}"
@@ -23,7 +24,9 @@ declare -A max_len=([number_text]=70000 [convert_amount]=70000 [stored_rate]=700
 declare -A dict=([number_text]=1 [convert_amount]=1 [stored_rate]=1 [convert_command]=1)
 
 bash "$root/scripts/install-deps.sh"
-(cd "$root" && cmake --preset fuzz -B "$build" >/dev/null)
+preset=fuzz
+[ -z "${VELMORA_CI:-}" ] || preset=ci-fuzz
+(cd "$root" && cmake --preset "$preset" -B "$build" >/dev/null)
 cmake --build "$build" --target "${targets[@]/#/velmora_fuzz_}"
 
 work="$(mktemp -d)"
