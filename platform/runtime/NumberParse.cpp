@@ -158,9 +158,11 @@ std::optional<long double> ParseExactly(const DigitSequence& digits, const Signi
 // given at most kKeptDigits significant digits. A value halfway between two
 // extended numbers has fewer significant digits than that, so when more
 // follow, one nonzero digit in their place rounds the same way as all of them.
+// With that digit the reader gets at most 20000: mingw-w64's strtold drops the
+// digits beyond 20000 without scaling, and its result is off by powers of ten.
 std::optional<long double> ParseWithLibrary(const DigitSequence& digits, const Significand& v, long double sign)
 {
-    constexpr size_t kKeptDigits = 20000;
+    constexpr size_t kKeptDigits = 19999;
     const size_t kept = std::min(v.count, kKeptDigits);
     std::string c;
     c.reserve(kept + 32);
