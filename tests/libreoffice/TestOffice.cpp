@@ -194,6 +194,19 @@ public:
     std::atomic<int> requests{0};
 };
 
+// Runs what with the office's exceptions turned into std::runtime_error, so
+// that a failing call shows the office's message in the test's output (a UNO
+// exception is no std::exception, and the test would only say it threw).
+template <typename What>
+decltype(auto) UnoErrorsAsRuntimeErrors(What&& what)
+{
+    try {
+        return what();
+    } catch (const css::uno::Exception& error) {
+        throw std::runtime_error("the office failed the test's call: " + ToUtf8(error.Message));
+    }
+}
+
 }  // namespace
 
 struct TestOffice::State {
@@ -323,159 +336,195 @@ TestOffice::~TestOffice()
 
 void TestOffice::NewTextDocument(const std::string& text)
 {
-    m_state->Open("private:factory/swriter");
-    m_state->Text()->setString(FromUtf8(text));
+    return UnoErrorsAsRuntimeErrors([&] {
+        m_state->Open("private:factory/swriter");
+        m_state->Text()->setString(FromUtf8(text));
+    });
 }
 
 void TestOffice::SelectText(int start, int length)
 {
-    Reference<css::text::XText> text = m_state->Text();
-    Reference<css::text::XTextCursor> cursor = text->createTextCursor();
-    cursor->gotoStart(false);
-    cursor->goRight(static_cast<sal_Int16>(start), false);
-    cursor->goRight(static_cast<sal_Int16>(length), true);
-    m_state->Select<css::text::XTextDocument>(css::uno::Any(Reference<css::text::XTextRange>(cursor, UNO_QUERY_THROW)));
+    return UnoErrorsAsRuntimeErrors([&] {
+        Reference<css::text::XText> text = m_state->Text();
+        Reference<css::text::XTextCursor> cursor = text->createTextCursor();
+        cursor->gotoStart(false);
+        cursor->goRight(static_cast<sal_Int16>(start), false);
+        cursor->goRight(static_cast<sal_Int16>(length), true);
+        m_state->Select<css::text::XTextDocument>(
+            css::uno::Any(Reference<css::text::XTextRange>(cursor, UNO_QUERY_THROW)));
+    });
 }
 
 std::string TestOffice::DocumentText()
 {
-    if (ClosingRecorder* closed = m_state->ClosedLast(true)) {
-        std::lock_guard lock(closed->mutex);
-        return ToUtf8(closed->finalText);
-    }
-    return ToUtf8(m_state->Text()->getString());
+    return UnoErrorsAsRuntimeErrors([&] {
+        if (ClosingRecorder* closed = m_state->ClosedLast(true)) {
+            std::lock_guard lock(closed->mutex);
+            return ToUtf8(closed->finalText);
+        }
+        return ToUtf8(m_state->Text()->getString());
+    });
 }
 
 void TestOffice::MakeBold(int start, int length)
 {
-    Reference<css::text::XTextCursor> cursor = m_state->Text()->createTextCursor();
-    cursor->gotoStart(false);
-    cursor->goRight(static_cast<sal_Int16>(start), false);
-    cursor->goRight(static_cast<sal_Int16>(length), true);
-    Reference<css::beans::XPropertySet>(cursor, UNO_QUERY_THROW)
-        ->setPropertyValue("CharWeight", css::uno::Any(css::awt::FontWeight::BOLD));
+    return UnoErrorsAsRuntimeErrors([&] {
+        Reference<css::text::XTextCursor> cursor = m_state->Text()->createTextCursor();
+        cursor->gotoStart(false);
+        cursor->goRight(static_cast<sal_Int16>(start), false);
+        cursor->goRight(static_cast<sal_Int16>(length), true);
+        Reference<css::beans::XPropertySet>(cursor, UNO_QUERY_THROW)
+            ->setPropertyValue("CharWeight", css::uno::Any(css::awt::FontWeight::BOLD));
+    });
 }
 
 std::string TestOffice::BoldCharacters()
 {
-    if (ClosingRecorder* closed = m_state->ClosedLast(true)) {
-        std::lock_guard lock(closed->mutex);
-        return ToUtf8(closed->finalBold);
-    }
-    return ToUtf8(BoldCharactersOf(m_state->Text()));
+    return UnoErrorsAsRuntimeErrors([&] {
+        if (ClosingRecorder* closed = m_state->ClosedLast(true)) {
+            std::lock_guard lock(closed->mutex);
+            return ToUtf8(closed->finalBold);
+        }
+        return ToUtf8(BoldCharactersOf(m_state->Text()));
+    });
 }
 
 void TestOffice::NewSpreadsheet()
 {
-    m_state->Open("private:factory/scalc");
+    return UnoErrorsAsRuntimeErrors([&] {
+        m_state->Open("private:factory/scalc");
+    });
 }
 
 void TestOffice::SelectCells(const std::string& range)
 {
-    m_state->Select<css::sheet::XSpreadsheetDocument>(css::uno::Any(m_state->FirstSheet()->getCellRangeByName(FromUtf8(range))));
+    return UnoErrorsAsRuntimeErrors([&] {
+        m_state->Select<css::sheet::XSpreadsheetDocument>(
+            css::uno::Any(m_state->FirstSheet()->getCellRangeByName(FromUtf8(range))));
+    });
 }
 
 std::string TestOffice::CellText(const std::string& cell)
 {
-    if (ClosingRecorder* closed = m_state->ClosedLast(false)) {
-        const css::uno::Any value = FinalCell(*closed, cell);
-        rtl::OUString text;
-        double number = 0;
-        if (value >>= text)
-            return ToUtf8(text);
-        return (value >>= number) ? std::to_string(number) : std::string();
-    }
-    return ToUtf8(Reference<css::text::XTextRange>(m_state->Cell(cell), UNO_QUERY_THROW)->getString());
+    return UnoErrorsAsRuntimeErrors([&] {
+        if (ClosingRecorder* closed = m_state->ClosedLast(false)) {
+            const css::uno::Any value = FinalCell(*closed, cell);
+            rtl::OUString text;
+            double number = 0;
+            if (value >>= text)
+                return ToUtf8(text);
+            return (value >>= number) ? std::to_string(number) : std::string();
+        }
+        return ToUtf8(Reference<css::text::XTextRange>(m_state->Cell(cell), UNO_QUERY_THROW)->getString());
+    });
 }
 
 bool TestOffice::CellHoldsText(const std::string& cell)
 {
-    if (ClosingRecorder* closed = m_state->ClosedLast(false)) {
-        rtl::OUString text;
-        return (FinalCell(*closed, cell) >>= text) && !text.isEmpty();
-    }
-    return m_state->Cell(cell)->getType() == css::table::CellContentType_TEXT;
+    return UnoErrorsAsRuntimeErrors([&] {
+        if (ClosingRecorder* closed = m_state->ClosedLast(false)) {
+            rtl::OUString text;
+            return (FinalCell(*closed, cell) >>= text) && !text.isEmpty();
+        }
+        return m_state->Cell(cell)->getType() == css::table::CellContentType_TEXT;
+    });
 }
 
 void TestOffice::StoreLastDocument(const std::string& url)
 {
-    Reference<css::frame::XStorable> storable(m_state->documents.back(), UNO_QUERY_THROW);
-    storable->storeAsURL(FromUtf8(url), {});
+    return UnoErrorsAsRuntimeErrors([&] {
+        Reference<css::frame::XStorable> storable(m_state->documents.back(), UNO_QUERY_THROW);
+        storable->storeAsURL(FromUtf8(url), {});
+    });
 }
 
 bool TestOffice::TextDocumentOpen()
 {
-    return m_state->StillOpen<css::text::XTextDocument>();
+    return UnoErrorsAsRuntimeErrors([&] {
+        return m_state->StillOpen<css::text::XTextDocument>();
+    });
 }
 
 bool TestOffice::SpreadsheetOpen()
 {
-    return m_state->StillOpen<css::sheet::XSpreadsheetDocument>();
+    return UnoErrorsAsRuntimeErrors([&] {
+        return m_state->StillOpen<css::sheet::XSpreadsheetDocument>();
+    });
 }
 
 int TestOffice::OpenDocuments()
 {
-    int count = 0;
-    Reference<css::container::XEnumeration> all = m_state->desktop->getComponents()->createEnumeration();
-    while (all->hasMoreElements()) {
-        if (Reference<css::frame::XModel>(all->nextElement(), UNO_QUERY).is())
-            ++count;
-    }
-    return count;
+    return UnoErrorsAsRuntimeErrors([&] {
+        int count = 0;
+        Reference<css::container::XEnumeration> all = m_state->desktop->getComponents()->createEnumeration();
+        while (all->hasMoreElements()) {
+            if (Reference<css::frame::XModel>(all->nextElement(), UNO_QUERY).is())
+                ++count;
+        }
+        return count;
+    });
 }
 
 std::string TestOffice::StoredText(const std::string& url)
 {
-    css::beans::PropertyValue hidden;
-    hidden.Name = "Hidden";
-    hidden.Value <<= true;
-    Reference<css::frame::XComponentLoader> loader(m_state->desktop, UNO_QUERY_THROW);
-    Reference<css::text::XTextDocument> document(
-        loader->loadComponentFromURL(FromUtf8(url), "_blank", 0, css::uno::Sequence<css::beans::PropertyValue>(&hidden, 1)),
-        UNO_QUERY_THROW);
-    const std::string text = ToUtf8(document->getText()->getString());
-    Reference<css::util::XCloseable>(document, UNO_QUERY_THROW)->close(true);
-    return text;
+    return UnoErrorsAsRuntimeErrors([&] {
+        css::beans::PropertyValue hidden;
+        hidden.Name = "Hidden";
+        hidden.Value <<= true;
+        Reference<css::frame::XComponentLoader> loader(m_state->desktop, UNO_QUERY_THROW);
+        Reference<css::text::XTextDocument> document(
+            loader->loadComponentFromURL(FromUtf8(url), "_blank", 0,
+                                         css::uno::Sequence<css::beans::PropertyValue>(&hidden, 1)),
+            UNO_QUERY_THROW);
+        const std::string text = ToUtf8(document->getText()->getString());
+        Reference<css::util::XCloseable>(document, UNO_QUERY_THROW)->close(true);
+        return text;
+    });
 }
 
 bool TestOffice::AnswerSaveQuestion(const std::string& button, int seconds)
 {
-    Reference<css::awt::XExtendedToolkit> toolkit(
-        m_state->remote->getServiceManager()->createInstanceWithContext("com.sun.star.awt.Toolkit", m_state->remote),
-        UNO_QUERY_THROW);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    while (std::chrono::steady_clock::now() < deadline) {
-        try {
-// The toolkit's list of top windows is marked deprecated, but it is the one
-// way to reach a dialog that has no frame.
+    return UnoErrorsAsRuntimeErrors([&] {
+        Reference<css::awt::XExtendedToolkit> toolkit(
+            m_state->remote->getServiceManager()->createInstanceWithContext("com.sun.star.awt.Toolkit",
+                                                                            m_state->remote),
+            UNO_QUERY_THROW);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        while (std::chrono::steady_clock::now() < deadline) {
+            try {
+    // The toolkit's list of top windows is marked deprecated, but it is the one
+    // way to reach a dialog that has no frame.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-            for (sal_Int32 i = 0; i < toolkit->getTopWindowCount(); ++i) {
-                Reference<css::awt::XTopWindow> window = toolkit->getTopWindow(i);
+                for (sal_Int32 i = 0; i < toolkit->getTopWindowCount(); ++i) {
+                    Reference<css::awt::XTopWindow> window = toolkit->getTopWindow(i);
 #pragma GCC diagnostic pop
-                Reference<css::awt::XDialog> dialog(window, UNO_QUERY);
-                Reference<css::accessibility::XAccessible> accessible(window, UNO_QUERY);
-                if (!dialog.is() || !accessible.is() || dialog->getTitle() != "Save Document?")
-                    continue;
-                if (auto action = FindButton(accessible->getAccessibleContext(), FromUtf8(button)); action.is()) {
-                    action->doAccessibleAction(0);
-                    return true;
+                    Reference<css::awt::XDialog> dialog(window, UNO_QUERY);
+                    Reference<css::accessibility::XAccessible> accessible(window, UNO_QUERY);
+                    if (!dialog.is() || !accessible.is() || dialog->getTitle() != "Save Document?")
+                        continue;
+                    if (auto action = FindButton(accessible->getAccessibleContext(), FromUtf8(button)); action.is()) {
+                        action->doAccessibleAction(0);
+                        return true;
+                    }
                 }
+            } catch (const css::uno::Exception&) {
+                // A window went away while we looked; look again.
             }
-        } catch (const css::uno::Exception&) {
-            // A window went away while we looked; look again.
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return false;
+        return false;
+    });
 }
 
 void TestOffice::VetoTermination()
 {
-    if (!m_state->veto.is()) {
-        m_state->veto = new VetoingListener;
-        m_state->desktop->addTerminateListener(m_state->veto.get());
-    }
+    return UnoErrorsAsRuntimeErrors([&] {
+        if (!m_state->veto.is()) {
+            m_state->veto = new VetoingListener;
+            m_state->desktop->addTerminateListener(m_state->veto.get());
+        }
+    });
 }
 
 int TestOffice::TerminationRequests() const
