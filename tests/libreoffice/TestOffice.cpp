@@ -46,6 +46,7 @@
 #include <map>
 #include <mutex>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <thread>
 #include <stdexcept>
@@ -82,6 +83,10 @@ std::string ToUtf8(const rtl::OUString& text)
 Reference<css::uno::XComponentContext> LocalContext()
 {
     static const auto* context = [] {
+        // The bridge writes to the office's pipe with plain writes: an office
+        // that went away would end the test with SIGPIPE instead of failing
+        // the call.
+        std::signal(SIGPIPE, SIG_IGN);
         setenv("URE_BOOTSTRAP", "vnd.sun.star.pathname:" VELMORA_LIBREOFFICE_PROGRAM_DIR "/fundamentalrc", 1);
         return new Reference<css::uno::XComponentContext>(cppu::defaultBootstrap_InitialComponentContext());
     }();
@@ -96,6 +101,31 @@ Reference<css::uno::XComponentContext> ConnectContext(const std::string& pipe)
         UNO_QUERY_THROW);
     Reference<css::uno::XComponentContext> remote(
         resolver->resolve("uno:pipe,name=" + FromUtf8(pipe) + ";urp;StarOffice.ComponentContext"), UNO_QUERY_THROW);
+    return remote;
+}
+
+// One connection per pipe for the whole test process, made once and kept
+// while the office answers on it. A UNO bridge that ends while another one
+// of this process (the backend's) talks to the same office now and then
+// takes the next new bridge's first call down with it ("Binary URP bridge
+// disposed during call"); the backend under test makes and ends its own,
+// so the test's hands must not add more.
+Reference<css::uno::XComponentContext> RemoteContext(const std::string& pipe)
+{
+    static std::mutex mutex;
+    // Never destroyed: the UNO runtime tears itself down at exit first.
+    static auto& connections = *new std::map<std::string, Reference<css::uno::XComponentContext>>;
+    std::lock_guard lock(mutex);
+    if (auto kept = connections.find(pipe); kept != connections.end()) {
+        try {
+            kept->second->getServiceManager();
+            return kept->second;
+        } catch (const css::uno::Exception&) {
+            connections.erase(kept);  // that office has gone
+        }
+    }
+    Reference<css::uno::XComponentContext> remote = ConnectContext(pipe);
+    connections[pipe] = remote;
     return remote;
 }
 
@@ -300,7 +330,7 @@ struct TestOffice::State {
 bool TestOffice::Answers(const std::string& pipe)
 {
     try {
-        return DesktopOf(ConnectContext(pipe)).is();
+        return DesktopOf(RemoteContext(pipe)).is();
     } catch (const css::uno::Exception&) {
         return false;
     }
@@ -309,7 +339,7 @@ bool TestOffice::Answers(const std::string& pipe)
 TestOffice::TestOffice(const std::string& pipe) : m_state(std::make_unique<State>())
 {
     try {
-        m_state->remote = ConnectContext(pipe);
+        m_state->remote = RemoteContext(pipe);
         m_state->desktop = DesktopOf(m_state->remote);
     } catch (const css::uno::Exception& error) {
         throw std::runtime_error("no office on the pipe " + pipe + ": " + ToUtf8(error.Message));
