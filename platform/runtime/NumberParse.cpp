@@ -158,9 +158,13 @@ std::optional<long double> ParseExactly(const DigitSequence& digits, const Signi
 // given at most kKeptDigits significant digits. A value halfway between two
 // extended numbers has fewer significant digits than that, so when more
 // follow, one nonzero digit in their place rounds the same way as all of them.
+// The longest such value, halfway below the least subnormal's neighbours, has
+// about 11 520 significant digits. Keeping not many more also keeps the power
+// of ten of the digits as one integer within 19 999, the most mingw-w64's
+// reader takes (it clamps beyond, and reads 10^-20001 as 10^-19999).
 std::optional<long double> ParseWithLibrary(const DigitSequence& digits, const Significand& v, long double sign)
 {
-    constexpr size_t kKeptDigits = 20000;
+    constexpr size_t kKeptDigits = 12000;
     const size_t kept = std::min(v.count, kKeptDigits);
     std::string c;
     c.reserve(kept + 32);

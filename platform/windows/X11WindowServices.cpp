@@ -99,9 +99,10 @@ WindowProperty GetWindowProperty(Display* display, Window window, Atom property,
     return answer;
 }
 
-// One XQueryTree answer: the children, bottom first.
+// One XQueryTree answer: the parent and the children, bottom first.
 struct WindowChildren {
     bool ok = false;
+    Window parent = 0;
     unsigned int count = 0;
     XPointer<Window> windows;
 };
@@ -109,9 +110,9 @@ struct WindowChildren {
 WindowChildren QueryChildren(Display* display, Window window)
 {
     WindowChildren answer;
-    Window rootReturn = 0, parent = 0;
+    Window rootReturn = 0;
     Window* children = nullptr;
-    answer.ok = XQueryTree(display, window, &rootReturn, &parent, &children, &answer.count) != 0;
+    answer.ok = XQueryTree(display, window, &rootReturn, &answer.parent, &children, &answer.count) != 0;
     answer.windows.reset(children);
     if (!answer.ok)
         answer.count = 0;
@@ -208,17 +209,10 @@ struct X11WindowServices::Connection {
 
     std::optional<long> CardinalProperty(Window window, Atom property, Atom wantedType)
     {
-        Atom type = None;
-        int format = 0;
-        unsigned long count = 0, after = 0;
-        unsigned char* data = nullptr;
-        const int status = XGetWindowProperty(display, window, property, 0, 1, False, wantedType, &type, &format,
-                                              &count, &after, &data);
+        const WindowProperty answer = GetWindowProperty(display, window, property, 1, wantedType);
         std::optional<long> value;
-        if (status == Success && type == wantedType && format == 32 && count == 1)
-            value = *reinterpret_cast<const long*>(data);
-        if (data)
-            XFree(data);
+        if (answer.ok && answer.type == wantedType && answer.format == 32 && answer.count == 1)
+            value = *reinterpret_cast<const long*>(answer.data.get());
         return value;
     }
 
@@ -228,16 +222,11 @@ struct X11WindowServices::Connection {
     {
         std::vector<Window> chain;
         for (int depth = 0; window != 0 && window != root && depth < 16; ++depth) {
-            Window rootReturn = 0, parent = 0;
-            Window* children = nullptr;
-            unsigned int count = 0;
-            const Status found = XQueryTree(display, window, &rootReturn, &parent, &children, &count);
-            if (children)
-                XFree(children);
-            if (!found)
+            const WindowChildren answer = QueryChildren(display, window);
+            if (!answer.ok)
                 return {};
             chain.push_back(window);
-            window = parent;
+            window = answer.parent;
         }
         return chain;
     }
@@ -468,10 +457,9 @@ std::string X11WindowServices::ClassName(WindowId window)
     XClassHint hint{};
     std::string name;
     if (XGetClassHint(Link().display, static_cast<Window>(window), &hint)) {
-        if (hint.res_class)
-            name = hint.res_class;
-        XFree(hint.res_name);
-        XFree(hint.res_class);
+        const XPointer<char> instance(hint.res_name), windowClass(hint.res_class);
+        if (windowClass)
+            name = windowClass.get();
     }
     return name;
 }

@@ -22,7 +22,8 @@ bool InCodePage(char32_t c)
         "\x9B\x9C\x9D\x9E\x9F\xA0\xA1\xA2\xA3\xA4\xA5\xA6\xA7\xA8\xA9\xAA\xAB\xAC\xAD\xAE\xAF\xB0\xB1\xB2\xB3\xB4\xB5"
         "\xB6\xB7\xB8\xB9\xBA\xBB\xBC\xBD\xBE\xBF",
         64));
-    return c < 0x80 || (c >= 0x410 && c <= 0x44F) || kUpper.find(static_cast<char16_t>(c)) != std::u16string::npos;
+    return c < 0x80 || (c >= 0x410 && c <= 0x44F) ||
+           (c <= 0xFFFF && kUpper.find(static_cast<char16_t>(c)) != std::u16string::npos);
 }
 
 void CheckAnsiText(std::string_view ansi)

@@ -3,6 +3,7 @@
 // another program on the screen and a text document open beside the
 // spreadsheet.
 #include "DesktopOffice.h"
+#include "TestEndpoint.h"
 #include "delivery/office/ExcelDelivery.h"
 #include "platform/automation/libreoffice/LibreOfficeBackends.h"
 #include "platform/automation/libreoffice/LibreOfficeBackendsForTests.h"
@@ -12,7 +13,6 @@
 
 // Before Xlib, whose macros break it.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -80,29 +80,30 @@ TEST(DesktopDelivery, SpreadsheetDeliveryClosesOnlyTheSpreadsheetsWindow)
     office.Control().NewTextDocument("Договор");
     office.Control().NewSpreadsheet();
     office.Control().SelectCells("B2");
-    // The quit request is refused, as it is when the user cancels a save
-    // question: the spreadsheet's window is still open for the closing step.
-    office.Control().VetoTermination();
     const auto processes = office.OfficeProcesses();
 
     testing::RecordingClipboard clipboard;
-    libreoffice::RegisterLibreOfficeBackends(
-        clipboard, {DesktopOffice::UniqueName("velmora"), [session = office.Session()](const libreoffice::OfficeProcess& running) {
-                        return getsid(running.pid) == session;
-                    }});
+    libreoffice::RegisterLibreOfficeBackends(clipboard, testing::TestEndpoint(DesktopOffice::UniqueName("velmora"), "file://" + office.Folder() + "/profile"));
     testing::ScriptedDialogs dialogs;
     TExcelApplication Excel1(dialogs);
     X11WindowServices windows;
     UMainState state;
     state.ResultText = "100,00 руб. (Сто рублей, 00 коп.)";
-    // The close request brings the office's save question for the written
-    // spreadsheet; the user answers it.
-    auto answer = std::async(std::launch::async,
-                             [&] { return office.Control().AnswerSaveQuestion("Don’t Save", 60); });
+    // The quit request asks whether to save the written spreadsheet, and the
+    // user cancels: its window is still open for the closing step, whose close
+    // request brings the question again; this time the user lets it go.
+    auto answer = std::async(std::launch::async, [&] {
+        if (!office.Control().AnswerSaveQuestion("Cancel", 60))
+            return false;
+        const auto deadline = std::chrono::steady_clock::now() + 60s;
+        while (office.Control().SpreadsheetOpen() && std::chrono::steady_clock::now() < deadline)
+            office.Control().AnswerSaveQuestion("Don’t Save", 2);
+        return !office.Control().SpreadsheetOpen();
+    });
 
     EXPECT_EQ(DeliverToExcel({state, dialogs, Excel1, windows, ours.Window()}), DeliveryResult::Completed);
 
-    EXPECT_TRUE(answer.get()) << "no save question came: the spreadsheet's window got no close request";
+    EXPECT_TRUE(answer.get()) << "the spreadsheet's window got no close request after the quit was cancelled";
     libreoffice::RevokeLibreOfficeBackends();
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_TRUE(WaitFor([&] { return !office.Control().SpreadsheetOpen(); }, 30s));

@@ -2,6 +2,7 @@
 // question during the quit request of a delivery: the office calls run as
 // outgoing calls of the Qt program.
 #include "DesktopOffice.h"
+#include "TestEndpoint.h"
 #include "delivery/office/ExcelDelivery.h"
 #include "platform/automation/OutgoingCalls.h"
 #include "platform/automation/libreoffice/LibreOfficeBackends.h"
@@ -17,7 +18,6 @@
 #include <QWidget>
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -45,10 +45,7 @@ TEST(DesktopOutgoingCalls, OurWindowRepaintsWhileTheOfficeAsksItsSaveQuestion)
     office.Control().NewSpreadsheet();
     office.Control().SelectCells("B2");
     testing::RecordingClipboard clipboard;
-    libreoffice::RegisterLibreOfficeBackends(
-        clipboard, {DesktopOffice::UniqueName("velmora"), [session = office.Session()](const libreoffice::OfficeProcess& running) {
-                        return getsid(running.pid) == session;
-                    }});
+    libreoffice::RegisterLibreOfficeBackends(clipboard, testing::TestEndpoint(DesktopOffice::UniqueName("velmora"), "file://" + office.Folder() + "/profile"));
     QtOutgoingCalls calls;
     automation::SetOutgoingCallRunner(&calls);
 

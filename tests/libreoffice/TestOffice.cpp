@@ -155,7 +155,9 @@ Reference<css::accessibility::XAccessibleAction> FindButton(
     return {};
 }
 
-// The characters of a text that are set in bold, in their order.
+// What a document held when the office closed it: the text of a text
+// document, the cells A1:J20 of a spreadsheet's first sheet (a text cell's
+// value is a string, a number's a double).
 rtl::OUString BoldCharactersOf(const Reference<css::text::XText>& text)
 {
     Reference<css::text::XTextCursor> cursor = text->createTextCursor();
@@ -171,9 +173,6 @@ rtl::OUString BoldCharactersOf(const Reference<css::text::XText>& text)
     return bold;
 }
 
-// What a document held when the office closed it: the text of a text
-// document, the cells A1:J20 of a spreadsheet's first sheet (a text cell's
-// value is a string, a number's a double).
 class ClosingRecorder : public cppu::WeakImplHelper1<css::util::XCloseListener> {
 public:
     void SAL_CALL queryClosing(const css::lang::EventObject& event, sal_Bool) override

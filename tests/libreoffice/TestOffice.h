@@ -31,8 +31,8 @@ public:
     std::string DocumentText();
     // Makes length characters from start bold.
     void MakeBold(int start, int length);
-    // The characters of the text document that are bold, in order (once the
-    // office closed it: as they were then).
+    // The characters of the text document that are bold, in order; once the
+    // office closed the document, those it had then.
     std::string BoldCharacters();
 
     // A new spreadsheet; it becomes the current document.

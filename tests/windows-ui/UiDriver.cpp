@@ -542,12 +542,12 @@ void OfficeExcelScenario(const Context& context)
     CheckJournal(journal, "):" + Utf8(phrase) + "] named=[-3]");
     CheckJournal(journal, "Application.Quit method");
     CheckJournal(journal, "objects still held 0");
-    // The closing keys (Alt+Esc, Alt+F4) go to whichever window is in front,
-    // which may be this program's own: it then closes as by its close box.
+    // The closing keys (Alt+Esc, Alt+F4) go only towards a window of Excel;
+    // the fake one shows none, so nothing is sent and our window stays.
+    Sleep(1000);
+    Check(session.program.Running(), "velmora.exe still runs: no closing key reached its window");
     if (session.program.Running())
         session.Close();
-    else
-        Check(WaitForExit(session.program) == 0, "velmora.exe ends with exit status 0");
 }
 
 // "velmora.exe w" with an amount selected in Word: converted in place,

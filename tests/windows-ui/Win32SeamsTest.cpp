@@ -65,6 +65,26 @@ TEST(MessageBoxes, HaveAnOkButtonAndTheIcon)
     EXPECT_EQ(MessageBoxFlags(MessageIcon::Error), static_cast<UINT>(MB_OK | MB_ICONERROR));
 }
 
+TEST(Clipboard, EveryPutIsAChangeTheSameTextAndAPictureIncluded)
+{
+    Win32Clipboard clipboard;
+    clipboard.SetText("наличными.");
+    const uint64_t first = clipboard.ChangeCount();
+    EXPECT_EQ(clipboard.ChangeCount(), first);
+    clipboard.SetText("наличными.");
+    const uint64_t second = clipboard.ChangeCount();
+    EXPECT_NE(second, first);
+
+    // Another program's picture: no text on the clipboard, and a change.
+    HBITMAP picture = CreateBitmap(4, 4, 1, 32, nullptr);
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    SetClipboardData(CF_BITMAP, picture);
+    CloseClipboard();
+    EXPECT_NE(clipboard.ChangeCount(), second);
+    EXPECT_EQ(clipboard.Text(), "");
+}
+
 TEST(Clipboard, KeepsUnicodeTextThatTheAnsiCodePageLacks)
 {
     velmora::Win32Clipboard clipboard;

@@ -474,7 +474,18 @@ TEST_F(SpreadsheetClosingStep, ClosesOnlyTheSpreadsheetAndLowersOnlyOurWindow)
     windows.Serve();
     KeyRecorder recorder;
     ASSERT_TRUE(recorder.Start()) << "the X server records no events";
-    const Window focusBefore = FocusedWindow(m_checker);
+    // The window manager may still be moving the focus to the window mapped
+    // last; the focus counts once it has stayed put a while.
+    Window focusBefore = FocusedWindow(m_checker);
+    auto steadySince = std::chrono::steady_clock::now();
+    WaitFor([&] {
+        const Window now = FocusedWindow(m_checker);
+        if (now != focusBefore) {
+            focusBefore = now;
+            steadySince = std::chrono::steady_clock::now();
+        }
+        return std::chrono::steady_clock::now() - steadySince > 300ms;
+    });
 
     Deliver(ours, static_cast<int32_t>(sheet));
 

@@ -1,0 +1,100 @@
+// The "w" mode against a real office with windows, as the program runs it:
+// the system clipboard through Qt and the office calls as outgoing calls. A
+// failed conversion gives the selection back as it was, across a paragraph
+// break and with its bold, whatever the clipboard held before the cut.
+#include "DesktopOffice.h"
+#include "TestEndpoint.h"
+#include "platform/automation/OutgoingCalls.h"
+#include "platform/automation/libreoffice/LibreOfficeBackends.h"
+#include "platform/automation/libreoffice/LibreOfficeBackendsForTests.h"
+#include "shell/MainWindowLogic.h"
+#include "shell/QtClipboard.h"
+#include "shell/QtOutgoingCalls.h"
+#include "tests/support/FakeMainWindowView.h"
+#include "tests/support/RecordingWindowServices.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "wordmode/WordCommandMode.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <future>
+
+namespace velmora {
+namespace {
+
+using testing::DesktopOffice;
+
+struct ClipboardState {
+    const char* name;
+    std::function<void()> arrange;
+};
+
+TEST(DesktopWordMode, AFailedConversionGivesTheSelectionBackWhateverTheClipboardHeld)
+{
+    DesktopOffice office;
+    QtClipboard clipboard;
+    libreoffice::RegisterLibreOfficeBackends(clipboard, testing::TestEndpoint(DesktopOffice::UniqueName("velmora"), "file://" + office.Folder() + "/profile"));
+    QtOutgoingCalls calls;
+    automation::SetOutgoingCallRunner(&calls);
+    QClipboard& system = *QGuiApplication::clipboard();
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    const std::string text = "Сумма: 12\nруб. наличными.\nПодпись";
+
+    for (const ClipboardState& clipboardState :
+         {ClipboardState{"Empty", [&] { system.clear(); }},
+          ClipboardState{"OtherText", [&] { system.setText("Договор № 5"); }},
+          ClipboardState{"SameText", [&] { system.setText("12\nруб."); }},
+          ClipboardState{"Picture", [&] { system.setImage(picture); }}}) {
+        SCOPED_TRACE(clipboardState.name);
+        clipboardState.arrange();
+        // The office asks the clipboard's owner, here us, for what it holds
+        // when a document opens: our event loop has to answer meanwhile.
+        calls.Run([&] {
+            office.Control().NewTextDocument(text);
+            office.Control().MakeBold(10, 4);
+            office.Control().SelectText(7, 7);
+        });
+
+        UMainState state;
+        testing::ScriptedDialogs dialogs;
+        testing::FakeMainWindowView view;
+        MainWindowLogic logic(view, state, dialogs, clipboard);
+        TWordApplication Word1(dialogs);
+        RecordingWindowServices windows;
+        WordCommandMode mode(state, logic, dialogs, clipboard, Word1, windows);
+        // The quit that ends the mode asks whether to save the document; the
+        // user cancels, so the document stays to be read.
+        auto answer =
+            std::async(std::launch::async, [&] { return office.Control().AnswerSaveQuestion("Cancel", 60); });
+        int status = -1;
+        try {
+            mode.RunWordMode();
+        } catch (const testing::ProcessExit& exit) {
+            status = exit.status;
+        }
+        EXPECT_TRUE(answer.get());
+
+        EXPECT_EQ(status, 0);
+        EXPECT_TRUE(state.LastResultText.empty());
+        std::string textAfter, boldAfter;
+        calls.Run([&] {
+            textAfter = office.Control().DocumentText();
+            boldAfter = office.Control().BoldCharacters();
+        });
+        EXPECT_EQ(textAfter, text);
+        EXPECT_EQ(boldAfter, "руб.");
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_EQ(dialogs.messages[0].caption, "Внимание!");
+    }
+    automation::SetOutgoingCallRunner(nullptr);
+    libreoffice::RevokeLibreOfficeBackends();
+}
+
+}  // namespace
+}  // namespace velmora
