@@ -155,9 +155,7 @@ Reference<css::accessibility::XAccessibleAction> FindButton(
     return {};
 }
 
-// What a document held when the office closed it: the text of a text
-// document, the cells A1:J20 of a spreadsheet's first sheet (a text cell's
-// value is a string, a number's a double).
+// The characters of a text that are set in bold, in their order.
 rtl::OUString BoldCharactersOf(const Reference<css::text::XText>& text)
 {
     Reference<css::text::XTextCursor> cursor = text->createTextCursor();
@@ -173,6 +171,9 @@ rtl::OUString BoldCharactersOf(const Reference<css::text::XText>& text)
     return bold;
 }
 
+// What a document held when the office closed it: the text of a text
+// document, the cells A1:J20 of a spreadsheet's first sheet (a text cell's
+// value is a string, a number's a double).
 class ClosingRecorder : public cppu::WeakImplHelper1<css::util::XCloseListener> {
 public:
     void SAL_CALL queryClosing(const css::lang::EventObject& event, sal_Bool) override
