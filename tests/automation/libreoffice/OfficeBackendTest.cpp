@@ -13,7 +13,9 @@
 #include "platform/automation/libreoffice/OfficePipe.h"
 
 #include <cstdlib>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace velmora::libreoffice {
@@ -272,6 +274,24 @@ TEST_F(OfficeBackendTest, NothingListeningIsUnavailable)
     }
 }
 
+// Whether something listens on the socket. Without a UNO bridge: a second
+// bridge of this process to the office beside the backend's, ending while the
+// backend's still talks, now and then breaks the other's calls.
+bool AcceptsConnections(const std::string& path)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof(address.sun_path))
+        return false;
+    path.copy(address.sun_path, path.size());
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    const bool accepted = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+    ::close(fd);
+    return accepted;
+}
+
 // The office runs with the endpoint's profile but does not listen on the
 // pipe: it is asked to, through its launcher, and then answers there, on a
 // socket only its owner can open whatever the office's umask.
@@ -286,7 +306,7 @@ TEST_F(OfficeBackendTest, RunningOfficeIsAskedToListenOnThePipe)
     auto word = AttachWord();
     ASSERT_NE(word, nullptr);
     EXPECT_EQ(TypeText(*word, "!"), kOk);
-    EXPECT_TRUE(TestOffice::Answers(fresh.pipeName));
+    EXPECT_TRUE(AcceptsConnections(PipeSocketPath(fresh.pipeName)));
     struct stat socket {};
     ASSERT_EQ(lstat(PipeSocketPath(fresh.pipeName).c_str(), &socket), 0);
     EXPECT_EQ(socket.st_mode & 07777, 0600u);

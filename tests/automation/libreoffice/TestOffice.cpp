@@ -46,6 +46,7 @@
 #include <map>
 #include <mutex>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <thread>
 #include <stdexcept>
@@ -82,6 +83,10 @@ std::string ToUtf8(const rtl::OUString& text)
 Reference<css::uno::XComponentContext> LocalContext()
 {
     static const auto* context = [] {
+        // The bridge writes to the office's pipe with plain writes: an office
+        // that went away would end the test with SIGPIPE instead of failing
+        // the call.
+        std::signal(SIGPIPE, SIG_IGN);
         setenv("URE_BOOTSTRAP", "vnd.sun.star.pathname:" VELMORA_LIBREOFFICE_PROGRAM_DIR "/fundamentalrc", 1);
         return new Reference<css::uno::XComponentContext>(cppu::defaultBootstrap_InitialComponentContext());
     }();
@@ -96,6 +101,31 @@ Reference<css::uno::XComponentContext> ConnectContext(const std::string& pipe)
         UNO_QUERY_THROW);
     Reference<css::uno::XComponentContext> remote(
         resolver->resolve("uno:pipe,name=" + FromUtf8(pipe) + ";urp;StarOffice.ComponentContext"), UNO_QUERY_THROW);
+    return remote;
+}
+
+// One connection per pipe for the whole test process, made once and kept
+// while the office answers on it. A UNO bridge that ends while another one
+// of this process (the backend's) talks to the same office now and then
+// takes the next new bridge's first call down with it ("Binary URP bridge
+// disposed during call"); the backend under test makes and ends its own,
+// so the test's hands must not add more.
+Reference<css::uno::XComponentContext> RemoteContext(const std::string& pipe)
+{
+    static std::mutex mutex;
+    // Never destroyed: the UNO runtime tears itself down at exit first.
+    static auto& connections = *new std::map<std::string, Reference<css::uno::XComponentContext>>;
+    std::lock_guard lock(mutex);
+    if (auto kept = connections.find(pipe); kept != connections.end()) {
+        try {
+            kept->second->getServiceManager();
+            return kept->second;
+        } catch (const css::uno::Exception&) {
+            connections.erase(kept);  // that office has gone
+        }
+    }
+    Reference<css::uno::XComponentContext> remote = ConnectContext(pipe);
+    connections[pipe] = remote;
     return remote;
 }
 
@@ -125,9 +155,7 @@ Reference<css::accessibility::XAccessibleAction> FindButton(
     return {};
 }
 
-// What a document held when the office closed it: the text of a text
-// document, the cells A1:J20 of a spreadsheet's first sheet (a text cell's
-// value is a string, a number's a double).
+// The characters of a text that are set in bold, in their order.
 rtl::OUString BoldCharactersOf(const Reference<css::text::XText>& text)
 {
     Reference<css::text::XTextCursor> cursor = text->createTextCursor();
@@ -143,6 +171,9 @@ rtl::OUString BoldCharactersOf(const Reference<css::text::XText>& text)
     return bold;
 }
 
+// What a document held when the office closed it: the text of a text
+// document, the cells A1:J20 of a spreadsheet's first sheet (a text cell's
+// value is a string, a number's a double).
 class ClosingRecorder : public cppu::WeakImplHelper1<css::util::XCloseListener> {
 public:
     void SAL_CALL queryClosing(const css::lang::EventObject& event, sal_Bool) override
@@ -192,6 +223,19 @@ public:
 
     std::atomic<int> requests{0};
 };
+
+// Runs what with the office's exceptions turned into std::runtime_error, so
+// that a failing call shows the office's message in the test's output (a UNO
+// exception is no std::exception, and the test would only say it threw).
+template <typename What>
+decltype(auto) UnoErrorsAsRuntimeErrors(What&& what)
+{
+    try {
+        return what();
+    } catch (const css::uno::Exception& error) {
+        throw std::runtime_error("the office failed the test's call: " + ToUtf8(error.Message));
+    }
+}
 
 }  // namespace
 
@@ -286,7 +330,7 @@ struct TestOffice::State {
 bool TestOffice::Answers(const std::string& pipe)
 {
     try {
-        return DesktopOf(ConnectContext(pipe)).is();
+        return DesktopOf(RemoteContext(pipe)).is();
     } catch (const css::uno::Exception&) {
         return false;
     }
@@ -295,7 +339,7 @@ bool TestOffice::Answers(const std::string& pipe)
 TestOffice::TestOffice(const std::string& pipe) : m_state(std::make_unique<State>())
 {
     try {
-        m_state->remote = ConnectContext(pipe);
+        m_state->remote = RemoteContext(pipe);
         m_state->desktop = DesktopOf(m_state->remote);
     } catch (const css::uno::Exception& error) {
         throw std::runtime_error("no office on the pipe " + pipe + ": " + ToUtf8(error.Message));
@@ -322,159 +366,195 @@ TestOffice::~TestOffice()
 
 void TestOffice::NewTextDocument(const std::string& text)
 {
-    m_state->Open("private:factory/swriter");
-    m_state->Text()->setString(FromUtf8(text));
+    return UnoErrorsAsRuntimeErrors([&] {
+        m_state->Open("private:factory/swriter");
+        m_state->Text()->setString(FromUtf8(text));
+    });
 }
 
 void TestOffice::SelectText(int start, int length)
 {
-    Reference<css::text::XText> text = m_state->Text();
-    Reference<css::text::XTextCursor> cursor = text->createTextCursor();
-    cursor->gotoStart(false);
-    cursor->goRight(static_cast<sal_Int16>(start), false);
-    cursor->goRight(static_cast<sal_Int16>(length), true);
-    m_state->Select<css::text::XTextDocument>(css::uno::Any(Reference<css::text::XTextRange>(cursor, UNO_QUERY_THROW)));
+    return UnoErrorsAsRuntimeErrors([&] {
+        Reference<css::text::XText> text = m_state->Text();
+        Reference<css::text::XTextCursor> cursor = text->createTextCursor();
+        cursor->gotoStart(false);
+        cursor->goRight(static_cast<sal_Int16>(start), false);
+        cursor->goRight(static_cast<sal_Int16>(length), true);
+        m_state->Select<css::text::XTextDocument>(
+            css::uno::Any(Reference<css::text::XTextRange>(cursor, UNO_QUERY_THROW)));
+    });
 }
 
 std::string TestOffice::DocumentText()
 {
-    if (ClosingRecorder* closed = m_state->ClosedLast(true)) {
-        std::lock_guard lock(closed->mutex);
-        return ToUtf8(closed->finalText);
-    }
-    return ToUtf8(m_state->Text()->getString());
+    return UnoErrorsAsRuntimeErrors([&] {
+        if (ClosingRecorder* closed = m_state->ClosedLast(true)) {
+            std::lock_guard lock(closed->mutex);
+            return ToUtf8(closed->finalText);
+        }
+        return ToUtf8(m_state->Text()->getString());
+    });
 }
 
 void TestOffice::MakeBold(int start, int length)
 {
-    Reference<css::text::XTextCursor> cursor = m_state->Text()->createTextCursor();
-    cursor->gotoStart(false);
-    cursor->goRight(static_cast<sal_Int16>(start), false);
-    cursor->goRight(static_cast<sal_Int16>(length), true);
-    Reference<css::beans::XPropertySet>(cursor, UNO_QUERY_THROW)
-        ->setPropertyValue("CharWeight", css::uno::Any(css::awt::FontWeight::BOLD));
+    return UnoErrorsAsRuntimeErrors([&] {
+        Reference<css::text::XTextCursor> cursor = m_state->Text()->createTextCursor();
+        cursor->gotoStart(false);
+        cursor->goRight(static_cast<sal_Int16>(start), false);
+        cursor->goRight(static_cast<sal_Int16>(length), true);
+        Reference<css::beans::XPropertySet>(cursor, UNO_QUERY_THROW)
+            ->setPropertyValue("CharWeight", css::uno::Any(css::awt::FontWeight::BOLD));
+    });
 }
 
 std::string TestOffice::BoldCharacters()
 {
-    if (ClosingRecorder* closed = m_state->ClosedLast(true)) {
-        std::lock_guard lock(closed->mutex);
-        return ToUtf8(closed->finalBold);
-    }
-    return ToUtf8(BoldCharactersOf(m_state->Text()));
+    return UnoErrorsAsRuntimeErrors([&] {
+        if (ClosingRecorder* closed = m_state->ClosedLast(true)) {
+            std::lock_guard lock(closed->mutex);
+            return ToUtf8(closed->finalBold);
+        }
+        return ToUtf8(BoldCharactersOf(m_state->Text()));
+    });
 }
 
 void TestOffice::NewSpreadsheet()
 {
-    m_state->Open("private:factory/scalc");
+    return UnoErrorsAsRuntimeErrors([&] {
+        m_state->Open("private:factory/scalc");
+    });
 }
 
 void TestOffice::SelectCells(const std::string& range)
 {
-    m_state->Select<css::sheet::XSpreadsheetDocument>(css::uno::Any(m_state->FirstSheet()->getCellRangeByName(FromUtf8(range))));
+    return UnoErrorsAsRuntimeErrors([&] {
+        m_state->Select<css::sheet::XSpreadsheetDocument>(
+            css::uno::Any(m_state->FirstSheet()->getCellRangeByName(FromUtf8(range))));
+    });
 }
 
 std::string TestOffice::CellText(const std::string& cell)
 {
-    if (ClosingRecorder* closed = m_state->ClosedLast(false)) {
-        const css::uno::Any value = FinalCell(*closed, cell);
-        rtl::OUString text;
-        double number = 0;
-        if (value >>= text)
-            return ToUtf8(text);
-        return (value >>= number) ? std::to_string(number) : std::string();
-    }
-    return ToUtf8(Reference<css::text::XTextRange>(m_state->Cell(cell), UNO_QUERY_THROW)->getString());
+    return UnoErrorsAsRuntimeErrors([&] {
+        if (ClosingRecorder* closed = m_state->ClosedLast(false)) {
+            const css::uno::Any value = FinalCell(*closed, cell);
+            rtl::OUString text;
+            double number = 0;
+            if (value >>= text)
+                return ToUtf8(text);
+            return (value >>= number) ? std::to_string(number) : std::string();
+        }
+        return ToUtf8(Reference<css::text::XTextRange>(m_state->Cell(cell), UNO_QUERY_THROW)->getString());
+    });
 }
 
 bool TestOffice::CellHoldsText(const std::string& cell)
 {
-    if (ClosingRecorder* closed = m_state->ClosedLast(false)) {
-        rtl::OUString text;
-        return (FinalCell(*closed, cell) >>= text) && !text.isEmpty();
-    }
-    return m_state->Cell(cell)->getType() == css::table::CellContentType_TEXT;
+    return UnoErrorsAsRuntimeErrors([&] {
+        if (ClosingRecorder* closed = m_state->ClosedLast(false)) {
+            rtl::OUString text;
+            return (FinalCell(*closed, cell) >>= text) && !text.isEmpty();
+        }
+        return m_state->Cell(cell)->getType() == css::table::CellContentType_TEXT;
+    });
 }
 
 void TestOffice::StoreLastDocument(const std::string& url)
 {
-    Reference<css::frame::XStorable> storable(m_state->documents.back(), UNO_QUERY_THROW);
-    storable->storeAsURL(FromUtf8(url), {});
+    return UnoErrorsAsRuntimeErrors([&] {
+        Reference<css::frame::XStorable> storable(m_state->documents.back(), UNO_QUERY_THROW);
+        storable->storeAsURL(FromUtf8(url), {});
+    });
 }
 
 bool TestOffice::TextDocumentOpen()
 {
-    return m_state->StillOpen<css::text::XTextDocument>();
+    return UnoErrorsAsRuntimeErrors([&] {
+        return m_state->StillOpen<css::text::XTextDocument>();
+    });
 }
 
 bool TestOffice::SpreadsheetOpen()
 {
-    return m_state->StillOpen<css::sheet::XSpreadsheetDocument>();
+    return UnoErrorsAsRuntimeErrors([&] {
+        return m_state->StillOpen<css::sheet::XSpreadsheetDocument>();
+    });
 }
 
 int TestOffice::OpenDocuments()
 {
-    int count = 0;
-    Reference<css::container::XEnumeration> all = m_state->desktop->getComponents()->createEnumeration();
-    while (all->hasMoreElements()) {
-        if (Reference<css::frame::XModel>(all->nextElement(), UNO_QUERY).is())
-            ++count;
-    }
-    return count;
+    return UnoErrorsAsRuntimeErrors([&] {
+        int count = 0;
+        Reference<css::container::XEnumeration> all = m_state->desktop->getComponents()->createEnumeration();
+        while (all->hasMoreElements()) {
+            if (Reference<css::frame::XModel>(all->nextElement(), UNO_QUERY).is())
+                ++count;
+        }
+        return count;
+    });
 }
 
 std::string TestOffice::StoredText(const std::string& url)
 {
-    css::beans::PropertyValue hidden;
-    hidden.Name = "Hidden";
-    hidden.Value <<= true;
-    Reference<css::frame::XComponentLoader> loader(m_state->desktop, UNO_QUERY_THROW);
-    Reference<css::text::XTextDocument> document(
-        loader->loadComponentFromURL(FromUtf8(url), "_blank", 0, css::uno::Sequence<css::beans::PropertyValue>(&hidden, 1)),
-        UNO_QUERY_THROW);
-    const std::string text = ToUtf8(document->getText()->getString());
-    Reference<css::util::XCloseable>(document, UNO_QUERY_THROW)->close(true);
-    return text;
+    return UnoErrorsAsRuntimeErrors([&] {
+        css::beans::PropertyValue hidden;
+        hidden.Name = "Hidden";
+        hidden.Value <<= true;
+        Reference<css::frame::XComponentLoader> loader(m_state->desktop, UNO_QUERY_THROW);
+        Reference<css::text::XTextDocument> document(
+            loader->loadComponentFromURL(FromUtf8(url), "_blank", 0,
+                                         css::uno::Sequence<css::beans::PropertyValue>(&hidden, 1)),
+            UNO_QUERY_THROW);
+        const std::string text = ToUtf8(document->getText()->getString());
+        Reference<css::util::XCloseable>(document, UNO_QUERY_THROW)->close(true);
+        return text;
+    });
 }
 
 bool TestOffice::AnswerSaveQuestion(const std::string& button, int seconds)
 {
-    Reference<css::awt::XExtendedToolkit> toolkit(
-        m_state->remote->getServiceManager()->createInstanceWithContext("com.sun.star.awt.Toolkit", m_state->remote),
-        UNO_QUERY_THROW);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    while (std::chrono::steady_clock::now() < deadline) {
-        try {
-// The toolkit's list of top windows is marked deprecated, but it is the one
-// way to reach a dialog that has no frame.
+    return UnoErrorsAsRuntimeErrors([&] {
+        Reference<css::awt::XExtendedToolkit> toolkit(
+            m_state->remote->getServiceManager()->createInstanceWithContext("com.sun.star.awt.Toolkit",
+                                                                            m_state->remote),
+            UNO_QUERY_THROW);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        while (std::chrono::steady_clock::now() < deadline) {
+            try {
+    // The toolkit's list of top windows is marked deprecated, but it is the one
+    // way to reach a dialog that has no frame.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-            for (sal_Int32 i = 0; i < toolkit->getTopWindowCount(); ++i) {
-                Reference<css::awt::XTopWindow> window = toolkit->getTopWindow(i);
+                for (sal_Int32 i = 0; i < toolkit->getTopWindowCount(); ++i) {
+                    Reference<css::awt::XTopWindow> window = toolkit->getTopWindow(i);
 #pragma GCC diagnostic pop
-                Reference<css::awt::XDialog> dialog(window, UNO_QUERY);
-                Reference<css::accessibility::XAccessible> accessible(window, UNO_QUERY);
-                if (!dialog.is() || !accessible.is() || dialog->getTitle() != "Save Document?")
-                    continue;
-                if (auto action = FindButton(accessible->getAccessibleContext(), FromUtf8(button)); action.is()) {
-                    action->doAccessibleAction(0);
-                    return true;
+                    Reference<css::awt::XDialog> dialog(window, UNO_QUERY);
+                    Reference<css::accessibility::XAccessible> accessible(window, UNO_QUERY);
+                    if (!dialog.is() || !accessible.is() || dialog->getTitle() != "Save Document?")
+                        continue;
+                    if (auto action = FindButton(accessible->getAccessibleContext(), FromUtf8(button)); action.is()) {
+                        action->doAccessibleAction(0);
+                        return true;
+                    }
                 }
+            } catch (const css::uno::Exception&) {
+                // A window went away while we looked; look again.
             }
-        } catch (const css::uno::Exception&) {
-            // A window went away while we looked; look again.
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return false;
+        return false;
+    });
 }
 
 void TestOffice::VetoTermination()
 {
-    if (!m_state->veto.is()) {
-        m_state->veto = new VetoingListener;
-        m_state->desktop->addTerminateListener(m_state->veto.get());
-    }
+    return UnoErrorsAsRuntimeErrors([&] {
+        if (!m_state->veto.is()) {
+            m_state->veto = new VetoingListener;
+            m_state->desktop->addTerminateListener(m_state->veto.get());
+        }
+    });
 }
 
 int TestOffice::TerminationRequests() const

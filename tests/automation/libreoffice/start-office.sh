@@ -12,8 +12,11 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 "$here/stop-office.sh" "$state_dir" "$pipe"
 mkdir -p "$state_dir"
 
+# A home of its own too: the office writes there beside its profile (the
+# dconf and font caches), and offices starting side by side would share it.
+mkdir -p "$state_dir/home"
 [ -n "$office_umask" ] && umask "$office_umask"
-setsid "$program_dir/soffice" --headless --invisible --norestore --nologo --nodefault \
+HOME="$state_dir/home" setsid env -u XDG_CONFIG_HOME -u XDG_CACHE_HOME "$program_dir/soffice" --headless --invisible --norestore --nologo --nodefault \
   "-env:UserInstallation=file://$state_dir/profile" "--accept=pipe,name=$pipe;urp;" \
   </dev/null >"$state_dir/office.log" 2>&1 &
 echo $! >"$state_dir/office.pgid"
