@@ -45,9 +45,18 @@ void ConvertInMode(benchmark::State& benchState, velmora::ConversionMode mode)
     }
 }
 
-void BM_AmountInWords(benchmark::State& s) { ConvertInMode(s, velmora::ConversionMode::AmountInWords); }
-void BM_PriceWithVat(benchmark::State& s) { ConvertInMode(s, velmora::ConversionMode::PriceWithVat); }
-void BM_PriceWithoutVat(benchmark::State& s) { ConvertInMode(s, velmora::ConversionMode::PriceWithoutVat); }
+void BM_AmountInWords(benchmark::State& s)
+{
+    ConvertInMode(s, velmora::ConversionMode::AmountInWords);
+}
+void BM_PriceWithVat(benchmark::State& s)
+{
+    ConvertInMode(s, velmora::ConversionMode::PriceWithVat);
+}
+void BM_PriceWithoutVat(benchmark::State& s)
+{
+    ConvertInMode(s, velmora::ConversionMode::PriceWithoutVat);
+}
 
 void BM_FormatMoney(benchmark::State& s)
 {

@@ -16,7 +16,7 @@ namespace {
 
 // The double nearest to 0,01, used in extended arithmetic.
 const long double kOneHundredth = static_cast<long double>(0.01);
-constexpr double kKopeckLimit = 1e14;  // 10^12 rubles
+constexpr double kKopeckLimit = 1e14;   // 10^12 rubles
 constexpr size_t kLongestPhrase = 512;  // bytes; the longest VAT phrase has about 400
 
 bool IsFigureInRange(double amount)

@@ -44,7 +44,8 @@ FieldEditActions::FieldEditActions(QWidget& window, QLineEdit& edit1, QLineEdit&
                            [](QLineEdit& field) { field.copy(); });
     EditCut1 = MakeAction("EditCut1", "&Вырезать", QKeySequence(Qt::CTRL | Qt::Key_X), images[kCutImage],
                           [](QLineEdit& field) { field.cut(); });
-    EditPaste1 = MakeAction("EditPaste1", "Вст&авить", QKeySequence(Qt::CTRL | Qt::Key_V), images[kPasteImage], &PasteInto);
+    EditPaste1 = MakeAction("EditPaste1", "Вст&авить", QKeySequence(Qt::CTRL | Qt::Key_V), images[kPasteImage],
+                            &PasteInto);
     EditUndo1 = MakeAction("EditUndo1", "&Отменить", QKeySequence(Qt::CTRL | Qt::Key_Z), images[kUndoImage],
                            [](QLineEdit& field) { field.undo(); });
 
@@ -73,8 +74,7 @@ FieldEditActions::~FieldEditActions()
 }
 
 QAction* FieldEditActions::MakeAction(const char* name, const char* caption, const QKeySequence& shortcut,
-                                      const QIcon& image,
-                                      void (*operation)(QLineEdit&))
+                                      const QIcon& image, void (*operation)(QLineEdit&))
 {
     auto* action = new QAction(image, QString::fromUtf8(caption), ActionList1);
     action->setObjectName(QString::fromLatin1(name));

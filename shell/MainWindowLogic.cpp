@@ -68,8 +68,8 @@ bool MainWindowLogic::Button1Click(std::string_view Sender)
     const auto mode = ConversionModeForButton(Sender);
     if (!mode)
         return false;
-    const ConversionOutcome outcome =
-        ConvertAmount(*mode, m_edit1.Text(), m_view.FieldText(AmountField::Edit2), m_state);
+    const ConversionOutcome outcome = ConvertAmount(*mode, m_edit1.Text(), m_view.FieldText(AmountField::Edit2),
+                                                    m_state);
     m_edit1.SetText(outcome.edit1Text);
     if (!outcome.Succeeded()) {
         m_dialogs.ShowMessage(ConversionErrorMessage(outcome.error), kWarningCaption, MessageIcon::Warning);

@@ -19,8 +19,7 @@ void CloseAndLeave(QWidget* mainWindow)
 
 }  // namespace
 
-void EndInOrderOnRequest(QWidget& mainWindow, TerminationSignals& terminations,
-                         std::function<void()> writeSettings)
+void EndInOrderOnRequest(QWidget& mainWindow, TerminationSignals& terminations, std::function<void()> writeSettings)
 {
     QPointer<QWidget> window(&mainWindow);
     QObject::connect(&terminations, &TerminationSignals::terminationRequested, &mainWindow,

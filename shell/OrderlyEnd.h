@@ -14,7 +14,6 @@ class TerminationSignals;
 // the settings are written (the session manager, not the program, decides
 // whether the session then ends); Qt quitting at the session's end while the
 // window is still shown closes it too.
-void EndInOrderOnRequest(QWidget& mainWindow, TerminationSignals& terminations,
-                         std::function<void()> writeSettings);
+void EndInOrderOnRequest(QWidget& mainWindow, TerminationSignals& terminations, std::function<void()> writeSettings);
 
 }  // namespace velmora

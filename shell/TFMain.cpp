@@ -50,8 +50,7 @@ TFMain::TFMain(UMainState& state, UserDialogs& dialogs, Clipboard& clipboard, QW
     InitShellResources();
     m_ui->setupUi(this);
     m_imageList1 = LoadIcons({":/shell/copy.svg", ":/shell/cut.svg", ":/shell/paste.svg", ":/shell/undo.svg"});
-    m_imageList2 =
-        LoadIcons({":/shell/pin-up.svg", ":/shell/pin-down.svg", ":/shell/vat.svg", ":/shell/about.svg"});
+    m_imageList2 = LoadIcons({":/shell/pin-up.svg", ":/shell/pin-down.svg", ":/shell/vat.svg", ":/shell/about.svg"});
 
     SetUpWindow();
     SetUpToolBar();

@@ -118,8 +118,8 @@ std::optional<Options> ReadOptions(const std::vector<std::string>& arguments, st
             std::replace(rateText.begin(), rateText.end(), '.', ',');
             const RateTextResult rate = ParseRateText(rateText);
             if (rate.error != RateTextError::None) {
-                Print(err, "velmora-convert: ставка НДС «" + std::string(*value) + "»: " +
-                               RateTextErrorMessage(rate.error) + "\n");
+                Print(err, "velmora-convert: ставка НДС «" + std::string(*value) +
+                               "»: " + RateTextErrorMessage(rate.error) + "\n");
                 return std::nullopt;
             }
             options.rate = rate.rate;
@@ -139,8 +139,7 @@ struct AmountPlace {
 // either stream ends the work.
 class Converter : public LineSink {
 public:
-    Converter(ConversionMode mode, float rate, std::FILE* out, std::FILE* err)
-        : m_mode(mode), m_out(out), m_err(err)
+    Converter(ConversionMode mode, float rate, std::FILE* out, std::FILE* err) : m_mode(mode), m_out(out), m_err(err)
     {
         m_state.NDSRate = rate;
         m_buffer.reserve(kFlushSize + 512);

@@ -10,9 +10,9 @@ namespace velmora {
 using automation::Variant;
 
 TExcelApplication::TExcelApplication(UserDialogs& dialogs)
-    : TOfficeApplication({automation::kExcelApplicationClassId, automation::kExcelApplicationIid,
-                          automation::kExcelEventsIid},
-                         dialogs)
+    : TOfficeApplication(
+          {automation::kExcelApplicationClassId, automation::kExcelApplicationIid, automation::kExcelEventsIid},
+          dialogs)
 {
 }
 

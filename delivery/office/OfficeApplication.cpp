@@ -74,8 +74,7 @@ std::shared_ptr<AutomationObject> TOfficeApplication::GetObjectChecked(Automatio
     return CheckObject(m_dialogs, value, call);
 }
 
-bool TOfficeApplication::GetBoolChecked(AutomationObject& owner, std::u16string_view property,
-                                        std::string_view call)
+bool TOfficeApplication::GetBoolChecked(AutomationObject& owner, std::u16string_view property, std::string_view call)
 {
     automation::Variant value;
     CheckResult(m_dialogs, owner.GetProperty(property, value), call);

@@ -8,9 +8,8 @@ namespace velmora {
 using automation::Variant;
 
 TWordApplication::TWordApplication(UserDialogs& dialogs)
-    : TOfficeApplication({automation::kWordApplicationClassId, automation::kWordApplicationIid,
-                          automation::kWordEventsIid},
-                         dialogs)
+    : TOfficeApplication(
+          {automation::kWordApplicationClassId, automation::kWordApplicationIid, automation::kWordEventsIid}, dialogs)
 {
 }
 

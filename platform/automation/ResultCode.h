@@ -8,21 +8,21 @@ namespace velmora::automation {
 // the platform's macros so that this header also builds beside windows.h.
 using HResult = int32_t;
 
-inline constexpr HResult kOk = 0;                                          // S_OK
-inline constexpr HResult kFalse = 1;                                       // S_FALSE
+inline constexpr HResult kOk = 0;                                             // S_OK
+inline constexpr HResult kFalse = 1;                                          // S_FALSE
 inline constexpr HResult kNotImplemented = static_cast<HResult>(0x80004001);  // E_NOTIMPL
-inline constexpr HResult kNoInterface = static_cast<HResult>(0x80004002);    // E_NOINTERFACE
-inline constexpr HResult kPointer = static_cast<HResult>(0x80004003);        // E_POINTER
-inline constexpr HResult kFail = static_cast<HResult>(0x80004005);           // E_FAIL
-inline constexpr HResult kUnexpected = static_cast<HResult>(0x8000FFFF);     // E_UNEXPECTED
-inline constexpr HResult kMemberNotFound = static_cast<HResult>(0x80020003); // DISP_E_MEMBERNOTFOUND
-inline constexpr HResult kParamNotFound = static_cast<HResult>(0x80020004);  // DISP_E_PARAMNOTFOUND
-inline constexpr HResult kTypeMismatch = static_cast<HResult>(0x80020005);   // DISP_E_TYPEMISMATCH
-inline constexpr HResult kUnknownName = static_cast<HResult>(0x80020006);    // DISP_E_UNKNOWNNAME
-inline constexpr HResult kDispException = static_cast<HResult>(0x80020009); // DISP_E_EXCEPTION
-inline constexpr HResult kBadParamCount = static_cast<HResult>(0x8002000E);  // DISP_E_BADPARAMCOUNT
-inline constexpr HResult kDisconnected = static_cast<HResult>(0x80010108);   // RPC_E_DISCONNECTED
-inline constexpr HResult kUnavailable = static_cast<HResult>(0x800401E3);    // MK_E_UNAVAILABLE
+inline constexpr HResult kNoInterface = static_cast<HResult>(0x80004002);     // E_NOINTERFACE
+inline constexpr HResult kPointer = static_cast<HResult>(0x80004003);         // E_POINTER
+inline constexpr HResult kFail = static_cast<HResult>(0x80004005);            // E_FAIL
+inline constexpr HResult kUnexpected = static_cast<HResult>(0x8000FFFF);      // E_UNEXPECTED
+inline constexpr HResult kMemberNotFound = static_cast<HResult>(0x80020003);  // DISP_E_MEMBERNOTFOUND
+inline constexpr HResult kParamNotFound = static_cast<HResult>(0x80020004);   // DISP_E_PARAMNOTFOUND
+inline constexpr HResult kTypeMismatch = static_cast<HResult>(0x80020005);    // DISP_E_TYPEMISMATCH
+inline constexpr HResult kUnknownName = static_cast<HResult>(0x80020006);     // DISP_E_UNKNOWNNAME
+inline constexpr HResult kDispException = static_cast<HResult>(0x80020009);   // DISP_E_EXCEPTION
+inline constexpr HResult kBadParamCount = static_cast<HResult>(0x8002000E);   // DISP_E_BADPARAMCOUNT
+inline constexpr HResult kDisconnected = static_cast<HResult>(0x80010108);    // RPC_E_DISCONNECTED
+inline constexpr HResult kUnavailable = static_cast<HResult>(0x800401E3);     // MK_E_UNAVAILABLE
 
 inline constexpr bool Failed(HResult code)
 {

@@ -37,10 +37,11 @@ bool LabelFits(const QLabel& label)
 {
     if (label.text().isEmpty())
         return true;
-    const QRect room = label.contentsRect().adjusted(label.margin(), label.margin(), -label.margin(), -label.margin());
-    const QRect needed = label.fontMetrics().boundingRect(room.left(), room.top(), room.width(), 10000,
-                                                          label.alignment() | (label.wordWrap() ? Qt::TextWordWrap : 0),
-                                                          label.text());
+    const QRect room = label.contentsRect().adjusted(label.margin(), label.margin(), -label.margin(),
+                                                     -label.margin());
+    const QRect needed = label.fontMetrics().boundingRect(
+        room.left(), room.top(), room.width(), 10000, label.alignment() | (label.wordWrap() ? Qt::TextWordWrap : 0),
+        label.text());
     return needed.width() <= room.width() && needed.height() <= room.height();
 }
 
@@ -76,7 +77,8 @@ bool FieldFits(const QLineEdit& field)
         return true;
     QStyleOptionFrame option;
     option.initFrom(&field);
-    option.lineWidth = field.hasFrame() ? field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &field) : 0;
+    option.lineWidth = field.hasFrame() ? field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &field)
+                                        : 0;
     const QRect room = field.style()->subElementRect(QStyle::SE_LineEditContents, &option, &field);
     const QFontMetrics metrics = field.fontMetrics();
     constexpr int kTextMargins = 2 * 2 + 1;  // QLineEdit's own margins and the cursor
@@ -131,8 +133,9 @@ QRect ScaledPlace(const QRect& place, const QSize& parentSize, const QSize& scal
         return QRect(Scaled(place.x(), factor), Scaled(place.y(), factor), Scaled(place.width(), factor),
                      Scaled(place.height(), factor));
     const int rightGap = parentSize.width() - place.right() - 1;
-    return QRect(QPoint(scaledParentSize.width() - Scaled(rightGap, factor) - place.width(), Scaled(place.y(), factor)),
-                 place.size());
+    return QRect(
+        QPoint(scaledParentSize.width() - Scaled(rightGap, factor) - place.width(), Scaled(place.y(), factor)),
+        place.size());
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ namespace velmora {
 namespace {
 
 constexpr int kSignificantDigits = 15;
-constexpr uint64_t kLowest15Digit = 100'000'000'000'000ULL;  // 10^14
+constexpr uint64_t kLowest15Digit = 100'000'000'000'000ULL;   // 10^14
 constexpr uint64_t kPast15Digits = 1'000'000'000'000'000ULL;  // 10^15
 
 // A positive value rounded to 15 significant digits: digits * 10^(exponent - 14),

@@ -11,7 +11,7 @@ using WindowId = uint64_t;
 enum class KeyEventKind { Down, Up };
 
 // Virtual-key codes of the keys the program synthesises.
-inline constexpr uint8_t kVkMenu = 0x12;    // Alt
+inline constexpr uint8_t kVkMenu = 0x12;  // Alt
 inline constexpr uint8_t kVkEscape = 0x1B;
 inline constexpr uint8_t kVkF4 = 0x73;
 

@@ -205,10 +205,10 @@ void TFMain::SetUpWindow()
     SendMessageW(m_window, WM_SETICON, ICON_BIG,
                  reinterpret_cast<LPARAM>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_VELMORA), IMAGE_ICON,
                                                      GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), 0)));
-    SendMessageW(m_window, WM_SETICON, ICON_SMALL,
-                 reinterpret_cast<LPARAM>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_VELMORA), IMAGE_ICON,
-                                                     GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON),
-                                                     0)));
+    SendMessageW(
+        m_window, WM_SETICON, ICON_SMALL,
+        reinterpret_cast<LPARAM>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_VELMORA), IMAGE_ICON,
+                                            GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0)));
     SetUpFonts();
     SetUpPages();
     SetUpToolBar();
@@ -284,8 +284,7 @@ void TFMain::SetUpToolBar()
     m_toolBar = CreateWindowExW(0, TOOLBARCLASSNAMEW, L"ToolBar1",
                                 WS_CHILD | WS_VISIBLE | WS_TABSTOP | TBSTYLE_FLAT | TBSTYLE_TOOLTIPS | CCS_NORESIZE |
                                     CCS_NOPARENTALIGN | CCS_NODIVIDER,
-                                0, 0, 0, 0, m_window,
-                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_TOOLBAR1)),
+                                0, 0, 0, 0, m_window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_TOOLBAR1)),
                                 GetModuleHandleW(nullptr), nullptr);
     SendMessageW(m_toolBar, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
     DetachFromOwner(reinterpret_cast<HWND>(SendMessageW(m_toolBar, TB_GETTOOLTIPS, 0, 0)));

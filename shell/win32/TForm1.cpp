@@ -91,8 +91,8 @@ int TForm1::ShowModal(const std::string& phrase)
 {
     DialogData data;
     data.phrase = Widen(phrase);
-    const INT_PTR code = DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_TFORM1), m_owner,
-                                         DialogProc, reinterpret_cast<LPARAM>(&data));
+    const INT_PTR code = DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_TFORM1), m_owner, DialogProc,
+                                         reinterpret_cast<LPARAM>(&data));
     for (HICON icon : data.icons)
         if (icon)
             DestroyIcon(icon);

@@ -38,8 +38,14 @@ void RunMessageLoop(velmora::win32::TFMain& FMain)
 
 // The Office link's objects of the running-object table for as long as the program runs.
 struct ComApplications {
-    ComApplications() { velmora::automation::RegisterComApplications(velmora::automation::RunningObjectTable::Instance()); }
-    ~ComApplications() { velmora::automation::RevokeComApplications(velmora::automation::RunningObjectTable::Instance()); }
+    ComApplications()
+    {
+        velmora::automation::RegisterComApplications(velmora::automation::RunningObjectTable::Instance());
+    }
+    ~ComApplications()
+    {
+        velmora::automation::RevokeComApplications(velmora::automation::RunningObjectTable::Instance());
+    }
 };
 
 }  // namespace

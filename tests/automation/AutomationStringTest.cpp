@@ -54,14 +54,13 @@ TEST_P(MalformedUtf8, BecomesReplacementWithoutLosingTheRest)
     EXPECT_EQ(ToAutomationString(GetParam().utf8), GetParam().utf16);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Bytes, MalformedUtf8,
-    ::testing::Values(MalformedCase{"LoneContinuation", "a\x80z", u"a\uFFFDz"},
-                      MalformedCase{"TruncatedAtEnd", "a\xD0", u"a\uFFFD"},
-                      MalformedCase{"Overlong", "\xC0\xAFz", u"\uFFFD\uFFFDz"},
-                      MalformedCase{"EncodedSurrogate", "\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},
-                      MalformedCase{"Cp1251Byte", "\xCF\xF0", u"\uFFFD\uFFFD"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Bytes, MalformedUtf8,
+                         ::testing::Values(MalformedCase{"LoneContinuation", "a\x80z", u"a\uFFFDz"},
+                                           MalformedCase{"TruncatedAtEnd", "a\xD0", u"a\uFFFD"},
+                                           MalformedCase{"Overlong", "\xC0\xAFz", u"\uFFFD\uFFFDz"},
+                                           MalformedCase{"EncodedSurrogate", "\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},
+                                           MalformedCase{"Cp1251Byte", "\xCF\xF0", u"\uFFFD\uFFFD"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AutomationStringFromUtf16, UnpairedSurrogatesBecomeReplacement)
 {

@@ -19,8 +19,9 @@ namespace {
 
 using Mode = ConversionMode;
 
-constexpr const char* kNines = "Девятьсот девяносто девять миллиардов девятьсот девяносто девять миллионов "
-                               "девятьсот девяносто девять тысяч девятьсот девяносто девять рублей";
+constexpr const char* kNines =
+    "Девятьсот девяносто девять миллиардов девятьсот девяносто девять миллионов "
+    "девятьсот девяносто девять тысяч девятьсот девяносто девять рублей";
 
 // The amount goes into the field the mode reads; the other field holds text
 // that is not a number, so reading the wrong one fails the case.
@@ -96,8 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
         PhraseCase{Mode::AmountInWords, 18, "0,5", "0,50 руб. (Ноль рублей, 50 коп.)", "0"},
         PhraseCase{Mode::AmountInWords, 18, "12,345", "12,35 руб. (Двенадцать рублей, 35 коп.)", "12"},
         PhraseCase{Mode::AmountInWords, 18, "999,995", "1 000,00 руб. (Одна тысяча рублей, 00 коп.)", "1000"},
-        PhraseCase{Mode::AmountInWords, 18, "2000001,1",
-                   "2 000 001,10 руб. (Два миллиона один рубль, 10 коп.)", "2000001"},
+        PhraseCase{Mode::AmountInWords, 18, "2000001,1", "2 000 001,10 руб. (Два миллиона один рубль, 10 коп.)",
+                   "2000001"},
         // The VAT 0,765 rounds up, the total 5,015 rounds down on its binary value.
         PhraseCase{Mode::PriceWithoutVat, 18, "4,25",
                    "4,25 руб., НДС- 0,77 руб., итого 5,01 руб. (Пять рублей, 01 коп.)", "5"}));
@@ -105,19 +106,18 @@ INSTANTIATE_TEST_SUITE_P(
 // Net and VAT both showing a third decimal 5: the net gives back a kopeck.
 INSTANTIATE_TEST_SUITE_P(
     TieRule, ConvertAmountPhrase,
-    ::testing::Values(
-        PhraseCase{Mode::PriceWithVat, 20, "0,03",
-                   "0,02 руб., НДС- 0,01 руб., итого 0,03 руб. (Ноль рублей, 03 коп.)", "0"},
-        PhraseCase{Mode::PriceWithVat, 20, "12,03",
-                   "10,02 руб., НДС- 2,01 руб., итого 12,03 руб. (Двенадцать рублей, 03 коп.)", "12"},
-        PhraseCase{Mode::PriceWithVat, 20, "100,05",
-                   "83,37 руб., НДС- 16,68 руб., итого 100,05 руб. (Сто рублей, 05 коп.)", "100"},
-        PhraseCase{Mode::PriceWithVat, 20, "1,23",
-                   "1,01 руб., НДС- 0,21 руб., итого 1,23 руб. (Один рубль, 23 коп.)", "1"},
-        // Net 0,125 has the third decimal 5, the VAT 0,1 has none: a missing
-        // digit counts as not 5, so the net keeps its own rounding.
-        PhraseCase{Mode::PriceWithVat, 80, "0,225",
-                   "0,13 руб., НДС- 0,10 руб., итого 0,23 руб. (Ноль рублей, 23 коп.)", "0"}));
+    ::testing::Values(PhraseCase{Mode::PriceWithVat, 20, "0,03",
+                                 "0,02 руб., НДС- 0,01 руб., итого 0,03 руб. (Ноль рублей, 03 коп.)", "0"},
+                      PhraseCase{Mode::PriceWithVat, 20, "12,03",
+                                 "10,02 руб., НДС- 2,01 руб., итого 12,03 руб. (Двенадцать рублей, 03 коп.)", "12"},
+                      PhraseCase{Mode::PriceWithVat, 20, "100,05",
+                                 "83,37 руб., НДС- 16,68 руб., итого 100,05 руб. (Сто рублей, 05 коп.)", "100"},
+                      PhraseCase{Mode::PriceWithVat, 20, "1,23",
+                                 "1,01 руб., НДС- 0,21 руб., итого 1,23 руб. (Один рубль, 23 коп.)", "1"},
+                      // Net 0,125 has the third decimal 5, the VAT 0,1 has none: a missing
+                      // digit counts as not 5, so the net keeps its own rounding.
+                      PhraseCase{Mode::PriceWithVat, 80, "0,225",
+                                 "0,13 руб., НДС- 0,10 руб., итого 0,23 руб. (Ноль рублей, 23 коп.)", "0"}));
 
 INSTANTIATE_TEST_SUITE_P(
     EdgesOfTheRange, ConvertAmountPhrase,
@@ -185,14 +185,14 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{Mode::AmountInWords, "1e308", "5", kTooLarge, "1e308"}));
 
 // The price with VAT is copied into Edit1 first, so Edit1 shows it after a refusal.
-INSTANTIATE_TEST_SUITE_P(
-    PriceWithVat, ConvertAmountFailure,
-    ::testing::Values(FailureCase{Mode::PriceWithVat, "77", "", kInvalid, ""},
-                      FailureCase{Mode::PriceWithVat, "77", "12,3,4", kInvalid, "12,3,4"},
-                      FailureCase{Mode::PriceWithVat, "77", "-5", kInvalid, "-5"},
-                      FailureCase{Mode::PriceWithVat, "77", "1e400", kInvalid, "1e400"},
-                      FailureCase{Mode::PriceWithVat, "77", "1000000000000", kTooLarge, "1000000000000"},
-                      FailureCase{Mode::PriceWithVat, "77", "2e12", kTooLarge, "2e12"}));
+INSTANTIATE_TEST_SUITE_P(PriceWithVat, ConvertAmountFailure,
+                         ::testing::Values(FailureCase{Mode::PriceWithVat, "77", "", kInvalid, ""},
+                                           FailureCase{Mode::PriceWithVat, "77", "12,3,4", kInvalid, "12,3,4"},
+                                           FailureCase{Mode::PriceWithVat, "77", "-5", kInvalid, "-5"},
+                                           FailureCase{Mode::PriceWithVat, "77", "1e400", kInvalid, "1e400"},
+                                           FailureCase{Mode::PriceWithVat, "77", "1000000000000", kTooLarge,
+                                                       "1000000000000"},
+                                           FailureCase{Mode::PriceWithVat, "77", "2e12", kTooLarge, "2e12"}));
 
 // Edit1 keeps its text when the price does not parse, and shows the total
 // once it was computed.
@@ -354,8 +354,9 @@ TEST(ConvertAmount, UsesTheRateOfTheStateAsASinglePrecisionValue)
     UMainState state;
     state.NDSRate = 0.1f;
     ASSERT_TRUE(ConvertAmount(Mode::PriceWithoutVat, "", "1000000000", state).Succeeded());
-    EXPECT_EQ(state.ResultText, "1 000 000 000,00 руб., НДС- 1 000 000,01 руб., итого 1 001 000 000,01 руб. "
-                                "(Один миллиард один миллион рублей, 01 коп.)");
+    EXPECT_EQ(state.ResultText,
+              "1 000 000 000,00 руб., НДС- 1 000 000,01 руб., итого 1 001 000 000,01 руб. "
+              "(Один миллиард один миллион рублей, 01 коп.)");
 }
 
 TEST(ConversionErrorMessage, GivesTheInvalidInputWarningAndATooLargeWarning)

@@ -27,28 +27,30 @@ TEST_P(FormatMoneyText, RoundsToKopecksAndGroupsTheRubles)
     EXPECT_EQ(FormatMoney(GetParam().amount), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Examples, FormatMoneyText,
-    ::testing::Values(MoneyCase{0, "0,00"}, MoneyCase{0.5, "0,50"}, MoneyCase{0.05, "0,05"},
-                      MoneyCase{12.3, "12,30"}, MoneyCase{1234.5, "1 234,50"}, MoneyCase{1000000, "1 000 000,00"},
-                      MoneyCase{999999999999.99, "999 999 999 999,99"}, MoneyCase{123, "123,00"},
-                      MoneyCase{123456, "123 456,00"}, MoneyCase{999, "999,00"}, MoneyCase{12345678, "12 345 678,00"}));
+INSTANTIATE_TEST_SUITE_P(Examples, FormatMoneyText,
+                         ::testing::Values(MoneyCase{0, "0,00"}, MoneyCase{0.5, "0,50"}, MoneyCase{0.05, "0,05"},
+                                           MoneyCase{12.3, "12,30"}, MoneyCase{1234.5, "1 234,50"},
+                                           MoneyCase{1000000, "1 000 000,00"},
+                                           MoneyCase{999999999999.99, "999 999 999 999,99"}, MoneyCase{123, "123,00"},
+                                           MoneyCase{123456, "123 456,00"}, MoneyCase{999, "999,00"},
+                                           MoneyCase{12345678, "12 345 678,00"}));
 
 // The half kopeck is added to the binary value, so decimal ties go either way.
-INSTANTIATE_TEST_SUITE_P(
-    BinaryRounding, FormatMoneyText,
-    ::testing::Values(MoneyCase{1.005, "1,00"}, MoneyCase{1.015, "1,01"}, MoneyCase{1.025, "1,02"},
-                      MoneyCase{12.345, "12,35"}, MoneyCase{2.675, "2,68"}, MoneyCase{0.125, "0,13"},
-                      MoneyCase{999.995, "1 000,00"}, MoneyCase{0.995, "1,00"}, MoneyCase{0.005, "0,01"},
-                      MoneyCase{0.004, "0,00"}, MoneyCase{-0.004, "0,00"}, MoneyCase{-0.0, "0,00"}));
+INSTANTIATE_TEST_SUITE_P(BinaryRounding, FormatMoneyText,
+                         ::testing::Values(MoneyCase{1.005, "1,00"}, MoneyCase{1.015, "1,01"},
+                                           MoneyCase{1.025, "1,02"}, MoneyCase{12.345, "12,35"},
+                                           MoneyCase{2.675, "2,68"}, MoneyCase{0.125, "0,13"},
+                                           MoneyCase{999.995, "1 000,00"}, MoneyCase{0.995, "1,00"},
+                                           MoneyCase{0.005, "0,01"}, MoneyCase{0.004, "0,00"},
+                                           MoneyCase{-0.004, "0,00"}, MoneyCase{-0.0, "0,00"}));
 
 // Outside the money range the steps still give a text: the minus sign counts
 // as a digit of the grouping, and only the last 12 characters are kept.
-INSTANTIATE_TEST_SUITE_P(
-    OutsideTheMoneyRange, FormatMoneyText,
-    ::testing::Values(MoneyCase{-1234, "-1 234,00"}, MoneyCase{-123, "- 123,00"}, MoneyCase{-1234.5, "-1 235,50"},
-                      MoneyCase{-0.006, "-1,01"}, MoneyCase{1234567890123.45, "234 567 890 123,45"},
-                      MoneyCase{1e12, "000 000 000 000,00"}));
+INSTANTIATE_TEST_SUITE_P(OutsideTheMoneyRange, FormatMoneyText,
+                         ::testing::Values(MoneyCase{-1234, "-1 234,00"}, MoneyCase{-123, "- 123,00"},
+                                           MoneyCase{-1234.5, "-1 235,50"}, MoneyCase{-0.006, "-1,01"},
+                                           MoneyCase{1234567890123.45, "234 567 890 123,45"},
+                                           MoneyCase{1e12, "000 000 000 000,00"}));
 
 TEST(KopeckCount, AddsTheHalfKopeckInExtendedPrecisionBeforeRounding)
 {

@@ -43,32 +43,30 @@ INSTANTIATE_TEST_SUITE_P(
         WordsCase{"11000", "Одиннадцать тысяч рублей"}, WordsCase{"12000", "Двенадцать тысяч рублей"},
         WordsCase{"21000", "Двадцать одна тысяча рублей"}, WordsCase{"22000", "Двадцать две тысячи рублей"},
         WordsCase{"1000000", "Один миллион рублей"}, WordsCase{"2000000", "Два миллиона рублей"},
-        WordsCase{"1001001", "Один миллион одна тысяча один рубль"},
-        WordsCase{"1000000000", "Один миллиард рублей"},
+        WordsCase{"1001001", "Один миллион одна тысяча один рубль"}, WordsCase{"1000000000", "Один миллиард рублей"},
         WordsCase{"2002002002", "Два миллиарда два миллиона две тысячи два рубля"},
         WordsCase{"21021021021",
                   "Двадцать один миллиард двадцать один миллион двадцать одна тысяча двадцать один рубль"},
-        WordsCase{"999999999999", "Девятьсот девяносто девять миллиардов девятьсот девяносто девять миллионов "
-                                  "девятьсот девяносто девять тысяч девятьсот девяносто девять рублей"}));
+        WordsCase{"999999999999",
+                  "Девятьсот девяносто девять миллиардов девятьсот девяносто девять миллионов "
+                  "девятьсот девяносто девять тысяч девятьсот девяносто девять рублей"}));
 
 // Forms the examples above leave out: the teens 13 to 19 and 20 in every
 // group, the few-forms of the group names, and the units of the thousands.
 INSTANTIATE_TEST_SUITE_P(
     GroupForms, GroupLoop,
-    ::testing::Values(WordsCase{"14", "Четырнадцать рублей"}, WordsCase{"19", "Девятнадцать рублей"},
-                      WordsCase{"3", "Три рубля"}, WordsCase{"4", "Четыре рубля"}, WordsCase{"304", "Триста четыре рубля"},
-                      WordsCase{"111", "Сто одиннадцать рублей"}, WordsCase{"17000", "Семнадцать тысяч рублей"},
-                      WordsCase{"3000", "Три тысячи рублей"}, WordsCase{"4000", "Четыре тысячи рублей"},
-                      WordsCase{"100000", "Сто тысяч рублей"}, WordsCase{"512000", "Пятьсот двенадцать тысяч рублей"},
-                      WordsCase{"13000000", "Тринадцать миллионов рублей"},
-                      WordsCase{"4000000", "Четыре миллиона рублей"},
-                      WordsCase{"11000000000", "Одиннадцать миллиардов рублей"},
-                      WordsCase{"3000000000", "Три миллиарда рублей"},
-                      WordsCase{"7000000001", "Семь миллиардов один рубль"},
-                      WordsCase{"000000000001", "Один рубль"},
-                      WordsCase{"860090", "Восемьсот шестьдесят тысяч девяносто рублей"},
-                      WordsCase{"40050", "Сорок тысяч пятьдесят рублей"},
-                      WordsCase{"600070080", "Шестьсот миллионов семьдесят тысяч восемьдесят рублей"}));
+    ::testing::Values(
+        WordsCase{"14", "Четырнадцать рублей"}, WordsCase{"19", "Девятнадцать рублей"}, WordsCase{"3", "Три рубля"},
+        WordsCase{"4", "Четыре рубля"}, WordsCase{"304", "Триста четыре рубля"},
+        WordsCase{"111", "Сто одиннадцать рублей"}, WordsCase{"17000", "Семнадцать тысяч рублей"},
+        WordsCase{"3000", "Три тысячи рублей"}, WordsCase{"4000", "Четыре тысячи рублей"},
+        WordsCase{"100000", "Сто тысяч рублей"}, WordsCase{"512000", "Пятьсот двенадцать тысяч рублей"},
+        WordsCase{"13000000", "Тринадцать миллионов рублей"}, WordsCase{"4000000", "Четыре миллиона рублей"},
+        WordsCase{"11000000000", "Одиннадцать миллиардов рублей"}, WordsCase{"3000000000", "Три миллиарда рублей"},
+        WordsCase{"7000000001", "Семь миллиардов один рубль"}, WordsCase{"000000000001", "Один рубль"},
+        WordsCase{"860090", "Восемьсот шестьдесят тысяч девяносто рублей"},
+        WordsCase{"40050", "Сорок тысяч пятьдесят рублей"},
+        WordsCase{"600070080", "Шестьсот миллионов семьдесят тысяч восемьдесят рублей"}));
 
 TEST(GroupToWords, AppendsOneGroupWithItsName)
 {
@@ -133,12 +131,13 @@ TEST_P(Capitalise, UpperCasesOnlyTheFirstLetter)
     EXPECT_EQ(CapitaliseFirstLetter(GetParam().text), GetParam().capitalised);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Letters, Capitalise,
-    ::testing::Values(CapitalCase{"абв ", "Абв "}, CapitalCase{"пять ", "Пять "}, CapitalCase{"рубль", "Рубль"},
-                      CapitalCase{"сто ", "Сто "}, CapitalCase{"яблоко", "Яблоко"}, CapitalCase{"ёж", "Ёж"},
-                      CapitalCase{"десять десять", "Десять десять"}, CapitalCase{"zero", "Zero"},
-                      CapitalCase{"Ноль ", "Ноль "}, CapitalCase{"1 рубль", "1 рубль"}, CapitalCase{"", ""}));
+INSTANTIATE_TEST_SUITE_P(Letters, Capitalise,
+                         ::testing::Values(CapitalCase{"абв ", "Абв "}, CapitalCase{"пять ", "Пять "},
+                                           CapitalCase{"рубль", "Рубль"}, CapitalCase{"сто ", "Сто "},
+                                           CapitalCase{"яблоко", "Яблоко"}, CapitalCase{"ёж", "Ёж"},
+                                           CapitalCase{"десять десять", "Десять десять"}, CapitalCase{"zero", "Zero"},
+                                           CapitalCase{"Ноль ", "Ноль "}, CapitalCase{"1 рубль", "1 рубль"},
+                                           CapitalCase{"", ""}));
 
 }  // namespace
 }  // namespace velmora

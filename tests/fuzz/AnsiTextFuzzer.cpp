@@ -50,8 +50,8 @@ void CheckUtf8Text(std::string_view utf8)
     bool representable = true;
     for (char32_t c : *points)
         representable = representable && InCodePage(c);
-    FUZZ_CHECK(ansi.has_value() == representable, representable ? "a text of the code page was refused"
-                                                                 : "a character the code page lacks was written");
+    FUZZ_CHECK(ansi.has_value() == representable,
+               representable ? "a text of the code page was refused" : "a character the code page lacks was written");
     if (ansi) {
         FUZZ_CHECK(ansi->size() == points->size(), "one character did not give one byte");
         FUZZ_CHECK(AnsiToUtf8(*ansi) == std::string(utf8), "the ANSI text does not read back");

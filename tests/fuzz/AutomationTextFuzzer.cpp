@@ -41,7 +41,8 @@ void CheckUnitsFromTheOffice(std::string_view bytes)
 {
     std::u16string units;
     for (size_t i = 0; i + 1 < bytes.size(); i += 2)
-        units += static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) | static_cast<unsigned char>(bytes[i + 1]) << 8);
+        units += static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) | static_cast<unsigned char>(bytes[i + 1])
+                                                                                  << 8);
     const std::string utf8 = automation::FromAutomationString(units);
     const auto points = DecodeStrictUtf8(utf8);
     FUZZ_CHECK(points.has_value(), "the office's text became malformed UTF-8");

@@ -169,8 +169,8 @@ void CheckPhrase(const Case& c, const ConversionOutcome& outcome, const UMainSta
     const uint64_t inWords = kopecks.back();
     const uint64_t rubles = inWords / 100;
     const std::string rublesText = std::to_string(rubles);
-    FUZZ_CHECK(parts->words == RublesInWords(rubles), c.Describe() + ": the words do not say " + rublesText +
-                                                          ": " + phrase + " / expected " + RublesInWords(rubles));
+    FUZZ_CHECK(parts->words == RublesInWords(rubles), c.Describe() + ": the words do not say " + rublesText + ": " +
+                                                          phrase + " / expected " + RublesInWords(rubles));
     FUZZ_CHECK(parts->words == state.WordsText + state.RubleWord, c.Describe() + ": WordsText and RubleWord");
     FUZZ_CHECK(parts->kopecks == parts->figures.back().substr(parts->figures.back().size() - 2),
                c.Describe() + ": the kopecks in words: " + phrase);
@@ -241,8 +241,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     state.ResultText = kUntouchedPhrase;
     state.LastResultText = kUntouchedPhrase;
     const bool inWords = c.mode == ConversionMode::AmountInWords;
-    const ConversionOutcome outcome =
-        ConvertAmount(c.mode, inWords ? c.amount : kUntouchedEdit1, inWords ? kUntouchedEdit2 : c.amount, state);
+    const ConversionOutcome outcome = ConvertAmount(c.mode, inWords ? c.amount : kUntouchedEdit1,
+                                                    inWords ? kUntouchedEdit2 : c.amount, state);
 
     double amountInWords = 0;
     const Verdict expected = ExpectedVerdict(c, amountInWords);

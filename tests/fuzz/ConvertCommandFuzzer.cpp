@@ -207,7 +207,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const float rate = rateOption ? ParseRateText(commaRateText).rate : storedRate;
     const Expected expected = ExpectedRun(amounts, mode.mode, rate, amountsAsArguments ? "аргумент" : "строка");
     FUZZ_CHECK(status == expected.status, shown + ": exit status " + std::to_string(status));
-    FUZZ_CHECK(outText == expected.out, shown + ": the output lines differ:\n" + outText + "\nexpected:\n" + expected.out);
-    FUZZ_CHECK(errText == expected.err, shown + ": the error stream differs:\n" + errText + "\nexpected:\n" + expected.err);
+    FUZZ_CHECK(outText == expected.out,
+               shown + ": the output lines differ:\n" + outText + "\nexpected:\n" + expected.out);
+    FUZZ_CHECK(errText == expected.err,
+               shown + ": the error stream differs:\n" + errText + "\nexpected:\n" + expected.err);
     return 0;
 }

@@ -18,8 +18,8 @@ namespace velmora::fuzz {
 }  // namespace velmora::fuzz
 
 // detail is evaluated only when the condition fails.
-#define FUZZ_CHECK(condition, detail)                                            \
-    do {                                                                         \
-        if (!(condition))                                                        \
-            ::velmora::fuzz::Fail(#condition, __FILE__, __LINE__, (detail));     \
+#define FUZZ_CHECK(condition, detail)                                                                                \
+    do {                                                                                                             \
+        if (!(condition))                                                                                            \
+            ::velmora::fuzz::Fail(#condition, __FILE__, __LINE__, (detail));                                         \
     } while (false)

@@ -81,7 +81,8 @@ void CheckRateText(std::string_view text, const std::optional<long double>& pars
 {
     const RateTextResult result = ParseRateText(text);
     if (!parsed) {
-        FUZZ_CHECK(result.error == RateTextError::NotANumber, Shown(text) + " as a rate was not refused as no number");
+        FUZZ_CHECK(result.error == RateTextError::NotANumber,
+                   Shown(text) + " as a rate was not refused as no number");
         return;
     }
     const long double value = *parsed;
@@ -96,7 +97,8 @@ void CheckRateText(std::string_view text, const std::optional<long double>& pars
     FUZZ_CHECK(result.error != RateTextError::OutOfRange, Shown(text) + " as a rate was refused as out of range");
     FUZZ_CHECK(result.error == (expected > 0 ? RateTextError::None : RateTextError::NotPositive),
                Shown(text) + " as a rate gave the wrong verdict");
-    FUZZ_CHECK(std::memcmp(&result.rate, &expected, sizeof expected) == 0, Shown(text) + " as a rate gave another float");
+    FUZZ_CHECK(std::memcmp(&result.rate, &expected, sizeof expected) == 0,
+               Shown(text) + " as a rate gave another float");
     if (result.error != RateTextError::None)
         return;
     // Cancel at the prompt submits the offered text: it must give the same rate.

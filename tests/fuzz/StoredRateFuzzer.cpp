@@ -136,7 +136,8 @@ void CheckReading(std::string_view content, uint8_t pattern)
     float rate = kRateBefore;
     std::istringstream in{std::string(content)};
     ReadStoredRate(in, rate);
-    FUZZ_CHECK(SameFloat(rate, expected), Shown(content) + " read as " + Shown(rate) + ", expected " + Shown(expected));
+    FUZZ_CHECK(SameFloat(rate, expected),
+               Shown(content) + " read as " + Shown(rate) + ", expected " + Shown(expected));
 
     ChunkedFile file(content, pattern);
     testing::ScriptedDialogs dialogs;

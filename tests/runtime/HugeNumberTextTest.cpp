@@ -47,7 +47,8 @@ protected:
         ASSERT_GE(head, 0);
         ASSERT_GE(middle, 0);
         ASSERT_GE(tail, 0);
-        void* range = ::mmap(nullptr, kPiece * kPieces, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+        void* range = ::mmap(nullptr, kPiece * kPieces, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1,
+                             0);
         ASSERT_NE(range, MAP_FAILED);
         m_range = static_cast<char*>(range);
         for (size_t i = 0; i < kPieces; ++i) {

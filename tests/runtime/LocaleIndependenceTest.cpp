@@ -23,9 +23,18 @@ struct Results {
 // Texts and values that take both the exact paths and the C library's.
 Results ParseAndPrintSamples()
 {
-    const std::vector<std::string> texts = {
-        "1234,5", " -12,5 ", "18.5", "1 000", "1e1", "2,5E-3", "1e400", "-1,5e-4000",
-        "123456789012345678901234567,891", "0,1234567890123456789012345", "1,19e4932", "12,3,4"};
+    const std::vector<std::string> texts = {"1234,5",
+                                            " -12,5 ",
+                                            "18.5",
+                                            "1 000",
+                                            "1e1",
+                                            "2,5E-3",
+                                            "1e400",
+                                            "-1,5e-4000",
+                                            "123456789012345678901234567,891",
+                                            "0,1234567890123456789012345",
+                                            "1,19e4932",
+                                            "12,3,4"};
     Results results;
     for (const std::string& text : texts)
         results.parsed.push_back(TryParseExtended(text));

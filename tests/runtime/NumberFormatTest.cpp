@@ -37,17 +37,15 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{1234.5L, "1234,5"}, FormatCase{-1234.5L, "-1234,5"}, FormatCase{0.5L, "0,5"},
         // The stored single-precision rate 0,1 widened.
         FormatCase{static_cast<long double>(0.1f), "0,100000001490116"},
-        FormatCase{1234.5L * 100.0L / 118.0L, "1046,18644067797"},
-        FormatCase{123456.78L * 100.0L, "12345678"},
-        FormatCase{999999999999999.0L, "999999999999999"},
-        FormatCase{999999999999999.4L, "999999999999999"},
+        FormatCase{1234.5L * 100.0L / 118.0L, "1046,18644067797"}, FormatCase{123456.78L * 100.0L, "12345678"},
+        FormatCase{999999999999999.0L, "999999999999999"}, FormatCase{999999999999999.4L, "999999999999999"},
         // Rounded to 15 digits it reaches 10^15: the exponent form follows the rounded value.
         FormatCase{999999999999999.5L, "1E15"}, FormatCase{1e15L, "1E15"}, FormatCase{1.5e15L, "1,5E15"},
         FormatCase{123456789012345678.0L, "1,23456789012346E17"}, FormatCase{-2e20L, "-2E20"},
         FormatCase{0.0001L, "0,0001"}, FormatCase{0.00012345L, "0,00012345"},
-        FormatCase{0.0000999999999999999999L, "0,0001"}, FormatCase{0.00009L, "9E-5"},
-        FormatCase{1.5e-5L, "1,5E-5"}, FormatCase{-1.234e-5L, "-1,234E-5"}, FormatCase{1e-300L, "1E-300"},
-        FormatCase{1e600L, "1E600"}, FormatCase{0.1L + 0.2L, "0,3"},
+        FormatCase{0.0000999999999999999999L, "0,0001"}, FormatCase{0.00009L, "9E-5"}, FormatCase{1.5e-5L, "1,5E-5"},
+        FormatCase{-1.234e-5L, "-1,234E-5"}, FormatCase{1e-300L, "1E-300"}, FormatCase{1e600L, "1E600"},
+        FormatCase{0.1L + 0.2L, "0,3"},
         // Ties at the 15th digit are exact in the extended type and go to the even digit.
         FormatCase{1000000000000.125L, "1000000000000,12"}, FormatCase{1000000000000.375L, "1000000000000,38"},
         FormatCase{123456789012344.5L, "123456789012344"}, FormatCase{123456789012345.5L, "123456789012346"}));

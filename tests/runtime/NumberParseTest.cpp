@@ -43,20 +43,17 @@ TEST_P(NumberGrammar, ReadsTheValueOrRefusesTheText)
     EXPECT_EQ(StrToFloat(c.text), *c.value);
 }
 
-INSTANTIATE_TEST_SUITE_P(Accepted, NumberGrammar,
-                         ::testing::Values(ParseCase{"0", 0.0L}, ParseCase{"12", 12.0L}, ParseCase{"  12", 12.0L},
-                                           ParseCase{"12   ", 12.0L}, ParseCase{" -12,5 ", -12.5L},
-                                           ParseCase{"+7", 7.0L}, ParseCase{"-0", -0.0L}, ParseCase{",5", 0.5L},
-                                           ParseCase{"0012,50", 12.5L}, ParseCase{"18,5", 18.5L},
-                                           ParseCase{"1e1", 10.0L}, ParseCase{"1E1", 10.0L},
-                                           ParseCase{"1e+2", 100.0L}, ParseCase{"2,5e-3", 2.5e-3L},
-                                           ParseCase{"-1,5E-005", -1.5e-5L}, ParseCase{"0,1", 0.1L},
-                                           ParseCase{"1234,5", 1234.5L}, ParseCase{"1e400", 1e400L},
-                                           ParseCase{"123456789012345678901234567890",
-                                                     123456789012345678901234567890.0L},
-                                           ParseCase{"0,000000000000000000000000000000123e30", 0.123L},
-                                           ParseCase{"1,18973149535723176502e4932", LDBL_MAX},
-                                           ParseCase{"0e999999999999", 0.0L}));
+INSTANTIATE_TEST_SUITE_P(
+    Accepted, NumberGrammar,
+    ::testing::Values(ParseCase{"0", 0.0L}, ParseCase{"12", 12.0L}, ParseCase{"  12", 12.0L},
+                      ParseCase{"12   ", 12.0L}, ParseCase{" -12,5 ", -12.5L}, ParseCase{"+7", 7.0L},
+                      ParseCase{"-0", -0.0L}, ParseCase{",5", 0.5L}, ParseCase{"0012,50", 12.5L},
+                      ParseCase{"18,5", 18.5L}, ParseCase{"1e1", 10.0L}, ParseCase{"1E1", 10.0L},
+                      ParseCase{"1e+2", 100.0L}, ParseCase{"2,5e-3", 2.5e-3L}, ParseCase{"-1,5E-005", -1.5e-5L},
+                      ParseCase{"0,1", 0.1L}, ParseCase{"1234,5", 1234.5L}, ParseCase{"1e400", 1e400L},
+                      ParseCase{"123456789012345678901234567890", 123456789012345678901234567890.0L},
+                      ParseCase{"0,000000000000000000000000000000123e30", 0.123L},
+                      ParseCase{"1,18973149535723176502e4932", LDBL_MAX}, ParseCase{"0e999999999999", 0.0L}));
 
 INSTANTIATE_TEST_SUITE_P(Refused, NumberGrammar,
                          ::testing::Values(ParseCase{"", {}}, ParseCase{"   ", {}}, ParseCase{"18.5", {}},
@@ -166,7 +163,8 @@ TEST(NumberParse, ReadsLongFractionsAndZeroRunsToTheValueOfTheText)
     EXPECT_EQ(TryParseExtended("1," + zeros + "1"), 1.0L);
     // Long fractions round as strtold rounds the same digits.
     const std::string pi = "3,14159265358979323846264338327950288419716939937510582097494459230781640628620899";
-    EXPECT_EQ(TryParseExtended(pi), 3.14159265358979323846264338327950288419716939937510582097494459230781640628620899L);
+    EXPECT_EQ(TryParseExtended(pi),
+              3.14159265358979323846264338327950288419716939937510582097494459230781640628620899L);
     EXPECT_EQ(TryParseExtended("0,1000000000000000000000000000001"), 0.1L);
     // Exponents beyond any range, written with many digits, overflow or vanish;
     // leading zeros of an exponent count for nothing.

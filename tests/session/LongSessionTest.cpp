@@ -111,7 +111,8 @@ TEST(LongSession, TenThousandConversionsGrowNeitherMemoryNorWidgets)
         auto* edit1 = window.findChild<QLineEdit*>("Edit1");
         auto* edit2 = window.findChild<QLineEdit*>("Edit2");
         ASSERT_TRUE(edit1 && edit2);
-        QPushButton* buttons[] = {window.findChild<QPushButton*>("Button1"), window.findChild<QPushButton*>("Button2"),
+        QPushButton* buttons[] = {window.findChild<QPushButton*>("Button1"),
+                                  window.findChild<QPushButton*>("Button2"),
                                   window.findChild<QPushButton*>("Button3")};
         ASSERT_TRUE(buttons[0] && buttons[1] && buttons[2]);
 
@@ -145,8 +146,8 @@ TEST(LongSession, TenThousandConversionsGrowNeitherMemoryNorWidgets)
         EXPECT_EQ(QApplication::allWidgets().size(), widgetsAfterWarmUp);
         const size_t bytesAtEnd = BytesInUse();
         EXPECT_LE(bytesAtEnd, bytesAfterWarmUp + kAllowedGrowth)
-            << "in use after " << kWarmUp << " conversions: " << bytesAfterWarmUp << " bytes, after "
-            << kConversions << ": " << bytesAtEnd;
+            << "in use after " << kWarmUp << " conversions: " << bytesAfterWarmUp << " bytes, after " << kConversions
+            << ": " << bytesAtEnd;
         RecordProperty("bytes_after_warm_up", std::to_string(bytesAfterWarmUp));
         RecordProperty("bytes_at_end", std::to_string(bytesAtEnd));
     }

@@ -41,16 +41,15 @@ TEST(RatePrompt, CancelAtTheFirstPromptKeepsTheRate)
     RunRatePrompt(rate, dialogs);
     EXPECT_EQ(rate, 0.1f);
     ASSERT_EQ(dialogs.prompts.size(), 1u);
-    EXPECT_EQ(dialogs.prompts[0],
-              (ScriptedDialogs::Prompt{"Установка НДС", "Введите НДС", "0,100000001490116"}));
+    EXPECT_EQ(dialogs.prompts[0], (ScriptedDialogs::Prompt{"Установка НДС", "Введите НДС", "0,100000001490116"}));
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
 struct Entry {
     const char* typed;
-    float rate;                          // the rate when the prompt is left (after "7" if refused)
-    std::vector<std::string> warnings;   // shown before the prompt is left
-    std::vector<std::string> defaults;   // offered by each prompt, starting from 18,5
+    float rate;                         // the rate when the prompt is left (after "7" if refused)
+    std::vector<std::string> warnings;  // shown before the prompt is left
+    std::vector<std::string> defaults;  // offered by each prompt, starting from 18,5
 };
 
 void PrintTo(const Entry& e, std::ostream* os)
@@ -74,19 +73,16 @@ TEST_P(RatePromptEntry, AcceptsOnlyPositiveNumbers)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RatePromptEntry,
-    ::testing::Values(Entry{"20", 20.0f, {}, {"18,5"}}, Entry{" 18,5 ", 18.5f, {}, {"18,5"}},
-                      Entry{"1e1", 10.0f, {}, {"18,5"}}, Entry{"0,0001", 0.0001f, {}, {"18,5"}},
-                      Entry{"1000", 1000.0f, {}, {"18,5"}},
-                      Entry{"", 7.0f, {kInvalid}, {"18,5", "18,5"}},
-                      Entry{"18.5", 7.0f, {kInvalid}, {"18,5", "18,5"}},
-                      Entry{"1 000", 7.0f, {kInvalid}, {"18,5", "18,5"}},
-                      Entry{"abc", 7.0f, {kInvalid}, {"18,5", "18,5"}},
-                      Entry{"0", 7.0f, {kNotPositive}, {"18,5", "0"}},
-                      Entry{"-5", 7.0f, {kNotPositive}, {"18,5", "-5"}},
-                      Entry{"1e39",
-                            7.0f,
-                            {"Слишком большая процентная ставка НДС: допускается не более 3,4E38."},
-                            {"18,5", "18,5"}}));
+    ::testing::Values(
+        Entry{"20", 20.0f, {}, {"18,5"}}, Entry{" 18,5 ", 18.5f, {}, {"18,5"}}, Entry{"1e1", 10.0f, {}, {"18,5"}},
+        Entry{"0,0001", 0.0001f, {}, {"18,5"}}, Entry{"1000", 1000.0f, {}, {"18,5"}},
+        Entry{"", 7.0f, {kInvalid}, {"18,5", "18,5"}}, Entry{"18.5", 7.0f, {kInvalid}, {"18,5", "18,5"}},
+        Entry{"1 000", 7.0f, {kInvalid}, {"18,5", "18,5"}}, Entry{"abc", 7.0f, {kInvalid}, {"18,5", "18,5"}},
+        Entry{"0", 7.0f, {kNotPositive}, {"18,5", "0"}}, Entry{"-5", 7.0f, {kNotPositive}, {"18,5", "-5"}},
+        Entry{"1e39",
+              7.0f,
+              {"Слишком большая процентная ставка НДС: допускается не более 3,4E38."},
+              {"18,5", "18,5"}}));
 
 TEST(RatePrompt, ZeroThenCancelThenFive)
 {

@@ -1,6 +1,6 @@
-#include "tests/support/TempDirectory.h"
 #include "settings/SettingsFile.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TempDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -221,10 +221,10 @@ private:
 TEST_F(SettingsFileTest, SaveRemovesTheTemporaryFilesOfWritersThatNoLongerRun)
 {
     const std::vector<std::string> stale = {"Saved.dat.4243.0.tmp", "Saved.dat.4243.17.tmp", "Saved.dat.99999.3.tmp"};
-    const std::vector<std::string> kept = {"Saved.dat.4242.0.tmp",  "Saved.dat.4243.tmp",    "Saved.dat.04243.0.tmp",
-                                           "Saved.dat.4243.0.tmp~", "Saved.dat.4243.00.tmp", "Saved.dat.-4243.0.tmp",
-                                           "Saved.dat.4243.0.tmp.tmp", "Other.dat.4243.0.tmp",
-                                           "Saved.dat.99999999999.0.tmp"};
+    const std::vector<std::string> kept = {
+        "Saved.dat.4242.0.tmp",     "Saved.dat.4243.tmp",    "Saved.dat.04243.0.tmp",
+        "Saved.dat.4243.0.tmp~",    "Saved.dat.4243.00.tmp", "Saved.dat.-4243.0.tmp",
+        "Saved.dat.4243.0.tmp.tmp", "Other.dat.4243.0.tmp",  "Saved.dat.99999999999.0.tmp"};
     for (const std::string& name : stale)
         WriteFile(name, "20");
     for (const std::string& name : kept)
@@ -275,7 +275,8 @@ TEST_F(SettingsFileTest, SaveLeavesALinkNamedLikeAStaleTemporaryFile)
 TEST_F(SettingsFileTest, NewFileTakesOnlyThePermissionBitsOfTheOld)
 {
     for (const auto& [before, after] : {std::pair<fs::perms, fs::perms>{fs::perms(06755), fs::perms(0755)},
-                                        {fs::perms(01640), fs::perms(0640)}, {fs::perms(0604), fs::perms(0604)}}) {
+                                        {fs::perms(01640), fs::perms(0640)},
+                                        {fs::perms(0604), fs::perms(0604)}}) {
         WriteFile(kSettingsFileName, "20");
         fs::permissions(kSettingsFileName, before);
         if (fs::status(kSettingsFileName).permissions() != before)
@@ -315,15 +316,15 @@ TEST_P(SettingsWriteFailure, WarnsAndCreatesNothingWhenThereWasNoFile)
     EXPECT_TRUE(Leftovers(m_dir.Path()).empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EachCall, SettingsWriteFailure,
-    ::testing::Values(WriteFailure{"CreateDenied", FailingFileOps::Call::Open, EACCES},
-                      WriteFailure{"DiskFull", FailingFileOps::Call::Write, ENOSPC},
-                      WriteFailure{"DiskFullHalfway", FailingFileOps::Call::PartialWrite, ENOSPC},
-                      WriteFailure{"FlushError", FailingFileOps::Call::Fsync, EIO},
-                      WriteFailure{"CloseError", FailingFileOps::Call::Close, EIO},
-                      WriteFailure{"RenameError", FailingFileOps::Call::Rename, EXDEV}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EachCall, SettingsWriteFailure,
+                         ::testing::Values(WriteFailure{"CreateDenied", FailingFileOps::Call::Open, EACCES},
+                                           WriteFailure{"DiskFull", FailingFileOps::Call::Write, ENOSPC},
+                                           WriteFailure{"DiskFullHalfway", FailingFileOps::Call::PartialWrite,
+                                                        ENOSPC},
+                                           WriteFailure{"FlushError", FailingFileOps::Call::Fsync, EIO},
+                                           WriteFailure{"CloseError", FailingFileOps::Call::Close, EIO},
+                                           WriteFailure{"RenameError", FailingFileOps::Call::Rename, EXDEV}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace velmora

@@ -53,8 +53,7 @@ TEST_P(StoredRateCommand, UsesTheRateTheWindowWouldLoad)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, StoredRateCommand,
-                         ::testing::Values(StoredFile{"Missing", nullptr, "18,00"},
-                                           StoredFile{"Empty", "", "18,00"},
+                         ::testing::Values(StoredFile{"Missing", nullptr, "18,00"}, StoredFile{"Empty", "", "18,00"},
                                            StoredFile{"Directory", "/", "18,00"},
                                            StoredFile{"NumberWithText", "20 percent", "20,00"},
                                            StoredFile{"Word", "abc", "0,00"},

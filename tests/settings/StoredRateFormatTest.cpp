@@ -32,18 +32,14 @@ TEST_P(StoredRateWriting, WritesSixSignificantDigitsAndReadsBack)
     EXPECT_EQ(rate, c.readBack);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, StoredRateWriting,
-                         ::testing::Values(WrittenRate{18.0f, "18", 18.0f}, WrittenRate{18.5f, "18.5", 18.5f},
-                                           WrittenRate{20.0f, "20", 20.0f},
-                                           WrittenRate{12.345678f, "12.3457", 12.3457f},
-                                           WrittenRate{0.1f, "0.1", 0.1f},
-                                           WrittenRate{1234567.0f, "1.23457e+06", 1234570.0f},
-                                           WrittenRate{0.0f, "0", 0.0f}, WrittenRate{-0.0f, "0", 0.0f},
-                                           WrittenRate{-5.5f, "-5.5", -5.5f},
-                                           WrittenRate{0.0001f, "0.0001", 0.0001f},
-                                           WrittenRate{0.00001f, "1e-05", 0.00001f},
-                                           WrittenRate{999999.5f, "1e+06", 1e6f},
-                                           WrittenRate{123456.0f, "123456", 123456.0f}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, StoredRateWriting,
+    ::testing::Values(WrittenRate{18.0f, "18", 18.0f}, WrittenRate{18.5f, "18.5", 18.5f},
+                      WrittenRate{20.0f, "20", 20.0f}, WrittenRate{12.345678f, "12.3457", 12.3457f},
+                      WrittenRate{0.1f, "0.1", 0.1f}, WrittenRate{1234567.0f, "1.23457e+06", 1234570.0f},
+                      WrittenRate{0.0f, "0", 0.0f}, WrittenRate{-0.0f, "0", 0.0f}, WrittenRate{-5.5f, "-5.5", -5.5f},
+                      WrittenRate{0.0001f, "0.0001", 0.0001f}, WrittenRate{0.00001f, "1e-05", 0.00001f},
+                      WrittenRate{999999.5f, "1e+06", 1e6f}, WrittenRate{123456.0f, "123456", 123456.0f}));
 
 struct ReadCase {
     const char* content;
@@ -71,11 +67,12 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"20 percent", 20.0f}, ReadCase{"18,5", 18.0f}, ReadCase{"18.5", 18.5f},
                       ReadCase{"  7\n", 7.0f}, ReadCase{"\r\n12.5\r\n", 12.5f}, ReadCase{"abc", 0.0f},
                       ReadCase{"+", 0.0f}, ReadCase{".", 0.0f}, ReadCase{"-", 0.0f}, ReadCase{".5", 0.5f},
-                      ReadCase{"-3", -3.0f}, ReadCase{"+4.", 4.0f}, ReadCase{"1e1", 10.0f},
-                      ReadCase{"1E+2x", 100.0f}, ReadCase{"2e", 2.0f}, ReadCase{"2e-", 2.0f},
-                      ReadCase{"0x10", 0.0f}, ReadCase{"inf", 0.0f}, ReadCase{"1e39", FLT_MAX},
-                      ReadCase{"-1e39", -FLT_MAX}, ReadCase{"12.3456789", 12.3456789f},
-                      ReadCase{"\xEF\xBB\xBF" "18", 0.0f}));
+                      ReadCase{"-3", -3.0f}, ReadCase{"+4.", 4.0f}, ReadCase{"1e1", 10.0f}, ReadCase{"1E+2x", 100.0f},
+                      ReadCase{"2e", 2.0f}, ReadCase{"2e-", 2.0f}, ReadCase{"0x10", 0.0f}, ReadCase{"inf", 0.0f},
+                      ReadCase{"1e39", FLT_MAX}, ReadCase{"-1e39", -FLT_MAX}, ReadCase{"12.3456789", 12.3456789f},
+                      ReadCase{"\xEF\xBB\xBF"
+                               "18",
+                               0.0f}));
 
 TEST(StoredRateReading, LocaleDoesNotChangeTheFullStop)
 {

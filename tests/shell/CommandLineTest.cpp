@@ -30,22 +30,21 @@ TEST_P(CommandLineTest, AsksForTheRequest)
     EXPECT_EQ(Read(GetParam().arguments), GetParam().request);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Requests, CommandLineTest,
-    ::testing::Values(CommandLineCase{{"--help"}, CommandLineRequest::Help},
-                      CommandLineCase{{"-h"}, CommandLineRequest::Help},
-                      CommandLineCase{{"--version"}, CommandLineRequest::Version},
-                      CommandLineCase{{"-V"}, CommandLineRequest::Version},
-                      CommandLineCase{{"--help", "--version"}, CommandLineRequest::Help},
-                      // Today's rule holds for everything else: the window, or
-                      // the word-processor mode for a first character w.
-                      CommandLineCase{{}, CommandLineRequest::Run},
-                      CommandLineCase{{"w", "--help"}, CommandLineRequest::Run},
-                      CommandLineCase{{"word"}, CommandLineRequest::Run},
-                      CommandLineCase{{"W"}, CommandLineRequest::Run},
-                      CommandLineCase{{"--helpme"}, CommandLineRequest::Run},
-                      CommandLineCase{{"-x", "--help"}, CommandLineRequest::Run},
-                      CommandLineCase{{"-v"}, CommandLineRequest::Run}));
+INSTANTIATE_TEST_SUITE_P(Requests, CommandLineTest,
+                         ::testing::Values(CommandLineCase{{"--help"}, CommandLineRequest::Help},
+                                           CommandLineCase{{"-h"}, CommandLineRequest::Help},
+                                           CommandLineCase{{"--version"}, CommandLineRequest::Version},
+                                           CommandLineCase{{"-V"}, CommandLineRequest::Version},
+                                           CommandLineCase{{"--help", "--version"}, CommandLineRequest::Help},
+                                           // Today's rule holds for everything else: the window, or
+                                           // the word-processor mode for a first character w.
+                                           CommandLineCase{{}, CommandLineRequest::Run},
+                                           CommandLineCase{{"w", "--help"}, CommandLineRequest::Run},
+                                           CommandLineCase{{"word"}, CommandLineRequest::Run},
+                                           CommandLineCase{{"W"}, CommandLineRequest::Run},
+                                           CommandLineCase{{"--helpme"}, CommandLineRequest::Run},
+                                           CommandLineCase{{"-x", "--help"}, CommandLineRequest::Run},
+                                           CommandLineCase{{"-v"}, CommandLineRequest::Run}));
 
 TEST(CommandLineTexts, NameTheOptionsAndTheVersion)
 {

@@ -25,8 +25,8 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
-#include <QTranslator>
 #include <QTimer>
+#include <QTranslator>
 #include <QWindow>
 
 #include <algorithm>
@@ -76,8 +76,12 @@ ModalDriver::Step AnswerPrompt(std::vector<SeenPrompt>& seen, std::optional<QStr
         ASSERT_NE(dialog, nullptr);
         auto* field = dialog->findChild<QLineEdit*>();
         ASSERT_NE(field, nullptr);
-        SeenPrompt prompt{dialog->windowTitle().toStdString(), dialog->labelText().toStdString(),
-                          field->text().toStdString(), field->selectedText() == field->text(), field->maxLength(), {}};
+        SeenPrompt prompt{dialog->windowTitle().toStdString(),
+                          dialog->labelText().toStdString(),
+                          field->text().toStdString(),
+                          field->selectedText() == field->text(),
+                          field->maxLength(),
+                          {}};
         for (QAbstractButton* button : dialog->findChild<QDialogButtonBox*>()->buttons())
             prompt.buttons.push_back(button->text().toStdString());
         seen.push_back(prompt);
@@ -138,7 +142,8 @@ TEST_F(RatePromptDialog, LoopsWithTheRealPromptUntilTheRateIsPositive)
     EXPECT_EQ(buttons, (std::vector<std::string>{"Cancel", "OK"}));
     EXPECT_EQ(prompts[1].text, "0") << "the refused rate is offered again";
     EXPECT_EQ(prompts[2].text, "0") << "Cancel submitted the default";
-    const SeenMessage notPositive{"Процентная ставка НДС должна быть больше нуля.", "Внимание!", QMessageBox::Warning};
+    const SeenMessage notPositive{"Процентная ставка НДС должна быть больше нуля.", "Внимание!",
+                                  QMessageBox::Warning};
     const SeenMessage invalid{"Вы ввели данные, содержащие недопустимые символы.", "Внимание!", QMessageBox::Warning};
     EXPECT_EQ(messages, (std::vector<SeenMessage>{notPositive, notPositive, invalid}));
 }
@@ -163,8 +168,9 @@ TEST(MessageBoxes, ShowTheTextCaptionAndIconGiven)
     driver.Then(AcceptMessage(seen)).Then(AcceptMessage(seen));
     dialogs.ShowMessage("Нет загруженного документа MS Word.", "Ошибка", MessageIcon::Error);
     dialogs.ShowMessage("<b>Не удается</b>", "Внимание!", MessageIcon::Warning);
-    EXPECT_EQ(seen, (std::vector<SeenMessage>{{"Нет загруженного документа MS Word.", "Ошибка", QMessageBox::Critical},
-                                               {"<b>Не удается</b>", "Внимание!", QMessageBox::Warning}}));
+    EXPECT_EQ(seen,
+              (std::vector<SeenMessage>{{"Нет загруженного документа MS Word.", "Ошибка", QMessageBox::Critical},
+                                        {"<b>Не удается</b>", "Внимание!", QMessageBox::Warning}}));
 }
 
 struct FullStopCase {
@@ -323,8 +329,9 @@ TEST_F(MainWindowDialogs, SetNDSRunsTheRatePromptOnTheSharedRate)
     EXPECT_FLOAT_EQ(state.NDSRate, 10.0f);
     Field("Edit2")->setText("1234,5");
     QTest::mouseClick(Button("Button3"), Qt::LeftButton);
-    EXPECT_EQ(resultDialog.shown.at(0),
-              "1 234,50 руб., НДС- 123,45 руб., итого 1 357,95 руб. (Одна тысяча триста пятьдесят семь рублей, 95 коп.)");
+    EXPECT_EQ(
+        resultDialog.shown.at(0),
+        "1 234,50 руб., НДС- 123,45 руб., итого 1 357,95 руб. (Одна тысяча триста пятьдесят семь рублей, 95 коп.)");
 }
 
 TEST(SystemClipboard, HoldsExactlyTheTextPut)
@@ -376,11 +383,12 @@ TEST_P(StartUpArguments, OnlyALowerCaseWFirstAsksForTheWordMode)
     EXPECT_EQ(AsksForWordMode(ArgumentText(static_cast<int>(argv.size()), argv.data())), GetParam().wordMode);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    CommandLines, StartUpArguments,
-    ::testing::Values(ArgumentsCase{{"w"}, true}, ArgumentsCase{{"wx"}, true}, ArgumentsCase{{"word", "x"}, true},
-                      ArgumentsCase{{" \tw"}, true}, ArgumentsCase{{"", "w"}, true}, ArgumentsCase{{"W"}, false},
-                      ArgumentsCase{{}, false}, ArgumentsCase{{"x", "w"}, false}, ArgumentsCase{{"-w"}, false}));
+INSTANTIATE_TEST_SUITE_P(CommandLines, StartUpArguments,
+                         ::testing::Values(ArgumentsCase{{"w"}, true}, ArgumentsCase{{"wx"}, true},
+                                           ArgumentsCase{{"word", "x"}, true}, ArgumentsCase{{" \tw"}, true},
+                                           ArgumentsCase{{"", "w"}, true}, ArgumentsCase{{"W"}, false},
+                                           ArgumentsCase{{}, false}, ArgumentsCase{{"x", "w"}, false},
+                                           ArgumentsCase{{"-w"}, false}));
 
 TEST(StartUpWordMode, WithoutAWordProcessorShowsItsErrorThenAborts)
 {

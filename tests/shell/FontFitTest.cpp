@@ -1,8 +1,8 @@
-#include "tests/support/ModalDriver.h"
 #include "ShellFixture.h"
 #include "conversion/ConvertAmount.h"
 #include "delivery/dispatch/TForm1.h"
 #include "shell/TAboutBox.h"
+#include "tests/support/ModalDriver.h"
 
 #include <QApplication>
 #include <QFontInfo>

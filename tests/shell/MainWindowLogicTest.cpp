@@ -77,12 +77,11 @@ TEST_P(ConversionButton, ConvertsItsFieldShowsThePhraseAndLeavesTheWholeRubles)
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Buttons, ConversionButton,
-    ::testing::Values(ButtonCase{"Button1", "1234,5", "99", kPhrase1234, "1234"},
-                      ButtonCase{"Button2", "99", "1234,5", kPhraseWithVat, "1234"},
-                      ButtonCase{"Button3", "99", "1234,5", kPhraseWithoutVat, "1456"}),
-    [](const auto& info) { return std::string(info.param.sender); });
+INSTANTIATE_TEST_SUITE_P(Buttons, ConversionButton,
+                         ::testing::Values(ButtonCase{"Button1", "1234,5", "99", kPhrase1234, "1234"},
+                                           ButtonCase{"Button2", "99", "1234,5", kPhraseWithVat, "1234"},
+                                           ButtonCase{"Button3", "99", "1234,5", kPhraseWithoutVat, "1456"}),
+                         [](const auto& info) { return std::string(info.param.sender); });
 
 TEST_F(MainWindowLogicTest, AnotherSenderDoesNothing)
 {
@@ -243,8 +242,9 @@ TEST_F(MainWindowLogicTest, TheRatePromptChangesTheRateTheNextConversionUses)
 
     view.edit2 = "100";
     logic.Button1Click("Button3");
-    EXPECT_EQ(resultDialog.shown,
-              std::vector<std::string>{"100,00 руб., НДС- 20,00 руб., итого 120,00 руб. (Сто двадцать рублей, 00 коп.)"});
+    EXPECT_EQ(
+        resultDialog.shown,
+        std::vector<std::string>{"100,00 руб., НДС- 20,00 руб., итого 120,00 руб. (Сто двадцать рублей, 00 коп.)"});
 }
 
 std::string FileContent(const std::filesystem::path& path)

@@ -1,8 +1,8 @@
-#include "tests/support/ModalDriver.h"
 #include "ShellFixture.h"
 #include "shell/OrderlyEnd.h"
 #include "shell/TAboutBox.h"
 #include "shell/TerminationSignals.h"
+#include "tests/support/ModalDriver.h"
 
 #include <QApplication>
 #include <QTimer>

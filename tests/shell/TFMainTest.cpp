@@ -53,8 +53,8 @@ TEST_P(KeyFilter, TakesDigitsAndCommasTurnsFullStopsIntoCommasAndBeepsAtTheRest)
 
 INSTANTIATE_TEST_SUITE_P(Typing, KeyFilter,
                          ::testing::Values(KeyCase{"1234.5", "1234,5", 0}, KeyCase{"1,,2", "1,,2", 0},
-                                           KeyCase{"12a3", "123", 1}, KeyCase{" -+", "", 3},
-                                           KeyCase{"жЖ5", "5", 2}, KeyCase{"1234567890123", "123456789012", 0},
+                                           KeyCase{"12a3", "123", 1}, KeyCase{" -+", "", 3}, KeyCase{"жЖ5", "5", 2},
+                                           KeyCase{"1234567890123", "123456789012", 0},
                                            KeyCase{"12345678901.", "12345678901,", 0},
                                            KeyCase{"123456789012.", "123456789012", 0}));
 
@@ -129,9 +129,9 @@ TEST_F(ShellFixture, AnInvalidAmountBringsTheWarningAndNoDialog)
     CreateWindow();
     Field("Edit2")->setText("12,3,4");
     QTest::mouseClick(Button("Button3"), Qt::LeftButton);
-    EXPECT_EQ(dialogs.messages, (std::vector<ScriptedDialogs::Message>{
-                                    {"Вы ввели данные, содержащие недопустимые символы.", "Внимание!",
-                                     MessageIcon::Warning}}));
+    EXPECT_EQ(dialogs.messages,
+              (std::vector<ScriptedDialogs::Message>{
+                  {"Вы ввели данные, содержащие недопустимые символы.", "Внимание!", MessageIcon::Warning}}));
     EXPECT_TRUE(resultDialog.shown.empty());
     EXPECT_EQ(state.LastResultText, "");
 }

@@ -5,8 +5,7 @@
 
 namespace velmora::testing {
 
-ModalDriver::ModalDriver(std::chrono::milliseconds deadline)
-    : m_deadline(std::chrono::steady_clock::now() + deadline)
+ModalDriver::ModalDriver(std::chrono::milliseconds deadline) : m_deadline(std::chrono::steady_clock::now() + deadline)
 {
     m_timer.setInterval(10);
     connect(&m_timer, &QTimer::timeout, this, &ModalDriver::Poll);

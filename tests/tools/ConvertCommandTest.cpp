@@ -99,8 +99,8 @@ CommandRun RunCommand(const std::vector<std::string>& arguments, const std::stri
     const ScratchFile err = OpenScratchFile();
     std::fwrite(input.data(), 1, input.size(), in.get());
     std::rewind(in.get());
-    const int status =
-        RunConvertCommand(arguments, {in.get(), out.get(), err.get(), [storedRate] { return storedRate; }});
+    const int status = RunConvertCommand(arguments,
+                                         {in.get(), out.get(), err.get(), [storedRate] { return storedRate; }});
     return {status, ReadAll(out.get()), ReadAll(err.get())};
 }
 
@@ -135,8 +135,8 @@ TEST(ConvertCommand, ReadsStandardInputWithoutArgumentsKeepingBlanksAndEmptyLine
 {
     const CommandRun run = RunCommand({}, "1234,5\n\n 12 \n-5\n1.5\n12.3.4\n");
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(Lines(run.out), (std::vector<std::string>{kPhrase1234, "", PhraseOf("12"), "",
-                                                         "1,50 руб. (Один рубль, 50 коп.)", ""}));
+    EXPECT_EQ(Lines(run.out),
+              (std::vector<std::string>{kPhrase1234, "", PhraseOf("12"), "", "1,50 руб. (Один рубль, 50 коп.)", ""}));
     const std::vector<std::string> errors = Lines(run.err);
     ASSERT_EQ(errors.size(), 3u) << run.err;
     const std::vector<std::string> numbers = {"строка 2", "строка 4", "строка 6"};
@@ -187,25 +187,33 @@ TEST_P(ConvertCommandMode, ConvertsInTheModeAndAtTheRateChosen)
 INSTANTIATE_TEST_SUITE_P(
     Options, ConvertCommandMode,
     ::testing::Values(
-        ModeCase{{"--mode", "price-without-vat", "--rate", "10", "1234,5"}, 18,
+        ModeCase{{"--mode", "price-without-vat", "--rate", "10", "1234,5"},
+                 18,
                  "1 234,50 руб., НДС- 123,45 руб., итого 1 357,95 руб. (Одна тысяча триста пятьдесят семь рублей, "
                  "95 коп.)"},
-        ModeCase{{"--mode=price-with-vat", "--rate=20", "1.23"}, 18,
+        ModeCase{{"--mode=price-with-vat", "--rate=20", "1.23"},
+                 18,
                  "1,01 руб., НДС- 0,21 руб., итого 1,23 руб. (Один рубль, 23 коп.)"},
-        ModeCase{{"--mode", "price-with-vat", "1234,5"}, 18,
+        ModeCase{{"--mode", "price-with-vat", "1234,5"},
+                 18,
                  "1 046,19 руб., НДС- 188,31 руб., итого 1 234,50 руб. (Одна тысяча двести тридцать четыре рубля, "
                  "50 коп.)"},
         // Without --rate the stored rate counts; --rate overrides it.
-        ModeCase{{"--mode", "price-without-vat", "100"}, 10,
+        ModeCase{{"--mode", "price-without-vat", "100"},
+                 10,
                  "100,00 руб., НДС- 10,00 руб., итого 110,00 руб. (Сто десять рублей, 00 коп.)"},
-        ModeCase{{"--rate", " 1e1 ", "--mode", "price-without-vat", "100"}, 18,
+        ModeCase{{"--rate", " 1e1 ", "--mode", "price-without-vat", "100"},
+                 18,
                  "100,00 руб., НДС- 10,00 руб., итого 110,00 руб. (Сто десять рублей, 00 коп.)"},
-        ModeCase{{"--rate", "18,5", "--mode", "price-without-vat", "--mode", "amount-in-words", "100"}, 18,
+        ModeCase{{"--rate", "18,5", "--mode", "price-without-vat", "--mode", "amount-in-words", "100"},
+                 18,
                  "100,00 руб. (Сто рублей, 00 коп.)"},
         // The rate reads a full stop as the amounts do.
-        ModeCase{{"--rate", "18.5", "--mode", "price-without-vat", "100"}, 10,
+        ModeCase{{"--rate", "18.5", "--mode", "price-without-vat", "100"},
+                 10,
                  "100,00 руб., НДС- 18,50 руб., итого 118,50 руб. (Сто восемнадцать рублей, 50 коп.)"},
-        ModeCase{{"--rate=.5e1", "--mode", "price-without-vat", "100"}, 18,
+        ModeCase{{"--rate=.5e1", "--mode", "price-without-vat", "100"},
+                 18,
                  "100,00 руб., НДС- 5,00 руб., итого 105,00 руб. (Сто пять рублей, 00 коп.)"},
         // After "--" the short options are amounts too.
         ModeCase{{"--", "5"}, 18, "5,00 руб. (Пять рублей, 00 коп.)"}));

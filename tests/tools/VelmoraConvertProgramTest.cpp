@@ -39,7 +39,6 @@ std::string ReadFile(const fs::path& path)
 // Each run gets an empty working directory, so no stored rate is found there.
 class VelmoraConvertProgram : public ::testing::Test {
 protected:
-
     // arguments: already quoted for the shell. The run is bounded by timeout(1).
     ProgramRun RunProgram(const std::string& arguments, const std::string& input = "",
                           const std::string& redirections = "<in >out")
@@ -74,8 +73,9 @@ TEST_F(VelmoraConvertProgram, ReadsStandardInputAndExitsWithOneForARefusedLine)
 {
     const ProgramRun run = RunProgram("--mode price-without-vat --rate 18", "100\n\n4.25\n");
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, "100,00 руб., НДС- 18,00 руб., итого 118,00 руб. (Сто восемнадцать рублей, 00 коп.)\n\n"
-                       "4,25 руб., НДС- 0,77 руб., итого 5,01 руб. (Пять рублей, 01 коп.)\n");
+    EXPECT_EQ(run.out,
+              "100,00 руб., НДС- 18,00 руб., итого 118,00 руб. (Сто восемнадцать рублей, 00 коп.)\n\n"
+              "4,25 руб., НДС- 0,77 руб., итого 5,01 руб. (Пять рублей, 01 коп.)\n");
     EXPECT_NE(run.err.find("строка 2"), std::string::npos) << run.err;
 }
 
@@ -103,8 +103,11 @@ TEST_F(VelmoraConvertProgram, ExitsWithTwoAndSaysSoWhenTheOutputIsLost)
     std::string lines;
     for (int i = 1; i <= 80; ++i)
         lines += std::to_string(i) + "\n";
-    for (const auto& [arguments, input] : {std::pair<std::string, std::string>{"", lines}, {"1 2 3", ""},
-                                           {"x 5", ""}, {"--help", ""}, {"--version", ""}}) {
+    for (const auto& [arguments, input] : {std::pair<std::string, std::string>{"", lines},
+                                           {"1 2 3", ""},
+                                           {"x 5", ""},
+                                           {"--help", ""},
+                                           {"--version", ""}}) {
         const ProgramRun run = RunProgram(arguments, input, "<in >/dev/full");
         EXPECT_EQ(run.status, 2) << arguments;
         EXPECT_NE(run.err.find("ошибка записи"), std::string::npos) << arguments << ": " << run.err;
@@ -131,8 +134,9 @@ TEST_F(VelmoraConvertProgram, RefusesAHugeLineWithinBoundedMemory)
     GTEST_SKIP() << "the sanitizer reserves more address space than the limit";
 #endif
 #endif
-    const ProgramRun run = RunShell("{ head -c 300000000 /dev/zero | tr '\\0' 1; printf '\\n100\\n'; } | "
-                                    "(ulimit -v 50000 && exec timeout 120 '" VELMORA_CONVERT_PROGRAM "') >out 2>err");
+    const ProgramRun run = RunShell(
+        "{ head -c 300000000 /dev/zero | tr '\\0' 1; printf '\\n100\\n'; } | "
+        "(ulimit -v 50000 && exec timeout 120 '" VELMORA_CONVERT_PROGRAM "') >out 2>err");
     EXPECT_EQ(run.status, 1) << run.err;
     EXPECT_EQ(run.out, "\n" + kPhrase100);
     EXPECT_NE(run.err.find("строка 1:"), std::string::npos) << run.err;

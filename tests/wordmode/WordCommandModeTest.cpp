@@ -3,10 +3,10 @@
 #include "conversion/ConversionMessages.h"
 #include "conversion/ConvertAmount.h"
 #include "platform/runtime/Exceptions.h"
-#include "tests/support/RecordingWindowServices.h"
 #include "shell/MainWindowLogic.h"
 #include "tests/support/FakeMainWindowView.h"
 #include "tests/support/RecordingClipboard.h"
+#include "tests/support/RecordingWindowServices.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/office/FakeWord.h"
 
@@ -165,9 +165,8 @@ TEST_P(WordModeSelection, OnlyBlanksAreRemoved)
     if (GetParam().valid) {
         EXPECT_TRUE(m_dialogs.messages.empty());
     } else {
-        EXPECT_EQ(m_dialogs.messages,
-                  (std::vector<Message>{{"Вы ввели данные, содержащие недопустимые символы.", "Внимание!",
-                                         MessageIcon::Warning}}));
+        EXPECT_EQ(m_dialogs.messages, (std::vector<Message>{{"Вы ввели данные, содержащие недопустимые символы.",
+                                                             "Внимание!", MessageIcon::Warning}}));
     }
 }
 
@@ -329,34 +328,45 @@ const std::string kFiveHundred = "Сумма: 500,00 руб. (Пятьсот р�
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WordModeFailure,
-    ::testing::Values(
-        FailureCase{"FirstSelectionFails",
-                    [](FakeWord& w) {
-                        w.failures["Application.Selection"] = automation::kFail;
-                        w.failOnlyCall["Application.Selection"] = 1;
-                    },
-                    {"HRCHECK: "}, "Сумма: 500 по договору"},
-        FailureCase{"NoSelection", [](FakeWord& w) { w.missingObjects.insert("Application.Selection"); },
-                    {"_ASSERTE: "}, "Сумма: 500 по договору"},
-        FailureCase{"OptionsFail", [](FakeWord& w) { w.failures["Application.Options"] = automation::kFail; },
-                    {"HRCHECK: "}, "Сумма:  по договору"},
-        FailureCase{"SecondSelectionFails",
-                    [](FakeWord& w) {
-                        w.failures["Application.Selection"] = automation::kDispException;
-                        w.failOnlyCall["Application.Selection"] = 2;
-                    },
-                    {"HRCHECK: "}, "Сумма:  по договору"},
-        FailureCase{"CutRefused", [](FakeWord& w) { w.failures["Selection.Cut"] = automation::kDispException; },
-                    {"Внимание!"}, "Сумма: 500 по договору", 2},
-        FailureCase{"OptionWriteRefused",
-                    [](FakeWord& w) {
-                        w.replaceSelection = false;
-                        w.failures["Options.ReplaceSelection"] = automation::kDispException;
-                        w.failOnlyCall["Options.ReplaceSelection"] = 2;
-                    },
-                    {}, kFiveHundred},
-        FailureCase{"TypingRefused", [](FakeWord& w) { w.failures["Selection.TypeText"] = automation::kFail; }, {},
-                    "Сумма:  по договору"}),
+    ::testing::Values(FailureCase{"FirstSelectionFails",
+                                  [](FakeWord& w) {
+                                      w.failures["Application.Selection"] = automation::kFail;
+                                      w.failOnlyCall["Application.Selection"] = 1;
+                                  },
+                                  {"HRCHECK: "},
+                                  "Сумма: 500 по договору"},
+                      FailureCase{"NoSelection",
+                                  [](FakeWord& w) { w.missingObjects.insert("Application.Selection"); },
+                                  {"_ASSERTE: "},
+                                  "Сумма: 500 по договору"},
+                      FailureCase{"OptionsFail",
+                                  [](FakeWord& w) { w.failures["Application.Options"] = automation::kFail; },
+                                  {"HRCHECK: "},
+                                  "Сумма:  по договору"},
+                      FailureCase{"SecondSelectionFails",
+                                  [](FakeWord& w) {
+                                      w.failures["Application.Selection"] = automation::kDispException;
+                                      w.failOnlyCall["Application.Selection"] = 2;
+                                  },
+                                  {"HRCHECK: "},
+                                  "Сумма:  по договору"},
+                      FailureCase{"CutRefused",
+                                  [](FakeWord& w) { w.failures["Selection.Cut"] = automation::kDispException; },
+                                  {"Внимание!"},
+                                  "Сумма: 500 по договору",
+                                  2},
+                      FailureCase{"OptionWriteRefused",
+                                  [](FakeWord& w) {
+                                      w.replaceSelection = false;
+                                      w.failures["Options.ReplaceSelection"] = automation::kDispException;
+                                      w.failOnlyCall["Options.ReplaceSelection"] = 2;
+                                  },
+                                  {},
+                                  kFiveHundred},
+                      FailureCase{"TypingRefused",
+                                  [](FakeWord& w) { w.failures["Selection.TypeText"] = automation::kFail; },
+                                  {},
+                                  "Сумма:  по договору"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RemoveBlanksTest, RemovesCode32Only)

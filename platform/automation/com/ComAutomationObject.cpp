@@ -4,8 +4,8 @@
 #include "ComGuid.h"
 #include "ComVariant.h"
 
-#include <olectl.h>
 #include <oleauto.h>
+#include <olectl.h>
 
 namespace velmora::automation {
 
@@ -59,8 +59,8 @@ HResult ComAutomationObject::QueryInterface(const Guid& iid, std::shared_ptr<Aut
     const std::optional<GUID> wanted = ParseGuid(iid);
     if (!wanted)
         return E_INVALIDARG;
-    if (IsEqualGUID(*wanted, IID_IDispatch) || IsEqualGUID(*wanted, IID_IUnknown)
-        || (m_applicationIid && IsEqualGUID(*wanted, *m_applicationIid))) {
+    if (IsEqualGUID(*wanted, IID_IDispatch) || IsEqualGUID(*wanted, IID_IUnknown) ||
+        (m_applicationIid && IsEqualGUID(*wanted, *m_applicationIid))) {
         out = std::make_shared<ComAutomationObject>(m_dispatch, m_applicationIid);
         return kOk;
     }

@@ -101,7 +101,7 @@ HResult FromComVariant(const VARIANT& value, Variant& out)
         return kOk;
     case VT_BSTR:
         out = Variant::FromString(value.bstrVal ? std::u16string(reinterpret_cast<const char16_t*>(value.bstrVal),
-                                                                  SysStringLen(value.bstrVal))
+                                                                 SysStringLen(value.bstrVal))
                                                 : std::u16string());
         return kOk;
     case VT_DISPATCH:

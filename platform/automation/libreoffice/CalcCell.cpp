@@ -22,8 +22,7 @@ CalcCell::CalcCell(std::shared_ptr<OfficeLink> link, css::uno::Reference<css::ta
 
 // The cell's text is set as it is: unlike input typed into the cell, it is
 // never read as a number, a date or a formula.
-HResult CalcCell::InvokeMember(DispId id, InvokeKind /*kind*/, const std::vector<Variant>& args,
-                               Variant* /*result*/)
+HResult CalcCell::InvokeMember(DispId id, InvokeKind /*kind*/, const std::vector<Variant>& args, Variant* /*result*/)
 {
     if (id != kFormulaR1C1)
         return kMemberNotFound;

@@ -48,8 +48,8 @@ Reference<css::table::XCell> CursorCell(const Reference<css::frame::XController>
     Reference<css::container::XNameAccess> sheets;
     std::optional<Any> active = Setting(settings, "ActiveTable");
     std::optional<Any> tables = Setting(settings, "Tables");
-    if (!active || !(*active >>= activeSheet) || !tables || !(*tables >>= sheets) || !sheets.is()
-        || !sheets->hasByName(activeSheet))
+    if (!active || !(*active >>= activeSheet) || !tables || !(*tables >>= sheets) || !sheets.is() ||
+        !sheets->hasByName(activeSheet))
         return {};
 
     Sequence<PropertyValue> sheetSettings;

@@ -65,8 +65,8 @@ DispatchObject::DispatchObject(std::vector<DispatchMember> members, Guid interfa
 HResult DispatchObject::QueryInterface(const Guid& iid, std::shared_ptr<AutomationObject>& out)
 {
     out.reset();
-    if (SameGuid(iid, kUnknownIid) || SameGuid(iid, kDispatchIid)
-        || (!m_interfaceIid.empty() && SameGuid(iid, m_interfaceIid))) {
+    if (SameGuid(iid, kUnknownIid) || SameGuid(iid, kDispatchIid) ||
+        (!m_interfaceIid.empty() && SameGuid(iid, m_interfaceIid))) {
         out = shared_from_this();
         return kOk;
     }

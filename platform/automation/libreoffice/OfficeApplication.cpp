@@ -5,8 +5,7 @@ namespace velmora::libreoffice {
 using namespace automation;
 
 OfficeApplication::OfficeApplication(std::vector<DispatchMember> members, Guid interfaceIid, Guid eventsIid,
-                                     std::shared_ptr<OfficeLink> link, std::size_t maxQuitArgs,
-                                     DocumentKind ownKind)
+                                     std::shared_ptr<OfficeLink> link, std::size_t maxQuitArgs, DocumentKind ownKind)
     : DispatchObject(std::move(members), std::move(interfaceIid), std::move(eventsIid), std::move(link)),
       m_maxQuitArgs(maxQuitArgs),
       m_ownKind(std::move(ownKind))

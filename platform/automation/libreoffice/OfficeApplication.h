@@ -13,9 +13,8 @@ class OfficeApplication : public DispatchObject {
 protected:
     // maxQuitArgs: how many optional arguments Quit accepts (and ignores);
     // ownKind: the documents that are this application's.
-    OfficeApplication(std::vector<DispatchMember> members, automation::Guid interfaceIid,
-                      automation::Guid eventsIid, std::shared_ptr<OfficeLink> link, std::size_t maxQuitArgs,
-                      DocumentKind ownKind);
+    OfficeApplication(std::vector<DispatchMember> members, automation::Guid interfaceIid, automation::Guid eventsIid,
+                      std::shared_ptr<OfficeLink> link, std::size_t maxQuitArgs, DocumentKind ownKind);
 
     // Ends the application as Word or Excel ends: the documents of its own
     // kind close as their windows would (the office asks about unsaved ones,

@@ -15,8 +15,6 @@ using css::uno::Reference;
 using css::uno::UNO_QUERY_THROW;
 using css::uno::XComponentContext;
 
-
-
 namespace {
 
 template <typename Interface>
@@ -46,13 +44,14 @@ std::shared_ptr<OfficeLink> OfficeLink::Connect(const std::string& pipeName)
     std::shared_ptr<OfficeLink> link(new OfficeLink(connection));
     try {
         const std::unique_ptr<CallDeadline> deadline = link->Deadline(kConnectLimit);
-        Reference<css::bridge::XBridge> bridge =
-            LocalService<css::bridge::XBridgeFactory>("com.sun.star.bridge.BridgeFactory")
-                ->createBridge("", "urp", connection, nullptr);
+        Reference<css::bridge::XBridge> bridge = LocalService<css::bridge::XBridgeFactory>(
+                                                     "com.sun.star.bridge.BridgeFactory")
+                                                     ->createBridge("", "urp", connection, nullptr);
         link->m_bridge.set(bridge, UNO_QUERY_THROW);
         Reference<XComponentContext> remote(bridge->getInstance("StarOffice.ComponentContext"), UNO_QUERY_THROW);
-        link->m_desktop.set(remote->getServiceManager()->createInstanceWithContext("com.sun.star.frame.Desktop", remote),
-                            UNO_QUERY_THROW);
+        link->m_desktop.set(
+            remote->getServiceManager()->createInstanceWithContext("com.sun.star.frame.Desktop", remote),
+            UNO_QUERY_THROW);
     } catch (const css::uno::Exception&) {
         link->Sever();
         return nullptr;

@@ -241,7 +241,8 @@ bool StartedANewOffice(pid_t session)
     std::error_code error;
     for (const fs::directory_entry& entry : fs::directory_iterator("/proc", error)) {
         const std::string name = entry.path().filename().string();
-        if (name.find_first_not_of("0123456789") != std::string::npos || ExecutableName(entry.path()) != kOfficeProcess)
+        if (name.find_first_not_of("0123456789") != std::string::npos ||
+            ExecutableName(entry.path()) != kOfficeProcess)
             continue;
         if (SessionOf(static_cast<pid_t>(std::stol(name))) == session)
             return true;
@@ -287,8 +288,8 @@ bool StillRunning(const OfficeProcess& office)
 {
     const std::vector<std::string> fields = StatFields(office.pid);
     // A zombie ("Z") or a dead ("X") process takes no requests.
-    return fields.size() >= 20 && fields[0] != "Z" && fields[0] != "X"
-           && std::strtoull(fields[19].c_str(), nullptr, 10) == office.startTime;
+    return fields.size() >= 20 && fields[0] != "Z" && fields[0] != "X" &&
+           std::strtoull(fields[19].c_str(), nullptr, 10) == office.startTime;
 }
 
 bool AskOfficeToListen(const OfficeProcess& office, const std::string& pipeName)

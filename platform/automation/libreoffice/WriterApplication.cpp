@@ -37,8 +37,8 @@ bool IsTextDocument(const css::uno::Reference<css::frame::XModel>& document)
 
 }  // namespace
 
-WriterApplication::WriterApplication(std::shared_ptr<OfficeLink> link, css::uno::Reference<css::frame::XModel> document,
-                                     Clipboard& clipboard)
+WriterApplication::WriterApplication(std::shared_ptr<OfficeLink> link,
+                                     css::uno::Reference<css::frame::XModel> document, Clipboard& clipboard)
     : OfficeApplication(Members(), kWordApplicationIid, kWordEventsIid, std::move(link), kQuitArguments,
                         IsTextDocument),
       m_document(std::move(document)),

@@ -20,8 +20,8 @@ std::vector<DispatchMember> Members()
 
 }  // namespace
 
-WriterSelection::WriterSelection(std::shared_ptr<OfficeLink> link, css::uno::Reference<css::text::XTextViewCursor> cursor,
-                                 Clipboard& clipboard)
+WriterSelection::WriterSelection(std::shared_ptr<OfficeLink> link,
+                                 css::uno::Reference<css::text::XTextViewCursor> cursor, Clipboard& clipboard)
     : DispatchObject(Members(), {}, {}, std::move(link)), m_cursor(std::move(cursor)), m_clipboard(clipboard)
 {
 }

@@ -75,7 +75,8 @@ WindowId Win32WindowServices::WindowBroughtForwardByAltEsc()
         return 0;
     // Bounded: the Z order may change while we walk it.
     int left = 4096;
-    for (HWND window = GetWindow(active, GW_HWNDNEXT); window && left-- > 0; window = GetWindow(window, GW_HWNDNEXT)) {
+    for (HWND window = GetWindow(active, GW_HWNDNEXT); window && left-- > 0;
+         window = GetWindow(window, GW_HWNDNEXT)) {
         if (TakesAltEsc(window))
             return ToId(window);
     }

@@ -366,10 +366,7 @@ struct X11WindowServices::Connection {
     }
 };
 
-X11WindowServices::X11WindowServices(std::chrono::milliseconds closeWait)
-    : m_closeWait(closeWait)
-{
-}
+X11WindowServices::X11WindowServices(std::chrono::milliseconds closeWait) : m_closeWait(closeWait) {}
 
 X11WindowServices::~X11WindowServices() = default;
 
@@ -469,7 +466,8 @@ uint64_t X11WindowServices::ProcessOf(WindowId window)
     if (!HasDisplay() || window == 0)
         return 0;
     ErrorTrap trap(Link().display);
-    const std::optional<long> pid = Link().CardinalProperty(static_cast<Window>(window), Link().netWmPid, XA_CARDINAL);
+    const std::optional<long> pid = Link().CardinalProperty(static_cast<Window>(window), Link().netWmPid,
+                                                            XA_CARDINAL);
     return pid && *pid > 0 ? static_cast<uint64_t>(*pid) : 0;
 }
 

@@ -8,9 +8,8 @@
 namespace velmora {
 
 // The window services of an X server, on a connection of their own (opened
-// from DISPLAY when first needed, so that start-up does not wait for it). Without a server every walk ends at once, captions are
-// empty and requests and keys go nowhere. Xlib stays out of this header: its
-// macros break Qt's.
+// from DISPLAY when first needed, so that start-up does not wait for it). Without a server every walk ends at once,
+// captions are empty and requests and keys go nowhere. Xlib stays out of this header: its macros break Qt's.
 class X11WindowServices : public WindowServices {
 public:
     // How long CloseAndWait waits for the window to go away. A window that

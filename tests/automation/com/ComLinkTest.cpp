@@ -25,8 +25,8 @@ using Kind = testing::FakeOfficeServer::Kind;
 using Strings = std::vector<std::string>;
 
 const std::string kOmitted = "error:0x80020004";
-const std::string kWordQuit =
-    "Application.Quit method lcid=0x0 args=[" + kOmitted + "," + kOmitted + "," + kOmitted + "] named=[] result=no";
+const std::string kWordQuit = "Application.Quit method lcid=0x0 args=[" + kOmitted + "," + kOmitted + "," + kOmitted +
+                              "] named=[] result=no";
 
 class ComLink : public ::testing::Test {
 protected:
@@ -92,22 +92,32 @@ const std::string kGetReplace = "Options.ReplaceSelection get lcid=0x0 args=[] n
 INSTANTIATE_TEST_SUITE_P(
     Word, ComWordSequences,
     ::testing::Values(
-        WordSequence{"TypeText", false,
+        WordSequence{"TypeText",
+                     false,
                      [](TWordApplication& w) { w.TypeText("1 234,50 руб. (Одна тысяча, 50 коп.)"); },
                      {kGetSelection,
                       "Selection.TypeText method lcid=0x0 args=[bstr(36):1 234,50 руб. (Одна тысяча, 50 коп.)] "
                       "named=[] result=no"},
                      false},
-        WordSequence{"CutSelection", false, [](TWordApplication& w) { w.CutSelection(); },
-                     {kGetSelection, "Selection.Cut method lcid=0x0 args=[] named=[] result=no"}, false},
-        WordSequence{"ReplaceSelectionOffIsTurnedOn", false,
+        WordSequence{"CutSelection",
+                     false,
+                     [](TWordApplication& w) { w.CutSelection(); },
+                     {kGetSelection, "Selection.Cut method lcid=0x0 args=[] named=[] result=no"},
+                     false},
+        WordSequence{"ReplaceSelectionOffIsTurnedOn",
+                     false,
                      [](TWordApplication& w) { w.TurnOnReplaceSelection(); },
                      {kGetOptions, kGetReplace, kGetOptions,
                       "Options.ReplaceSelection put lcid=0x0 args=[bool:-1] named=[-3] result=no"},
                      true},
-        WordSequence{"ReplaceSelectionOnIsLeftAlone", true,
-                     [](TWordApplication& w) { w.TurnOnReplaceSelection(); }, {kGetOptions, kGetReplace}, true},
-        WordSequence{"EmptyTextIsAnEmptyBstr", false, [](TWordApplication& w) { w.TypeText(""); },
+        WordSequence{"ReplaceSelectionOnIsLeftAlone",
+                     true,
+                     [](TWordApplication& w) { w.TurnOnReplaceSelection(); },
+                     {kGetOptions, kGetReplace},
+                     true},
+        WordSequence{"EmptyTextIsAnEmptyBstr",
+                     false,
+                     [](TWordApplication& w) { w.TypeText(""); },
                      {kGetSelection, "Selection.TypeText method lcid=0x0 args=[bstr(0):] named=[] result=no"},
                      false}),
     [](const ::testing::TestParamInfo<WordSequence>& info) { return std::string(info.param.name); });

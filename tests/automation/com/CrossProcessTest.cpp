@@ -54,7 +54,8 @@ TEST(CrossProcess, FakeWordInItsOwnProcessReceivesTheCalls)
     automation::RegisterComApplications(automation::RunningObjectTable::Instance());
 
     const std::wstring eventName = L"VelmoraFakeWordReady" + std::to_wstring(GetCurrentProcessId());
-    const std::wstring journalPath = BesideThisProgram(L"fake-word-journal-" + std::to_wstring(GetCurrentProcessId()));
+    const std::wstring journalPath = BesideThisProgram(L"fake-word-journal-" +
+                                                       std::to_wstring(GetCurrentProcessId()));
     DeleteFileW(journalPath.c_str());
     HANDLE ready = CreateEventW(nullptr, TRUE, FALSE, eventName.c_str());
     ASSERT_NE(ready, nullptr);

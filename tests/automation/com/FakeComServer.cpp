@@ -32,8 +32,8 @@ std::string DescribeArgument(const VARIANT& value)
 {
     switch (value.vt) {
     case VT_BSTR:
-        return "bstr(" + std::to_string(SysStringLen(value.bstrVal)) + "):" +
-               Utf8(value.bstrVal, SysStringLen(value.bstrVal));
+        return "bstr(" + std::to_string(SysStringLen(value.bstrVal)) +
+               "):" + Utf8(value.bstrVal, SysStringLen(value.bstrVal));
     case VT_BOOL:
         return "bool:" + std::to_string(value.boolVal);
     case VT_ERROR:
@@ -61,8 +61,8 @@ std::string DescribeFlags(WORD flags)
     }
 }
 
-std::string DescribeCall(const std::string& object, const std::u16string& member, REFIID iid, LCID locale,
-                         WORD flags, const DISPPARAMS& parameters, bool wantsResult)
+std::string DescribeCall(const std::string& object, const std::u16string& member, REFIID iid, LCID locale, WORD flags,
+                         const DISPPARAMS& parameters, bool wantsResult)
 {
     std::string line = object + "." + automation::FromAutomationString(member) + " " + DescribeFlags(flags);
     if (!IsEqualGUID(iid, IID_NULL))
@@ -158,13 +158,14 @@ HRESULT STDMETHODCALLTYPE FakeComObject::GetIDsOfNames(REFIID, LPOLESTR* names, 
 HRESULT STDMETHODCALLTYPE FakeComObject::Invoke(DISPID id, REFIID iid, LCID locale, WORD flags,
                                                 DISPPARAMS* parameters, VARIANT* result, EXCEPINFO*, UINT*)
 {
-    const auto member =
-        std::find_if(m_members.begin(), m_members.end(), [id](const Member& m) { return m.id == id; });
+    const auto member = std::find_if(m_members.begin(), m_members.end(),
+                                     [id](const Member& m) { return m.id == id; });
     if (member == m_members.end()) {
         m_journal->calls.push_back(m_name + ".<" + std::to_string(id) + ">");
         return DISP_E_MEMBERNOTFOUND;
     }
-    m_journal->calls.push_back(DescribeCall(m_name, member->name, iid, locale, flags, *parameters, result != nullptr));
+    m_journal->calls.push_back(
+        DescribeCall(m_name, member->name, iid, locale, flags, *parameters, result != nullptr));
     if (result)
         VariantInit(result);
     return member->handler(flags, *parameters, result);
@@ -274,23 +275,22 @@ Handler Quit(std::shared_ptr<FakeOfficeState> state, std::string call)
 IDispatch* MakeWordApplication(std::shared_ptr<FakeOfficeState> state, std::shared_ptr<ComJournal> journal)
 {
     auto makeSelection = [state, journal]() -> IDispatch* {
-        return new FakeComObject(
-            "Selection",
-            Members{{u"Cut", 1,
-                     [state](WORD, DISPPARAMS&, VARIANT*) {
-                         const HRESULT failure = FailureOf(*state, "Selection.Cut");
-                         if (SUCCEEDED(failure) && state->onCut)
-                             state->onCut();
-                         return failure;
-                     }},
-                    {u"TypeText", 2,
-                     [state](WORD, DISPPARAMS& parameters, VARIANT*) {
-                         const HRESULT failure = FailureOf(*state, "Selection.TypeText");
-                         if (SUCCEEDED(failure))
-                             state->typed += FirstString(parameters);
-                         return failure;
-                     }}},
-            journal);
+        return new FakeComObject("Selection",
+                                 Members{{u"Cut", 1,
+                                          [state](WORD, DISPPARAMS&, VARIANT*) {
+                                              const HRESULT failure = FailureOf(*state, "Selection.Cut");
+                                              if (SUCCEEDED(failure) && state->onCut)
+                                                  state->onCut();
+                                              return failure;
+                                          }},
+                                         {u"TypeText", 2,
+                                          [state](WORD, DISPPARAMS& parameters, VARIANT*) {
+                                              const HRESULT failure = FailureOf(*state, "Selection.TypeText");
+                                              if (SUCCEEDED(failure))
+                                                  state->typed += FirstString(parameters);
+                                              return failure;
+                                          }}},
+                                 journal);
     };
     auto makeOptions = [state, journal]() -> IDispatch* {
         return new FakeComObject(
@@ -314,11 +314,12 @@ IDispatch* MakeWordApplication(std::shared_ptr<FakeOfficeState> state, std::shar
     };
     GUID events{};
     CLSIDFromString(L"{000209FE-0000-0000-C000-000000000046}", &events);
-    return new FakeComObject("Application",
-                             Members{{u"Selection", 10, ObjectProperty(state, "Application.Selection", makeSelection)},
-                                     {u"Options", 11, ObjectProperty(state, "Application.Options", makeOptions)},
-                                     {u"Quit", 12, Quit(state, "Application.Quit")}},
-                             journal, events);
+    return new FakeComObject(
+        "Application",
+        Members{{u"Selection", 10, ObjectProperty(state, "Application.Selection", makeSelection)},
+                {u"Options", 11, ObjectProperty(state, "Application.Options", makeOptions)},
+                {u"Quit", 12, Quit(state, "Application.Quit")}},
+        journal, events);
 }
 
 IDispatch* MakeExcelApplication(std::shared_ptr<FakeOfficeState> state, std::shared_ptr<ComJournal> journal)
@@ -346,9 +347,9 @@ IDispatch* MakeExcelApplication(std::shared_ptr<FakeOfficeState> state, std::sha
 
 GUID ApplicationClassId(FakeOfficeServer::Kind kind)
 {
-    const std::u16string text = automation::ToAutomationString(
-        kind == FakeOfficeServer::Kind::Word ? automation::kWordApplicationClassId
-                                             : automation::kExcelApplicationClassId);
+    const std::u16string text = automation::ToAutomationString(kind == FakeOfficeServer::Kind::Word
+                                                                   ? automation::kWordApplicationClassId
+                                                                   : automation::kExcelApplicationClassId);
     GUID id{};
     CLSIDFromString(reinterpret_cast<LPCOLESTR>(text.c_str()), &id);
     return id;
@@ -357,8 +358,8 @@ GUID ApplicationClassId(FakeOfficeServer::Kind kind)
 FakeOfficeServer::FakeOfficeServer(Kind kind, std::shared_ptr<FakeOfficeState> state,
                                    std::shared_ptr<ComJournal> journal)
 {
-    IDispatch* application =
-        kind == Kind::Word ? MakeWordApplication(state, journal) : MakeExcelApplication(state, journal);
+    IDispatch* application = kind == Kind::Word ? MakeWordApplication(state, journal)
+                                                : MakeExcelApplication(state, journal);
     m_application = static_cast<FakeComObject*>(application);
     m_registered = RegisterActiveObject(application, ApplicationClassId(kind), ACTIVEOBJECT_STRONG, &m_cookie);
 }

@@ -60,8 +60,7 @@ TEST(DeadOfficeTest, CallsAfterTheOfficeDiedFailWithoutACrash)
     EXPECT_EQ(selection.objectValue->CallMethod(u"Cut", {}), kDisconnected);
     Variant again;
     EXPECT_EQ(word->GetProperty(u"Selection", again), kDisconnected);
-    EXPECT_EQ(word->CallMethod(u"Quit", {Variant::Omitted(), Variant::Omitted(), Variant::Omitted()}),
-              kDisconnected);
+    EXPECT_EQ(word->CallMethod(u"Quit", {Variant::Omitted(), Variant::Omitted(), Variant::Omitted()}), kDisconnected);
     EXPECT_TRUE(clipboard.history.empty());
 
     std::shared_ptr<AutomationObject> none;

@@ -83,7 +83,9 @@ TEST(DesktopDelivery, SpreadsheetDeliveryClosesOnlyTheSpreadsheetsWindow)
     const auto processes = office.OfficeProcesses();
 
     testing::RecordingClipboard clipboard;
-    libreoffice::RegisterLibreOfficeBackends(clipboard, testing::TestEndpoint(DesktopOffice::UniqueName("velmora"), "file://" + office.Folder() + "/profile"));
+    libreoffice::RegisterLibreOfficeBackends(
+        clipboard,
+        testing::TestEndpoint(DesktopOffice::UniqueName("velmora"), "file://" + office.Folder() + "/profile"));
     testing::ScriptedDialogs dialogs;
     TExcelApplication Excel1(dialogs);
     X11WindowServices windows;

@@ -7,8 +7,8 @@
 #include "delivery/office/WordDelivery.h"
 #include "platform/automation/libreoffice/LibreOfficeBackends.h"
 #include "platform/automation/libreoffice/LibreOfficeBackendsForTests.h"
-#include "tests/support/RecordingWindowServices.h"
 #include "tests/support/RecordingClipboard.h"
+#include "tests/support/RecordingWindowServices.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
@@ -34,8 +34,9 @@ protected:
         bystander = std::make_unique<Bystander>(DesktopOffice::UniqueName("Блокнот"));
         const pid_t session = office->Session();
         libreoffice::RegisterLibreOfficeBackends(
-            clipboard, {DesktopOffice::UniqueName("velmora"),
-                        [session](const libreoffice::OfficeProcess& running) { return getsid(running.pid) == session; }});
+            clipboard, {DesktopOffice::UniqueName("velmora"), [session](const libreoffice::OfficeProcess& running) {
+                            return getsid(running.pid) == session;
+                        }});
     }
 
     void TearDown() override
@@ -50,7 +51,9 @@ protected:
     std::future<DeliveryResult> DeliverToWordInTheBackground()
     {
         state.ResultText = kPhrase;
-        return std::async(std::launch::async, [this] { return DeliverToWord({state, dialogs, Word1, windows, kMain}); });
+        return std::async(std::launch::async, [this] {
+            return DeliverToWord({state, dialogs, Word1, windows, kMain});
+        });
     }
 
     std::future<DeliveryResult> DeliverToExcelInTheBackground()

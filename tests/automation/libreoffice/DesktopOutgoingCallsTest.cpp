@@ -7,9 +7,9 @@
 #include "platform/automation/OutgoingCalls.h"
 #include "platform/automation/libreoffice/LibreOfficeBackends.h"
 #include "platform/automation/libreoffice/LibreOfficeBackendsForTests.h"
-#include "tests/support/RecordingWindowServices.h"
 #include "shell/QtOutgoingCalls.h"
 #include "tests/support/RecordingClipboard.h"
+#include "tests/support/RecordingWindowServices.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <QApplication>
@@ -45,7 +45,9 @@ TEST(DesktopOutgoingCalls, OurWindowRepaintsWhileTheOfficeAsksItsSaveQuestion)
     office.Control().NewSpreadsheet();
     office.Control().SelectCells("B2");
     testing::RecordingClipboard clipboard;
-    libreoffice::RegisterLibreOfficeBackends(clipboard, testing::TestEndpoint(DesktopOffice::UniqueName("velmora"), "file://" + office.Folder() + "/profile"));
+    libreoffice::RegisterLibreOfficeBackends(
+        clipboard,
+        testing::TestEndpoint(DesktopOffice::UniqueName("velmora"), "file://" + office.Folder() + "/profile"));
     QtOutgoingCalls calls;
     automation::SetOutgoingCallRunner(&calls);
 

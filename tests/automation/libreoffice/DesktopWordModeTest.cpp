@@ -38,7 +38,9 @@ TEST(DesktopWordMode, AFailedConversionGivesTheSelectionBackWhateverTheClipboard
 {
     DesktopOffice office;
     QtClipboard clipboard;
-    libreoffice::RegisterLibreOfficeBackends(clipboard, testing::TestEndpoint(DesktopOffice::UniqueName("velmora"), "file://" + office.Folder() + "/profile"));
+    libreoffice::RegisterLibreOfficeBackends(
+        clipboard,
+        testing::TestEndpoint(DesktopOffice::UniqueName("velmora"), "file://" + office.Folder() + "/profile"));
     QtOutgoingCalls calls;
     automation::SetOutgoingCallRunner(&calls);
     QClipboard& system = *QGuiApplication::clipboard();
@@ -46,11 +48,10 @@ TEST(DesktopWordMode, AFailedConversionGivesTheSelectionBackWhateverTheClipboard
     picture.fill(Qt::blue);
     const std::string text = "Сумма: 12\nруб. наличными.\nПодпись";
 
-    for (const ClipboardState& clipboardState :
-         {ClipboardState{"Empty", [&] { system.clear(); }},
-          ClipboardState{"OtherText", [&] { system.setText("Договор № 5"); }},
-          ClipboardState{"SameText", [&] { system.setText("12\nруб."); }},
-          ClipboardState{"Picture", [&] { system.setImage(picture); }}}) {
+    for (const ClipboardState& clipboardState : {ClipboardState{"Empty", [&] { system.clear(); }},
+                                                 ClipboardState{"OtherText", [&] { system.setText("Договор № 5"); }},
+                                                 ClipboardState{"SameText", [&] { system.setText("12\nруб."); }},
+                                                 ClipboardState{"Picture", [&] { system.setImage(picture); }}}) {
         SCOPED_TRACE(clipboardState.name);
         clipboardState.arrange();
         // The office asks the clipboard's owner, here us, for what it holds
@@ -70,8 +71,8 @@ TEST(DesktopWordMode, AFailedConversionGivesTheSelectionBackWhateverTheClipboard
         WordCommandMode mode(state, logic, dialogs, clipboard, Word1, windows);
         // The quit that ends the mode asks whether to save the document; the
         // user cancels, so the document stays to be read.
-        auto answer =
-            std::async(std::launch::async, [&] { return office.Control().AnswerSaveQuestion("Cancel", 60); });
+        auto answer = std::async(std::launch::async,
+                                 [&] { return office.Control().AnswerSaveQuestion("Cancel", 60); });
         int status = -1;
         try {
             mode.RunWordMode();

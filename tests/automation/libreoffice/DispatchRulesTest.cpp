@@ -33,8 +33,7 @@ TEST_P(NameLookup, IgnoresAsciiCaseOnly)
 INSTANTIATE_TEST_SUITE_P(Names, NameLookup,
                          ::testing::Values(NameCase{u"replaceselection", kOk}, NameCase{u"REPLACESELECTION", kOk},
                                            NameCase{u"ReplaceSelectio", kUnknownName},
-                                           NameCase{u"ReplaceSelectionX", kUnknownName},
-                                           NameCase{u"", kUnknownName},
+                                           NameCase{u"ReplaceSelectionX", kUnknownName}, NameCase{u"", kUnknownName},
                                            // A Cyrillic capital Е in place of the Latin E.
                                            NameCase{u"R\u0415placeSelection", kUnknownName}));
 
@@ -82,24 +81,27 @@ TEST_P(CallChecks, AreMadeBeforeTheMemberRuns)
     DispId id = kDispIdUnknown;
     ASSERT_EQ(options.GetIdOfName(u"ReplaceSelection", id), kOk);
     Variant result = Variant::FromInt(7);
-    EXPECT_EQ(options.Invoke(id, GetParam().kind, kLocaleSystemDefault, GetParam().args, GetParam().namedArgs,
-                             &result),
-              GetParam().expected);
+    EXPECT_EQ(
+        options.Invoke(id, GetParam().kind, kLocaleSystemDefault, GetParam().args, GetParam().namedArgs, &result),
+        GetParam().expected);
 }
 
 const Variant kTrue = Variant::FromBool(true);
 
 INSTANTIATE_TEST_SUITE_P(
     Calls, CallChecks,
-    ::testing::Values(CallCase{"get", InvokeKind::PropertyGet, {}, {}, kOk},
-                      CallCase{"get with an argument", InvokeKind::PropertyGet, {kTrue}, {}, kBadParamCount},
-                      CallCase{"put", InvokeKind::PropertyPut, {kTrue}, {kDispIdPropertyPut}, kOk},
-                      CallCase{"put without the named argument", InvokeKind::PropertyPut, {kTrue}, {}, kParamNotFound},
-                      CallCase{"put of two values", InvokeKind::PropertyPut, {kTrue, kTrue}, {kDispIdPropertyPut},
-                               kBadParamCount},
-                      CallCase{"put of a string", InvokeKind::PropertyPut, {Variant::FromString(u"-1")},
-                               {kDispIdPropertyPut}, kTypeMismatch},
-                      CallCase{"property called as a method", InvokeKind::Method, {}, {}, kMemberNotFound}),
+    ::testing::Values(
+        CallCase{"get", InvokeKind::PropertyGet, {}, {}, kOk},
+        CallCase{"get with an argument", InvokeKind::PropertyGet, {kTrue}, {}, kBadParamCount},
+        CallCase{"put", InvokeKind::PropertyPut, {kTrue}, {kDispIdPropertyPut}, kOk},
+        CallCase{"put without the named argument", InvokeKind::PropertyPut, {kTrue}, {}, kParamNotFound},
+        CallCase{"put of two values", InvokeKind::PropertyPut, {kTrue, kTrue}, {kDispIdPropertyPut}, kBadParamCount},
+        CallCase{"put of a string",
+                 InvokeKind::PropertyPut,
+                 {Variant::FromString(u"-1")},
+                 {kDispIdPropertyPut},
+                 kTypeMismatch},
+        CallCase{"property called as a method", InvokeKind::Method, {}, {}, kMemberNotFound}),
     [](const ::testing::TestParamInfo<CallCase>& info) {
         std::string name;
         for (const char* c = info.param.what; *c != '\0'; ++c)

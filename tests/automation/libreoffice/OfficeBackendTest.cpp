@@ -266,8 +266,9 @@ TEST_F(OfficeBackendTest, QuitRequestsTerminationOfTheOffice)
 TEST_F(OfficeBackendTest, NothingListeningIsUnavailable)
 {
     office->NewTextDocument("x");
-    RegisterLibreOfficeBackends(clipboard, velmora::testing::TestEndpoint("velmora-test-nobody-" + std::to_string(getpid()),
-                                                                          "file:///nonexistent/velmora-test-profile"));
+    RegisterLibreOfficeBackends(clipboard,
+                                velmora::testing::TestEndpoint("velmora-test-nobody-" + std::to_string(getpid()),
+                                                               "file:///nonexistent/velmora-test-profile"));
     for (const Guid& classId : {kWordApplicationClassId, kExcelApplicationClassId}) {
         std::shared_ptr<AutomationObject> running;
         EXPECT_EQ(RunningObjectTable::Instance().GetActiveObject(classId, running), kUnavailable);

@@ -8,10 +8,10 @@
 #include "platform/automation/libreoffice/LibreOfficeBackends.h"
 #include "platform/automation/libreoffice/LibreOfficeBackendsForTests.h"
 #include "platform/runtime/Exceptions.h"
-#include "tests/support/RecordingWindowServices.h"
 #include "shell/MainWindowLogic.h"
 #include "tests/support/FakeMainWindowView.h"
 #include "tests/support/RecordingClipboard.h"
+#include "tests/support/RecordingWindowServices.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "wordmode/WordCommandMode.h"
 

@@ -12,9 +12,8 @@ namespace velmora::testing {
 inline libreoffice::OfficeEndpoint TestEndpoint(const std::string& pipeName, const std::string& profileUrl)
 {
     const std::string argument = "-env:UserInstallation=" + profileUrl;
-    return {pipeName, [argument](const libreoffice::OfficeProcess& office) {
-                return office.profileArgument == argument;
-            }};
+    return {pipeName,
+            [argument](const libreoffice::OfficeProcess& office) { return office.profileArgument == argument; }};
 }
 
 }  // namespace velmora::testing

@@ -22,6 +22,7 @@
 #include <com/sun/star/frame/XStorable.hpp>
 #include <com/sun/star/frame/XTerminateListener.hpp>
 #include <com/sun/star/lang/XMultiComponentFactory.hpp>
+#include <com/sun/star/sheet/XCellRangeData.hpp>
 #include <com/sun/star/sheet/XSpreadsheet.hpp>
 #include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
 #include <com/sun/star/sheet/XSpreadsheets.hpp>
@@ -32,24 +33,23 @@
 #include <com/sun/star/text/XTextCursor.hpp>
 #include <com/sun/star/text/XTextDocument.hpp>
 #include <com/sun/star/text/XTextRange.hpp>
-#include <com/sun/star/uno/XComponentContext.hpp>
-#include <com/sun/star/util/XCloseable.hpp>
 #include <com/sun/star/uno/Sequence.hxx>
+#include <com/sun/star/uno/XComponentContext.hpp>
+#include <com/sun/star/util/XCloseListener.hpp>
+#include <com/sun/star/util/XCloseable.hpp>
 #include <com/sun/star/view/XSelectionSupplier.hpp>
 #include <cppuhelper/bootstrap.hxx>
-#include <com/sun/star/sheet/XCellRangeData.hpp>
-#include <com/sun/star/util/XCloseListener.hpp>
 #include <cppuhelper/implbase1.hxx>
 #include <rtl/ref.hxx>
 
 #include <atomic>
-#include <map>
-#include <mutex>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
-#include <thread>
+#include <map>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 namespace velmora::testing {
@@ -142,8 +142,8 @@ Reference<css::accessibility::XAccessibleAction> FindButton(
 {
     if (!context.is())
         return {};
-    if (context->getAccessibleRole() == css::accessibility::AccessibleRole::PUSH_BUTTON
-        && context->getAccessibleName() == name)
+    if (context->getAccessibleRole() == css::accessibility::AccessibleRole::PUSH_BUTTON &&
+        context->getAccessibleName() == name)
         return Reference<css::accessibility::XAccessibleAction>(context, UNO_QUERY);
     for (sal_Int64 i = 0; i < context->getAccessibleChildCount(); ++i) {
         Reference<css::accessibility::XAccessible> child = context->getAccessibleChild(i);
@@ -251,8 +251,7 @@ struct TestOffice::State {
     {
         Reference<css::frame::XComponentLoader> loader(desktop, UNO_QUERY_THROW);
         Reference<css::frame::XModel> model(
-            loader->loadComponentFromURL(rtl::OUString::createFromAscii(factory), "_blank", 0, {}),
-            UNO_QUERY_THROW);
+            loader->loadComponentFromURL(rtl::OUString::createFromAscii(factory), "_blank", 0, {}), UNO_QUERY_THROW);
         documents.push_back(model);
         rtl::Reference<ClosingRecorder> recorder = new ClosingRecorder;
         Reference<css::util::XCloseBroadcaster>(model, UNO_QUERY_THROW)->addCloseListener(recorder.get());
@@ -274,10 +273,7 @@ struct TestOffice::State {
         throw std::logic_error("no such document opened");
     }
 
-    Reference<css::text::XText> Text() const
-    {
-        return Last<css::text::XTextDocument>()->getText();
-    }
+    Reference<css::text::XText> Text() const { return Last<css::text::XTextDocument>()->getText(); }
 
     Reference<css::sheet::XSpreadsheet> FirstSheet() const
     {
@@ -421,9 +417,7 @@ std::string TestOffice::BoldCharacters()
 
 void TestOffice::NewSpreadsheet()
 {
-    return UnoErrorsAsRuntimeErrors([&] {
-        m_state->Open("private:factory/scalc");
-    });
+    return UnoErrorsAsRuntimeErrors([&] { m_state->Open("private:factory/scalc"); });
 }
 
 void TestOffice::SelectCells(const std::string& range)
@@ -470,16 +464,12 @@ void TestOffice::StoreLastDocument(const std::string& url)
 
 bool TestOffice::TextDocumentOpen()
 {
-    return UnoErrorsAsRuntimeErrors([&] {
-        return m_state->StillOpen<css::text::XTextDocument>();
-    });
+    return UnoErrorsAsRuntimeErrors([&] { return m_state->StillOpen<css::text::XTextDocument>(); });
 }
 
 bool TestOffice::SpreadsheetOpen()
 {
-    return UnoErrorsAsRuntimeErrors([&] {
-        return m_state->StillOpen<css::sheet::XSpreadsheetDocument>();
-    });
+    return UnoErrorsAsRuntimeErrors([&] { return m_state->StillOpen<css::sheet::XSpreadsheetDocument>(); });
 }
 
 int TestOffice::OpenDocuments()
@@ -515,15 +505,14 @@ std::string TestOffice::StoredText(const std::string& url)
 bool TestOffice::AnswerSaveQuestion(const std::string& button, int seconds)
 {
     return UnoErrorsAsRuntimeErrors([&] {
-        Reference<css::awt::XExtendedToolkit> toolkit(
-            m_state->remote->getServiceManager()->createInstanceWithContext("com.sun.star.awt.Toolkit",
-                                                                            m_state->remote),
-            UNO_QUERY_THROW);
+        Reference<css::awt::XExtendedToolkit> toolkit(m_state->remote->getServiceManager()->createInstanceWithContext(
+                                                          "com.sun.star.awt.Toolkit", m_state->remote),
+                                                      UNO_QUERY_THROW);
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
         while (std::chrono::steady_clock::now() < deadline) {
             try {
-    // The toolkit's list of top windows is marked deprecated, but it is the one
-    // way to reach a dialog that has no frame.
+                // The toolkit's list of top windows is marked deprecated, but it is the one
+                // way to reach a dialog that has no frame.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
                 for (sal_Int32 i = 0; i < toolkit->getTopWindowCount(); ++i) {

@@ -114,8 +114,7 @@ INSTANTIATE_TEST_SUITE_P(ResultCodes, DispatchByCode,
                          ::testing::Values(CodeCase{kResultToWord, {"word"}, {}},
                                            CodeCase{kResultToExcel, {"excel"}, {}},
                                            CodeCase{kResultToClipboard, {}, {kPhrase}},
-                                           CodeCase{kResultCancel, {}, {}},
-                                           CodeCase{0, {}, {}},
+                                           CodeCase{kResultCancel, {}, {}}, CodeCase{0, {}, {}},
                                            CodeCase{5, {}, {}}));
 
 class DispatchAttachFailure : public ::testing::TestWithParam<int> {};

@@ -48,7 +48,8 @@ TEST_P(TForm1Buttons, ClosesWithTheTagOfTheButtonClicked)
 }
 
 INSTANTIATE_TEST_SUITE_P(Tags, TForm1Buttons,
-                         ::testing::Values(ButtonCase{"BitBtn1", kResultToWord}, ButtonCase{"BitBtn2", kResultToExcel},
+                         ::testing::Values(ButtonCase{"BitBtn1", kResultToWord},
+                                           ButtonCase{"BitBtn2", kResultToExcel},
                                            ButtonCase{"BitBtn4", kResultToClipboard},
                                            ButtonCase{"BitBtn3", kResultCancel}));
 

@@ -27,7 +27,8 @@ INSTANTIATE_TEST_SUITE_P(Captions, WordWindowCaption,
                                            CaptionCase{"microsoft word", true}, CaptionCase{"mIcRoSoFt wOrD", true},
                                            CaptionCase{"Документ - Microsoft Word", false},
                                            CaptionCase{"Microsoft Word - Документ1", false},
-                                           CaptionCase{"Microsoft Word ", false}, CaptionCase{" Microsoft Word", false},
+                                           CaptionCase{"Microsoft Word ", false},
+                                           CaptionCase{" Microsoft Word", false},
                                            CaptionCase{"Microsoft\u00A0Word", false},
                                            CaptionCase{"Microsoft Wоrd", false},  // Cyrillic о
                                            CaptionCase{"Microsoft_Word", false}, CaptionCase{"", false}));

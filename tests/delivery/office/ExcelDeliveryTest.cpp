@@ -107,21 +107,42 @@ TEST_P(ExcelDeliveryCase, FollowsTheCallingSequence)
 INSTANTIATE_TEST_SUITE_P(
     Cases, ExcelDeliveryCase,
     ::testing::Values(
-        ExcelCase{"NotRunning", [](FakeExcel& e) { e.running = false; }, Outcome::AttachFailed, {}, {"Ошибка"}, false},
-        ExcelCase{"EventsRefused", [](FakeExcel& e) { e.subscribeResult = automation::kFail; },
-                  Outcome::AttachFailed, {}, {"Ошибка"}, false},
-        ExcelCase{"Written", [](FakeExcel&) {}, Outcome::Completed,
-                  {"Application.Hwnd", "Application.ActiveCell", "Range.FormulaR1C1", "Application.Quit"}, {}, true},
-        ExcelCase{"ActiveCellFails", [](FakeExcel& e) { e.failures["Application.ActiveCell"] = automation::kFail; },
-                  Outcome::OleException, {"Application.Hwnd", "Application.ActiveCell", "Application.Quit"}, {"HRCHECK: "},
+        ExcelCase{"NotRunning",
+                  [](FakeExcel& e) { e.running = false; },
+                  Outcome::AttachFailed,
+                  {},
+                  {"Ошибка"},
                   false},
-        ExcelCase{"NoActiveCell", [](FakeExcel& e) { e.missingObjects.insert("Application.ActiveCell"); },
-                  Outcome::OleException, {"Application.Hwnd", "Application.ActiveCell", "Application.Quit"},
-                  {"_ASSERTE: "}, false},
+        ExcelCase{"EventsRefused",
+                  [](FakeExcel& e) { e.subscribeResult = automation::kFail; },
+                  Outcome::AttachFailed,
+                  {},
+                  {"Ошибка"},
+                  false},
+        ExcelCase{"Written",
+                  [](FakeExcel&) {},
+                  Outcome::Completed,
+                  {"Application.Hwnd", "Application.ActiveCell", "Range.FormulaR1C1", "Application.Quit"},
+                  {},
+                  true},
+        ExcelCase{"ActiveCellFails",
+                  [](FakeExcel& e) { e.failures["Application.ActiveCell"] = automation::kFail; },
+                  Outcome::OleException,
+                  {"Application.Hwnd", "Application.ActiveCell", "Application.Quit"},
+                  {"HRCHECK: "},
+                  false},
+        ExcelCase{"NoActiveCell",
+                  [](FakeExcel& e) { e.missingObjects.insert("Application.ActiveCell"); },
+                  Outcome::OleException,
+                  {"Application.Hwnd", "Application.ActiveCell", "Application.Quit"},
+                  {"_ASSERTE: "},
+                  false},
         ExcelCase{"WriteRefused",
                   [](FakeExcel& e) { e.failures["Range.FormulaR1C1"] = automation::kDispException; },
                   Outcome::Completed,
-                  {"Application.Hwnd", "Application.ActiveCell", "Range.FormulaR1C1", "Application.Quit"}, {}, false}),
+                  {"Application.Hwnd", "Application.ActiveCell", "Range.FormulaR1C1", "Application.Quit"},
+                  {},
+                  false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ExcelDelivery, WritesFormulaR1C1ByDispatchIdAsAPropertyPut)
@@ -139,7 +160,8 @@ TEST(ExcelDelivery, WritesFormulaR1C1ByDispatchIdAsAPropertyPut)
     EXPECT_EQ(write.namedArgs, std::vector<automation::DispId>{automation::kDispIdPropertyPut});
     EXPECT_FALSE(write.wantsResult);
     ASSERT_EQ(write.args.size(), 1u);
-    EXPECT_EQ(write.args[0].stringValue, u"100,00 руб., НДС- 18,00 руб., итого 118,00 руб. (Сто восемнадцать рублей, 00 коп.)");
+    EXPECT_EQ(write.args[0].stringValue,
+              u"100,00 руб., НДС- 18,00 руб., итого 118,00 руб. (Сто восемнадцать рублей, 00 коп.)");
     EXPECT_EQ(write.objectsHeld, 1);
 }
 
@@ -202,8 +224,12 @@ TEST_P(AimedClosingStep, TouchesOnlyOurWindowAndTheSpreadsheets)
 INSTANTIATE_TEST_SUITE_P(
     Cases, AimedClosingStep,
     ::testing::Values(AimedCase{"SpreadsheetStillOpen", kSheet, kDesktop, kMain, {kMain}, {kSheet}},
-                      AimedCase{"ClosedByTheOfficeAlready", kSheet, {{kMain, "Orlinex Velmora"}, {kOther, "Терминал"}},
-                                kMain, {kMain}, {}},
+                      AimedCase{"ClosedByTheOfficeAlready",
+                                kSheet,
+                                {{kMain, "Orlinex Velmora"}, {kOther, "Терминал"}},
+                                kMain,
+                                {kMain},
+                                {}},
                       AimedCase{"WindowNotKnown", 0, kDesktop, kMain, {kMain}, {}},
                       AimedCase{"OurWindowNotKnown", kSheet, kDesktop, 0, {}, {kSheet}},
                       AimedCase{"SpreadsheetClaimsOurWindow", kMain, kDesktop, kMain, {kMain}, {}}),

@@ -199,8 +199,8 @@ TEST_P(CheckedCallFailure, IsReportedThenRaised)
     FakeWord word;
     FakeExcel excel;
     word.replaceSelection = param.onlyCall != 2;
-    for (testing::FakeOffice* office : {static_cast<testing::FakeOffice*>(&word),
-                                        static_cast<testing::FakeOffice*>(&excel)}) {
+    for (testing::FakeOffice* office :
+         {static_cast<testing::FakeOffice*>(&word), static_cast<testing::FakeOffice*>(&excel)}) {
         if (param.missingObject)
             office->missingObjects.insert(param.member);
         else

@@ -29,7 +29,7 @@ struct WordCase {
     const char* name;
     std::function<void(FakeWord&)> arrange;
     Outcome outcome;
-    Strings members;  // every call Word received, in order
+    Strings members;   // every call Word received, in order
     Strings captions;  // the boxes shown
     Document document;
 };
@@ -56,7 +56,8 @@ protected:
     FakeWord m_word;
     UMainState m_state;
     ScriptedDialogs m_dialogs;
-    RecordingWindowServices m_windows{{{kAbove, "Microsoft Word"}, {kMain, "Orlinex Velmora"}, {kWord, "Microsoft Word"}}};
+    RecordingWindowServices m_windows{
+        {{kAbove, "Microsoft Word"}, {kMain, "Orlinex Velmora"}, {kWord, "Microsoft Word"}}};
     TWordApplication Word1{m_dialogs};
 };
 
@@ -105,32 +106,62 @@ TEST_P(WordDeliveryCase, FollowsTheCallingSequence)
 INSTANTIATE_TEST_SUITE_P(
     Cases, WordDeliveryCase,
     ::testing::Values(
-        WordCase{"NotRunning", [](FakeWord& w) { w.running = false; }, Outcome::AttachFailed, {}, {"Ошибка"}, Document::Untouched},
-        WordCase{"AttachRefused", [](FakeWord& w) { w.attachResult = automation::kDisconnected; },
-                 Outcome::AttachFailed, {}, {"Ошибка"}, Document::Untouched},
+        WordCase{"NotRunning",
+                 [](FakeWord& w) { w.running = false; },
+                 Outcome::AttachFailed,
+                 {},
+                 {"Ошибка"},
+                 Document::Untouched},
+        WordCase{"AttachRefused",
+                 [](FakeWord& w) { w.attachResult = automation::kDisconnected; },
+                 Outcome::AttachFailed,
+                 {},
+                 {"Ошибка"},
+                 Document::Untouched},
         WordCase{"OptionAlreadyOn", [](FakeWord&) {}, Outcome::Completed, kOptionOn, {}, Document::Replaced},
-        WordCase{"OptionOffIsTurnedOn", [](FakeWord& w) { w.replaceSelection = false; }, Outcome::Completed,
-                 {"Application.Options", "Options.ReplaceSelection", "Application.Options", "Options.ReplaceSelection",
-                  "Application.Selection", "Selection.TypeText", "Application.Quit"},
-                 {}, Document::Replaced},
-        WordCase{"OptionsFails", [](FakeWord& w) { w.failures["Application.Options"] = automation::kFail; },
-                 Outcome::OleException, {"Application.Options", "Application.Quit"}, {"HRCHECK: "}, Document::Untouched},
+        WordCase{"OptionOffIsTurnedOn",
+                 [](FakeWord& w) { w.replaceSelection = false; },
+                 Outcome::Completed,
+                 {"Application.Options", "Options.ReplaceSelection", "Application.Options",
+                  "Options.ReplaceSelection", "Application.Selection", "Selection.TypeText", "Application.Quit"},
+                 {},
+                 Document::Replaced},
+        WordCase{"OptionsFails",
+                 [](FakeWord& w) { w.failures["Application.Options"] = automation::kFail; },
+                 Outcome::OleException,
+                 {"Application.Options", "Application.Quit"},
+                 {"HRCHECK: "},
+                 Document::Untouched},
         WordCase{"OptionReadFails",
                  [](FakeWord& w) { w.failures["Options.ReplaceSelection"] = automation::kDispException; },
-                 Outcome::OleException, {"Application.Options", "Options.ReplaceSelection", "Application.Quit"},
-                 {"HRCHECK: "}, Document::Untouched},
-        WordCase{"NoOptionsObject", [](FakeWord& w) { w.missingObjects.insert("Application.Options"); },
-                 Outcome::OleException, {"Application.Options", "Application.Quit"}, {"_ASSERTE: "}, Document::Untouched},
-        WordCase{"SelectionFails", [](FakeWord& w) { w.failures["Application.Selection"] = automation::kFail; },
+                 Outcome::OleException,
+                 {"Application.Options", "Options.ReplaceSelection", "Application.Quit"},
+                 {"HRCHECK: "},
+                 Document::Untouched},
+        WordCase{"NoOptionsObject",
+                 [](FakeWord& w) { w.missingObjects.insert("Application.Options"); },
+                 Outcome::OleException,
+                 {"Application.Options", "Application.Quit"},
+                 {"_ASSERTE: "},
+                 Document::Untouched},
+        WordCase{"SelectionFails",
+                 [](FakeWord& w) { w.failures["Application.Selection"] = automation::kFail; },
                  Outcome::OleException,
                  {"Application.Options", "Options.ReplaceSelection", "Application.Selection", "Application.Quit"},
-                 {"HRCHECK: "}, Document::Untouched},
-        WordCase{"NoSelectionObject", [](FakeWord& w) { w.missingObjects.insert("Application.Selection"); },
+                 {"HRCHECK: "},
+                 Document::Untouched},
+        WordCase{"NoSelectionObject",
+                 [](FakeWord& w) { w.missingObjects.insert("Application.Selection"); },
                  Outcome::OleException,
                  {"Application.Options", "Options.ReplaceSelection", "Application.Selection", "Application.Quit"},
-                 {"_ASSERTE: "}, Document::Untouched},
-        WordCase{"TypingRefused", [](FakeWord& w) { w.failures["Selection.TypeText"] = automation::kDispException; },
-                 Outcome::Completed, kOptionOn, {}, Document::Untouched},
+                 {"_ASSERTE: "},
+                 Document::Untouched},
+        WordCase{"TypingRefused",
+                 [](FakeWord& w) { w.failures["Selection.TypeText"] = automation::kDispException; },
+                 Outcome::Completed,
+                 kOptionOn,
+                 {},
+                 Document::Untouched},
         WordCase{"OptionWriteRefused",
                  [](FakeWord& w) {
                      w.replaceSelection = false;
@@ -138,9 +169,10 @@ INSTANTIATE_TEST_SUITE_P(
                      w.failOnlyCall["Options.ReplaceSelection"] = 2;
                  },
                  Outcome::Completed,
-                 {"Application.Options", "Options.ReplaceSelection", "Application.Options", "Options.ReplaceSelection",
-                  "Application.Selection", "Selection.TypeText", "Application.Quit"},
-                 {}, Document::TypedBefore}),
+                 {"Application.Options", "Options.ReplaceSelection", "Application.Options",
+                  "Options.ReplaceSelection", "Application.Selection", "Selection.TypeText", "Application.Quit"},
+                 {},
+                 Document::TypedBefore}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WordDelivery, AttachFailureBoxTextAndIcon)

@@ -62,8 +62,7 @@ ChildOutcome RunInChild(const ChildBody& body, unsigned timeoutSeconds)
     const std::string report = ReadAllFrom(pipeEnds[0]);
     close(pipeEnds[0]);
     int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {}
     if (WIFSIGNALED(status))
         return {ChildOutcome::Kind::Failed, "the child ended by signal " + std::to_string(WTERMSIG(status)) +
                                                 (WTERMSIG(status) == SIGALRM ? " (timed out)" : "")};

@@ -8,10 +8,10 @@ namespace velmora::testing {
 
 // How the chosen call fails.
 enum class Fault {
-    Error,        // returns -1 with an I/O error
-    DiskFull,     // returns -1 with ENOSPC
-    Interrupted,  // returns -1 with EINTR once; a retry succeeds
-    ShortWrite,   // a write puts one byte only (other calls fail as Error)
+    Error,           // returns -1 with an I/O error
+    DiskFull,        // returns -1 with ENOSPC
+    Interrupted,     // returns -1 with EINTR once; a retry succeeds
+    ShortWrite,      // a write puts one byte only (other calls fail as Error)
     NothingWritten,  // a write returns 0 (other calls fail as Error)
 };
 

@@ -3,16 +3,16 @@
 // do: no read may wait for a writer of the FIFO.
 #include "ChildProcess.h"
 #include "FileChecks.h"
-#include "tests/support/TempDirectory.h"
 #include "settings/SettingsFile.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TempDirectory.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <cstdio>
-#include <string>
 #include <fcntl.h>
+#include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>

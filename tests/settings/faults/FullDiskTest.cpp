@@ -3,9 +3,9 @@
 // elsewhere the test is skipped with the reason.
 #include "ChildProcess.h"
 #include "FileChecks.h"
-#include "tests/support/TempDirectory.h"
 #include "settings/SettingsFile.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TempDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -61,8 +61,7 @@ std::string Fill(Exhausted what)
 void RemoveFillers()
 {
     unlink("filler");
-    for (int i = 0; i < 1 << 16 && unlink(("filler-" + std::to_string(i)).c_str()) == 0; ++i) {
-    }
+    for (int i = 0; i < 1 << 16 && unlink(("filler-" + std::to_string(i)).c_str()) == 0; ++i) {}
 }
 
 std::string SaveOnFullDisk(Exhausted what)

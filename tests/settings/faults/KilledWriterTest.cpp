@@ -1,9 +1,9 @@
 // A process killed with SIGKILL at a random moment while it saves the rate,
 // many times over: "Saved.dat" then holds the old or the new rate, whole.
 #include "FileChecks.h"
-#include "tests/support/TempDirectory.h"
 #include "settings/SettingsFile.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TempDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -77,7 +77,8 @@ TEST(KilledWriter, LeavesTheOldOrTheNewRateWhole)
     // saves: in a write, an fsync, between the rename and the directory's sync.
     std::mt19937 random(8);
     const auto longest = std::min<Clock::duration>(perSave * 4, kLongestDelay);
-    std::uniform_int_distribution<long long> delay(0, std::chrono::duration_cast<std::chrono::microseconds>(longest).count());
+    std::uniform_int_distribution<long long> delay(
+        0, std::chrono::duration_cast<std::chrono::microseconds>(longest).count());
     int strayFiles = 0;
     for (int kill = 0; kill < kKills; ++kill) {
         int ready[2];
@@ -119,7 +120,8 @@ TEST(KilledWriter, LeavesNothingBehindOnceTheNextSaveIsDone)
     ScriptedDialogs dialogs;
     std::mt19937 random(13);
     const auto longest = std::min<Clock::duration>(perSave * 4, kLongestDelay);
-    std::uniform_int_distribution<long long> delay(0, std::chrono::duration_cast<std::chrono::microseconds>(longest).count());
+    std::uniform_int_distribution<long long> delay(
+        0, std::chrono::duration_cast<std::chrono::microseconds>(longest).count());
     constexpr int kWriters = 5;
     for (int round = 0; round < 20; ++round) {
         pid_t writers[kWriters];

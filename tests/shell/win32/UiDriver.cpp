@@ -50,8 +50,8 @@ void Check(bool holds, const std::string& what)
 
 void CheckText(const std::wstring& actual, const std::wstring& expected, const std::string& what)
 {
-    Check(actual == expected, what + " is \"" + Utf8(expected) + "\"" +
-                                  (actual == expected ? "" : " (it is \"" + Utf8(actual) + "\")"));
+    Check(actual == expected,
+          what + " is \"" + Utf8(expected) + "\"" + (actual == expected ? "" : " (it is \"" + Utf8(actual) + "\")"));
 }
 
 bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMs = kWindowWaitMs)
@@ -382,7 +382,8 @@ void MainWindowScenario(const Context& context)
     if (!result)
         return;
     const std::wstring phrase =
-        L"1 234,50 руб., НДС- 246,90 руб., итого 1 481,40 руб. (Одна тысяча четыреста восемьдесят один рубль, 40 коп.)";
+        L"1 234,50 руб., НДС- 246,90 руб., итого 1 481,40 руб. (Одна тысяча четыреста восемьдесят один рубль, 40 "
+        L"коп.)";
     CheckText(TextOf(GetDlgItem(result, IDC_MEMO1)), phrase, "Memo1 at the rate 20 read from Saved.dat");
     CheckText(TextOf(session.Control(IDC_EDIT1)), phrase, "Edit1 while the result dialog is open");
     Click(GetDlgItem(result, IDC_BITBTN4));
@@ -418,7 +419,8 @@ void MainWindowScenario(const Context& context)
     if (!result)
         return;
     CheckText(TextOf(GetDlgItem(result, IDC_MEMO1)),
-              L"100,00 руб., НДС- 10,00 руб., итого 110,00 руб. (Сто десять рублей, 00 коп.)", "Memo1 at the rate 10");
+              L"100,00 руб., НДС- 10,00 руб., итого 110,00 руб. (Сто десять рублей, 00 коп.)",
+              "Memo1 at the rate 10");
     PostMessageW(result, WM_KEYDOWN, VK_ESCAPE, 0x00010001);
     PostMessageW(result, WM_COMMAND, IDCANCEL, 0);
     Check(WaitForWindowGone(result), "the result dialog closes with Esc");
@@ -455,7 +457,6 @@ void MainWindowScenario(const Context& context)
     Check(saved == "10", "Saved.dat holds 10 after the close (it holds \"" + saved + "\")");
 }
 
-
 const std::wstring kFullPagePhrase =
     L"1 234,50 руб., НДС- 222,21 руб., итого 1 456,71 руб. (Одна тысяча четыреста пятьдесят шесть рублей, 71 коп.)";
 const std::string kFullPagePhraseUtf8 = Utf8(kFullPagePhrase);
@@ -477,8 +478,8 @@ struct FakeOffice {
                               (selection.empty() ? L"" : L" " + Quoted(selection)),
                           L"");
         HANDLE waitFor[] = {ready, program.info.hProcess};
-        const bool started = program.info.hProcess && WaitForMultipleObjects(2, waitFor, FALSE, kWindowWaitMs) ==
-                                                          WAIT_OBJECT_0;
+        const bool started = program.info.hProcess &&
+                             WaitForMultipleObjects(2, waitFor, FALSE, kWindowWaitMs) == WAIT_OBJECT_0;
         CloseHandle(ready);
         Check(started, "the fake " + Utf8(kind) + " is registered");
         return started;
@@ -622,7 +623,8 @@ void NoOfficeScenario(const Context& context)
     result = WaitForWindow(session.program, kResultCaption);
     if (!result)
         return;
-    CheckText(TextOf(GetDlgItem(result, IDC_MEMO1)), L"1 234,50 руб. (Одна тысяча двести тридцать четыре рубля, 50 коп.)",
+    CheckText(TextOf(GetDlgItem(result, IDC_MEMO1)),
+              L"1 234,50 руб. (Одна тысяча двести тридцать четыре рубля, 50 коп.)",
               "Memo1 after Enter on \"Кратко\"");
     PostMessageW(result, WM_CLOSE, 0, 0);
     Check(WaitForWindowGone(result), "the result dialog closes from its title bar");
@@ -653,8 +655,8 @@ void ResourcesScenario(const Context& context)
           "the manifest asks for Common Controls 6");
     Check(Contains(manifest, ">PerMonitorV2<") && Contains(manifest, ">true/pm<"),
           "the manifest declares per-monitor DPI awareness");
-    for (int icon : {IDI_VELMORA, IDI_COPY, IDI_CUT, IDI_PASTE, IDI_UNDO, IDI_PIN_UP, IDI_PIN_DOWN, IDI_VAT, IDI_ABOUT,
-                     IDI_WORD, IDI_EXCEL, IDI_CLIPBOARD})
+    for (int icon : {IDI_VELMORA, IDI_COPY, IDI_CUT, IDI_PASTE, IDI_UNDO, IDI_PIN_UP, IDI_PIN_DOWN, IDI_VAT,
+                     IDI_ABOUT, IDI_WORD, IDI_EXCEL, IDI_CLIPBOARD})
         Check(FindResourceW(program, MAKEINTRESOURCEW(icon), RT_GROUP_ICON) != nullptr,
               "the icon " + std::to_string(icon) + " is in the program file");
     for (int form : {IDD_TFMAIN, IDD_TFORM1, IDD_TABOUTBOX, IDD_INPUTBOX})
@@ -685,9 +687,9 @@ void HighDpiScenario(const Context& context)
     Check(client.right >= 281 * 3 / 2 - 15 && client.right <= 281 * 3 / 2 + 15,
           "the main window is about 1.5 times 281 pixels wide (it is " + std::to_string(client.right) + ")");
     const LRESULT buttonSize = SendMessageW(session.Control(IDC_TOOLBAR1), TB_GETBUTTONSIZE, 0, 0);
-    Check(LOWORD(buttonSize) == 48 && HIWORD(buttonSize) == 36,
-          "the tool buttons are 48 x 36 pixels (they are " + std::to_string(LOWORD(buttonSize)) + " x " +
-              std::to_string(HIWORD(buttonSize)) + ")");
+    Check(LOWORD(buttonSize) == 48 && HIWORD(buttonSize) == 36, "the tool buttons are 48 x 36 pixels (they are " +
+                                                                    std::to_string(LOWORD(buttonSize)) + " x " +
+                                                                    std::to_string(HIWORD(buttonSize)) + ")");
     HWND result = session.ConvertOnFullPage(L"1");
     if (!result)
         return;

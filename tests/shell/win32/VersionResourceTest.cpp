@@ -57,8 +57,8 @@ TEST(VersionResource, OneTranslationRussianInCodePage1251)
     ASSERT_FALSE(info.empty());
     WORD* translation = nullptr;
     UINT length = 0;
-    ASSERT_TRUE(VerQueryValueW(info.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translation),
-                               &length));
+    ASSERT_TRUE(
+        VerQueryValueW(info.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translation), &length));
     ASSERT_EQ(length, 4u);
     EXPECT_EQ(translation[0], 0x0419);
     EXPECT_EQ(translation[1], 1251);
@@ -80,8 +80,7 @@ TEST_P(VersionStrings, HoldTheProgramsTexts)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, VersionStrings,
-    ::testing::Values(Entry{"CompanyName", "Orlinex"},
-                      Entry{"FileDescription", "Помогает быстро составить договор "},
+    ::testing::Values(Entry{"CompanyName", "Orlinex"}, Entry{"FileDescription", "Помогает быстро составить договор "},
                       Entry{"FileVersion", "1.6.0.0"}, Entry{"InternalName", "Velmora"},
                       Entry{"LegalTrademarks", "Orlinex"}, Entry{"OriginalFilename", "Velmora.exe"},
                       Entry{"ProductName", "Velmora"}, Entry{"ProductVersion", "1.6"},

@@ -2,8 +2,8 @@
 // the result codes of the result dialog's buttons, the message boxes' flags,
 // the clipboard's Unicode text and the About box's texts from the version
 // resource (which this test program carries as velmora.exe does).
-#include "ControlIds.h"
 #include "CommandLine.h"
+#include "ControlIds.h"
 #include "TAboutBox.h"
 #include "TForm1.h"
 #include "WideText.h"
@@ -33,20 +33,20 @@ TEST_P(CommandLine, ArgumentsFollowTheProgramName)
     EXPECT_EQ(AsksForWordMode(ArgumentsOfCommandLine(c.commandLine)), c.wordMode);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CommandLine,
-    ::testing::Values(CommandLineCase{L"velmora.exe", "", false}, CommandLineCase{L"velmora.exe w", "w", true},
-                      CommandLineCase{L"velmora.exe \t word \t", "word", true},
-                      CommandLineCase{L"velmora.exe W", "W", false},
-                      CommandLineCase{L"velmora.exe wx y", "wx y", true},
-                      // The quotes around a name with blanks are part of the name.
-                      CommandLineCase{L"\"C:\\Program Files\\w\\velmora.exe\" w", "w", true},
-                      CommandLineCase{L"\"C:\\Program Files\\w\\velmora.exe\"", "", false},
-                      CommandLineCase{L"\"C:\\a b\"\\velmora.exe w", "w", true},
-                      // A quoted argument begins with the quote, not with w.
-                      CommandLineCase{L"velmora.exe \"w\"", "\"w\"", false},
-                      CommandLineCase{L"velmora.exe   Прописью", "Прописью", false},
-                      CommandLineCase{L"", "", false}));
+INSTANTIATE_TEST_SUITE_P(Cases, CommandLine,
+                         ::testing::Values(CommandLineCase{L"velmora.exe", "", false},
+                                           CommandLineCase{L"velmora.exe w", "w", true},
+                                           CommandLineCase{L"velmora.exe \t word \t", "word", true},
+                                           CommandLineCase{L"velmora.exe W", "W", false},
+                                           CommandLineCase{L"velmora.exe wx y", "wx y", true},
+                                           // The quotes around a name with blanks are part of the name.
+                                           CommandLineCase{L"\"C:\\Program Files\\w\\velmora.exe\" w", "w", true},
+                                           CommandLineCase{L"\"C:\\Program Files\\w\\velmora.exe\"", "", false},
+                                           CommandLineCase{L"\"C:\\a b\"\\velmora.exe w", "w", true},
+                                           // A quoted argument begins with the quote, not with w.
+                                           CommandLineCase{L"velmora.exe \"w\"", "\"w\"", false},
+                                           CommandLineCase{L"velmora.exe   Прописью", "Прописью", false},
+                                           CommandLineCase{L"", "", false}));
 
 TEST(ResultDialogButtons, CloseWithTheirTags)
 {

@@ -70,8 +70,8 @@ std::vector<std::string> SpawnEnvironment(const std::string& home)
         const std::string_view item(*entry);
         // Our own UNO runtime's settings are not the office's; a scratch HOME
         // replaces the user's, and with it the default profile.
-        if (item.starts_with("URE_BOOTSTRAP=") || (!home.empty() && (item.starts_with("HOME=")
-                                                                     || item.starts_with("XDG_CONFIG_HOME="))))
+        if (item.starts_with("URE_BOOTSTRAP=") ||
+            (!home.empty() && (item.starts_with("HOME=") || item.starts_with("XDG_CONFIG_HOME="))))
             continue;
         env.emplace_back(item);
     }
@@ -218,8 +218,8 @@ std::set<pid_t> DesktopOffice::OfficeProcesses() const
     for (const fs::directory_entry& entry : fs::directory_iterator("/proc", error)) {
         const std::string name = entry.path().filename().string();
         struct stat info {};
-        if (name.find_first_not_of("0123456789") != std::string::npos || stat(entry.path().c_str(), &info) != 0
-            || info.st_uid != getuid() || !IsOfficeExecutable(entry.path()))
+        if (name.find_first_not_of("0123456789") != std::string::npos || stat(entry.path().c_str(), &info) != 0 ||
+            info.st_uid != getuid() || !IsOfficeExecutable(entry.path()))
             continue;
         const pid_t pid = std::stoi(name);
         if (RunsOnProfile(pid))

@@ -31,7 +31,8 @@ HResult FakeAutomationObject::QueryInterface(const Guid& iid, std::shared_ptr<Au
 
 HResult FakeAutomationObject::GetIdOfName(std::u16string_view name, DispId& id)
 {
-    auto member = std::find_if(m_members.begin(), m_members.end(), [name](const Member& m) { return m.name == name; });
+    auto member = std::find_if(m_members.begin(), m_members.end(),
+                               [name](const Member& m) { return m.name == name; });
     if (member == m_members.end())
         return kUnknownName;
     id = member->id;

@@ -60,12 +60,13 @@ std::shared_ptr<FakeAutomationObject> FakeExcel::MakeCell()
     return std::make_shared<FakeAutomationObject>(
         *this, "Range", kRangeIid,
         std::vector<FakeAutomationObject::Member>{{u"FormulaR1C1", 264, [this](const OfficeCall& call, Variant*) {
-            if (call.kind != InvokeKind::PropertyPut || call.args.size() != 1 ||
-                call.args[0].type != Variant::Type::String)
-                return kTypeMismatch;
-            activeCell = FromAutomationString(call.args[0].stringValue);
-            return kOk;
-        }}});
+                                                       if (call.kind != InvokeKind::PropertyPut ||
+                                                           call.args.size() != 1 ||
+                                                           call.args[0].type != Variant::Type::String)
+                                                           return kTypeMismatch;
+                                                       activeCell = FromAutomationString(call.args[0].stringValue);
+                                                       return kOk;
+                                                   }}});
 }
 
 }  // namespace velmora::testing

@@ -14,8 +14,8 @@ std::vector<std::string> FakeOffice::MembersCalled() const
 
 int FakeOffice::ObjectsHeld() const
 {
-    return static_cast<int>(std::count_if(m_handedOut.begin(), m_handedOut.end(),
-                                          [](const auto& object) { return !object.expired(); }));
+    return static_cast<int>(
+        std::count_if(m_handedOut.begin(), m_handedOut.end(), [](const auto& object) { return !object.expired(); }));
 }
 
 automation::HResult FakeOffice::Record(OfficeCall call)

@@ -62,23 +62,23 @@ std::shared_ptr<FakeAutomationObject> FakeWord::MakeSelection()
 {
     return std::make_shared<FakeAutomationObject>(
         *this, "Selection", kSelectionIid,
-        std::vector<FakeAutomationObject::Member>{
-            {u"Cut", 120,
-             [this](const OfficeCall&, Variant*) {
-                 if (selected.empty())
-                     return kOk;
-                 Remember();
-                 if (m_clipboard)
-                     m_clipboard->SetText(selected);
-                 selected.clear();
-                 return kOk;
-             }},
-            {u"TypeText", 500, [this](const OfficeCall& call, Variant*) {
-                 if (call.args.size() != 1 || call.args[0].type != Variant::Type::String)
-                     return kTypeMismatch;
-                 TypeText(FromAutomationString(call.args[0].stringValue));
-                 return kOk;
-             }}});
+        std::vector<FakeAutomationObject::Member>{{u"Cut", 120,
+                                                   [this](const OfficeCall&, Variant*) {
+                                                       if (selected.empty())
+                                                           return kOk;
+                                                       Remember();
+                                                       if (m_clipboard)
+                                                           m_clipboard->SetText(selected);
+                                                       selected.clear();
+                                                       return kOk;
+                                                   }},
+                                                  {u"TypeText", 500, [this](const OfficeCall& call, Variant*) {
+                                                       if (call.args.size() != 1 ||
+                                                           call.args[0].type != Variant::Type::String)
+                                                           return kTypeMismatch;
+                                                       TypeText(FromAutomationString(call.args[0].stringValue));
+                                                       return kOk;
+                                                   }}});
 }
 
 std::shared_ptr<FakeAutomationObject> FakeWord::MakeDocument()
@@ -86,36 +86,37 @@ std::shared_ptr<FakeAutomationObject> FakeWord::MakeDocument()
     return std::make_shared<FakeAutomationObject>(
         *this, "Document", kDocumentIid,
         std::vector<FakeAutomationObject::Member>{{u"Undo", 207, [this](const OfficeCall&, Variant* result) {
-            const bool undone = !undoStack.empty();
-            if (undone) {
-                before = undoStack.back().before;
-                selected = undoStack.back().selected;
-                after = undoStack.back().after;
-                undoStack.pop_back();
-            }
-            if (result)
-                *result = Variant::FromBool(undone);
-            return kOk;
-        }}});
+                                                       const bool undone = !undoStack.empty();
+                                                       if (undone) {
+                                                           before = undoStack.back().before;
+                                                           selected = undoStack.back().selected;
+                                                           after = undoStack.back().after;
+                                                           undoStack.pop_back();
+                                                       }
+                                                       if (result)
+                                                           *result = Variant::FromBool(undone);
+                                                       return kOk;
+                                                   }}});
 }
 
 std::shared_ptr<FakeAutomationObject> FakeWord::MakeOptions()
 {
     return std::make_shared<FakeAutomationObject>(
         *this, "Options", kOptionsIid,
-        std::vector<FakeAutomationObject::Member>{{u"ReplaceSelection", 27, [this](const OfficeCall& call,
-                                                                                    Variant* result) {
-            if (call.kind == InvokeKind::PropertyGet) {
-                if (result)
-                    *result = replaceSelectionAnswer ? *replaceSelectionAnswer : Variant::FromBool(replaceSelection);
-                return kOk;
-            }
-            if (call.args.size() != 1 || call.args[0].type != Variant::Type::Bool ||
-                call.namedArgs != std::vector<DispId>{kDispIdPropertyPut})
-                return kTypeMismatch;
-            replaceSelection = call.args[0].boolValue != Variant::kFalse;
-            return kOk;
-        }}});
+        std::vector<FakeAutomationObject::Member>{
+            {u"ReplaceSelection", 27, [this](const OfficeCall& call, Variant* result) {
+                 if (call.kind == InvokeKind::PropertyGet) {
+                     if (result)
+                         *result = replaceSelectionAnswer ? *replaceSelectionAnswer
+                                                          : Variant::FromBool(replaceSelection);
+                     return kOk;
+                 }
+                 if (call.args.size() != 1 || call.args[0].type != Variant::Type::Bool ||
+                     call.namedArgs != std::vector<DispId>{kDispIdPropertyPut})
+                     return kTypeMismatch;
+                 replaceSelection = call.args[0].boolValue != Variant::kFalse;
+                 return kOk;
+             }}});
 }
 
 // Typing replaces the selection when the option is on, else goes in front

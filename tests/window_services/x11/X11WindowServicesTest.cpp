@@ -511,8 +511,9 @@ TEST_F(X11WindowServicesTest, LowerPutsOnlyThatWindowAtTheBottom)
 
     m_services.Lower(second);
 
-    EXPECT_TRUE(WaitFor(
-        [&] { return OrderOf(StackingBottomFirst(m_checker), all) == std::vector<Window>{second, first, third}; }));
+    EXPECT_TRUE(WaitFor([&] {
+        return OrderOf(StackingBottomFirst(m_checker), all) == std::vector<Window>{second, first, third};
+    }));
 }
 
 TEST_F(X11WindowServicesTest, AnInnerWindowStandsForItsTopLevel)
@@ -556,8 +557,8 @@ TEST_F(X11WindowServicesTest, ClassAndProcessComeFromTheClientsProperties)
     XClassHint hint{const_cast<char*>("libreoffice"), const_cast<char*>("libreoffice-calc")};
     XSetClassHint(m_checker, window, &hint);
     const long pid = 4242;
-    XChangeProperty(m_checker, window, XInternAtom(m_checker, "_NET_WM_PID", False), XA_CARDINAL, 32,
-                    PropModeReplace, reinterpret_cast<const unsigned char*>(&pid), 1);
+    XChangeProperty(m_checker, window, XInternAtom(m_checker, "_NET_WM_PID", False), XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&pid), 1);
     XSync(m_checker, False);
 
     EXPECT_EQ(m_services.ClassName(window), "libreoffice-calc");
@@ -581,8 +582,8 @@ TEST_F(X11WindowServicesTest, TheEightClosingKeysArriveInOrder)
     const int escape = XKeysymToKeycode(m_checker, XK_Escape);
     const int f4 = XKeysymToKeycode(m_checker, XK_F4);
     const std::vector<std::pair<int, int>> expected{
-        {KeyPress, alt},   {KeyPress, escape}, {KeyRelease, escape}, {KeyRelease, alt},
-        {KeyPress, alt},   {KeyPress, f4},     {KeyRelease, f4},     {KeyRelease, alt},
+        {KeyPress, alt}, {KeyPress, escape}, {KeyRelease, escape}, {KeyRelease, alt},
+        {KeyPress, alt}, {KeyPress, f4},     {KeyRelease, f4},     {KeyRelease, alt},
     };
     EXPECT_EQ(events, expected);
 }
