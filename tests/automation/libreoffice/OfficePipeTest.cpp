@@ -78,6 +78,15 @@ struct SilentServer {
     std::atomic<long> bytes{0};
 };
 
+// What a silent server of our own on the pipe's path, with the socket in
+// that mode, saw of an attach.
+struct SilentServerVisit {
+    HResult result = kOk;
+    int connections = 0;
+    long bytes = 0;
+    std::chrono::steady_clock::duration took{};
+};
+
 class OfficePipeTest : public ::testing::Test {
 protected:
     void TearDown() override { RevokeLibreOfficeBackends(); }
@@ -93,52 +102,47 @@ protected:
         return result;
     }
 
+    SilentServerVisit AttachBesideSilentServer(const char* what, mode_t mode)
+    {
+        const std::string pipe = UniquePipe(what);
+        const std::string path = PipeSocketPath(pipe);
+        SilentServerVisit visit;
+        const int listener = ListeningSocket(path);
+        if (listener < 0 || chmod(path.c_str(), mode) != 0) {
+            ADD_FAILURE() << "no socket at " << path;
+            return visit;
+        }
+        SilentServer server;
+        std::atomic<bool> stop{false};
+        std::thread serving([&] { server.Serve(listener, stop); });
+        visit.result = AttachWord(pipe, visit.took);
+        stop = true;
+        serving.join();
+        close(listener);
+        unlink(path.c_str());
+        visit.connections = server.connections;
+        visit.bytes = server.bytes;
+        return visit;
+    }
+
     velmora::testing::RecordingClipboard clipboard;
 };
 
 TEST_F(OfficePipeTest, SocketOpenToOthersGetsNoConnection)
 {
-    const std::string pipe = UniquePipe("open");
-    const std::string path = PipeSocketPath(pipe);
-    const int listener = ListeningSocket(path);
-    ASSERT_GE(listener, 0);
-    ASSERT_EQ(chmod(path.c_str(), 0666), 0);
-    SilentServer server;
-    std::atomic<bool> stop{false};
-    std::thread serving([&] { server.Serve(listener, stop); });
-
-    std::chrono::steady_clock::duration took{};
-    EXPECT_EQ(AttachWord(pipe, took), kUnavailable);
-
-    stop = true;
-    serving.join();
-    close(listener);
-    unlink(path.c_str());
-    EXPECT_EQ(server.connections, 0);
-    EXPECT_LT(took, kAnswerWithin);
+    const SilentServerVisit visit = AttachBesideSilentServer("open", 0666);
+    EXPECT_EQ(visit.result, kUnavailable);
+    EXPECT_EQ(visit.connections, 0);
+    EXPECT_LT(visit.took, kAnswerWithin);
 }
 
 TEST_F(OfficePipeTest, OfficeThatNeverAnswersFailsTheAttachWithinSeconds)
 {
-    const std::string pipe = UniquePipe("silent");
-    const std::string path = PipeSocketPath(pipe);
-    const int listener = ListeningSocket(path);
-    ASSERT_GE(listener, 0);
-    ASSERT_EQ(chmod(path.c_str(), 0600), 0);
-    SilentServer server;
-    std::atomic<bool> stop{false};
-    std::thread serving([&] { server.Serve(listener, stop); });
-
-    std::chrono::steady_clock::duration took{};
-    EXPECT_EQ(AttachWord(pipe, took), kUnavailable);
-
-    stop = true;
-    serving.join();
-    close(listener);
-    unlink(path.c_str());
-    EXPECT_GE(server.connections, 1) << "an owner-only socket is connected to";
-    EXPECT_GT(server.bytes, 0) << "the handshake was sent";
-    EXPECT_LT(took, kAnswerWithin);
+    const SilentServerVisit visit = AttachBesideSilentServer("silent", 0600);
+    EXPECT_EQ(visit.result, kUnavailable);
+    EXPECT_GE(visit.connections, 1) << "an owner-only socket is connected to";
+    EXPECT_GT(visit.bytes, 0) << "the handshake was sent";
+    EXPECT_LT(visit.took, kAnswerWithin);
 }
 
 // Another user's socket on our pipe's path, made by a child that drops to
