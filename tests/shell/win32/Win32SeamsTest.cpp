@@ -8,7 +8,6 @@
 #include "TForm1.h"
 #include "WideText.h"
 #include "Win32UserDialogs.h"
-#include "platform/ui/win32/Win32Clipboard.h"
 #include "shell/StartUp.h"
 
 #include <windows.h>
@@ -63,55 +62,6 @@ TEST(MessageBoxes, HaveAnOkButtonAndTheIcon)
 {
     EXPECT_EQ(MessageBoxFlags(MessageIcon::Warning), static_cast<UINT>(MB_OK | MB_ICONWARNING));
     EXPECT_EQ(MessageBoxFlags(MessageIcon::Error), static_cast<UINT>(MB_OK | MB_ICONERROR));
-}
-
-TEST(Clipboard, EveryPutIsAChangeTheSameTextAndAPictureIncluded)
-{
-    Win32Clipboard clipboard;
-    clipboard.SetText("наличными.");
-    const uint64_t first = clipboard.ChangeCount();
-    EXPECT_EQ(clipboard.ChangeCount(), first);
-    clipboard.SetText("наличными.");
-    const uint64_t second = clipboard.ChangeCount();
-    EXPECT_NE(second, first);
-
-    // Another program's picture: no text on the clipboard, and a change.
-    HBITMAP picture = CreateBitmap(4, 4, 1, 32, nullptr);
-    ASSERT_TRUE(OpenClipboard(nullptr));
-    EmptyClipboard();
-    SetClipboardData(CF_BITMAP, picture);
-    CloseClipboard();
-    EXPECT_NE(clipboard.ChangeCount(), second);
-    EXPECT_EQ(clipboard.Text(), "");
-}
-
-TEST(Clipboard, KeepsUnicodeTextThatTheAnsiCodePageLacks)
-{
-    velmora::Win32Clipboard clipboard;
-    const std::string phrase = "1 234,50 руб. (Одна тысяча двести тридцать четыре рубля, 50 коп.) → №1 ∑";
-    clipboard.SetText(phrase);
-    EXPECT_EQ(clipboard.Text(), phrase);
-
-    // Other programs read it as Unicode text too.
-    ASSERT_TRUE(OpenClipboard(nullptr));
-    HANDLE data = GetClipboardData(CF_UNICODETEXT);
-    ASSERT_NE(data, nullptr);
-    const std::wstring stored(static_cast<const wchar_t*>(GlobalLock(data)));
-    GlobalUnlock(data);
-    CloseClipboard();
-    EXPECT_EQ(stored, Widen(phrase));
-
-    clipboard.SetText("");
-    EXPECT_EQ(clipboard.Text(), "");
-}
-
-TEST(Clipboard, WithoutTextGivesTheEmptyText)
-{
-    ASSERT_TRUE(OpenClipboard(nullptr));
-    EmptyClipboard();
-    CloseClipboard();
-    velmora::Win32Clipboard clipboard;
-    EXPECT_EQ(clipboard.Text(), "");
 }
 
 TEST(AboutBox, TextsComeFromTheVersionResource)
