@@ -7,6 +7,7 @@
 // and the objects still held. The fake Word also shows a top-level window
 // captioned "Microsoft Word" and notes the close request it receives; its
 // Selection.Cut puts SELECTION on the clipboard as Unicode text.
+#include "UnicodeClipboardText.h"
 #include "tests/automation/com/FakeComServer.h"
 
 #include <objbase.h>
@@ -48,19 +49,6 @@ HWND ShowWordWindow()
     return window;
 }
 
-void PutOnClipboard(const std::wstring& text)
-{
-    for (int attempt = 0; attempt < 40 && !OpenClipboard(nullptr); ++attempt)
-        Sleep(25);
-    EmptyClipboard();
-    const size_t bytes = (text.size() + 1) * sizeof(wchar_t);
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
-    std::memcpy(GlobalLock(memory), text.c_str(), bytes);
-    GlobalUnlock(memory);
-    SetClipboardData(CF_UNICODETEXT, memory);
-    CloseClipboard();
-}
-
 void PumpMessages(DWORD milliseconds)
 {
     MsgWaitForMultipleObjects(0, nullptr, FALSE, milliseconds, QS_ALLINPUT);
@@ -88,7 +76,7 @@ int wmain(int argc, wchar_t** argv)
     auto state = std::make_shared<FakeOfficeState>();
     if (argc == 5) {
         const std::wstring selection = argv[4];
-        state->onCut = [selection] { PutOnClipboard(selection); };
+        state->onCut = [selection] { velmora::testing::PutUnicodeTextOnClipboard(selection); };
     }
     int held = 0;
     {

@@ -8,6 +8,7 @@
 // every check held. The scenario "resources" looks into the program file
 // only and needs no screen.
 #include "ControlIds.h"
+#include "UnicodeClipboardText.h"
 
 #include <windows.h>
 
@@ -251,19 +252,6 @@ std::wstring ClipboardText()
     return text;
 }
 
-void SetClipboardText(const std::wstring& text)
-{
-    for (int attempt = 0; attempt < 40 && !OpenClipboard(nullptr); ++attempt)
-        Sleep(25);
-    EmptyClipboard();
-    const size_t bytes = (text.size() + 1) * sizeof(wchar_t);
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
-    std::memcpy(GlobalLock(memory), text.c_str(), bytes);
-    GlobalUnlock(memory);
-    SetClipboardData(CF_UNICODETEXT, memory);
-    CloseClipboard();
-}
-
 std::string ReadFile(const std::wstring& path)
 {
     std::ifstream in(std::filesystem::path(path), std::ios::binary);
@@ -354,14 +342,14 @@ void MainWindowScenario(const Context& context)
     Sleep(200);
     CheckText(TextOf(edit2), L"123456789012", "Edit2 after typing 13 digits");
     SendMessageW(edit2, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
-    SetClipboardText(L"98765432109876");
+    velmora::testing::PutUnicodeTextOnClipboard(L"98765432109876");
     PostMessageW(edit2, WM_PASTE, 0, 0);
     WaitUntil([&] { return TextOf(edit2).size() >= 12; }, 5000);
     CheckText(TextOf(edit2), L"987654321098", "Edit2 after pasting 14 digits");
     SendMessageW(edit2, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
 
     // The context menu's "Вставить", chosen by its access key.
-    SetClipboardText(L"4321");
+    velmora::testing::PutUnicodeTextOnClipboard(L"4321");
     PostMessageW(edit2, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(edit2), MAKELPARAM(-1, -1));
     HWND menu = nullptr;
     WaitUntil([&] { return (menu = FindProgramWindowOfClass(session.program, L"#32768")) != nullptr; }, 10000);
@@ -555,7 +543,7 @@ void OfficeExcelScenario(const Context& context)
 // without a window, exit status 0.
 void WordModeScenario(const Context& context, bool amountSelected)
 {
-    SetClipboardText(L"before");
+    velmora::testing::PutUnicodeTextOnClipboard(L"before");
     FakeOffice word;
     if (!word.Start(context, L"word", amountSelected ? L"1 234,5" : L"1234.5"))
         return;
