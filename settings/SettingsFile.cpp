@@ -13,25 +13,11 @@
 #include <istream>
 #include <sstream>
 
-#ifdef _WIN32
-#include <process.h>
-#else
-#include <unistd.h>
-#endif
-
 namespace velmora {
 namespace {
 
 constexpr size_t kMostBytesRead = 1 << 20;
 constexpr int kTemporaryNameAttempts = 100;
-#ifdef _WIN32
-constexpr int kMayWrite = 2;
-constexpr int kNoWaiting = 0;  // nothing but files and directories has such a name there
-#else
-constexpr int kMayWrite = W_OK;
-// A FIFO or a device of that name must not keep the open waiting.
-constexpr int kNoWaiting = O_NONBLOCK;
-#endif
 
 bool IsStreamSpace(int c)
 {
@@ -122,7 +108,7 @@ bool MayReplace(FileOps& files, mode_t& mode)
         return errno == ENOENT;
     if (!S_ISREG(info.st_mode) || (info.st_mode & 0222) == 0)
         return false;
-    if (files.Access(kSettingsFileName, kMayWrite) != 0)
+    if (files.Access(kSettingsFileName, FileOps::kWriteAccess) != 0)
         return false;
     mode = info.st_mode & 0777;  // no set-id or sticky bit passes to the new file
     return true;
@@ -132,25 +118,12 @@ int CreateTemporary(FileOps& files, std::string& name)
 {
     static unsigned counter = 0;
     for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
-        name = TemporaryFileName(getpid(), counter++);
+        name = TemporaryFileName(FileOps::ThisProcessId(), counter++);
         const int fd = files.Open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
     return -1;
-}
-
-// Makes the rename itself durable. On Windows the rename is written through
-// to the disk before it returns.
-void SyncCurrentDirectory([[maybe_unused]] FileOps& files)
-{
-#ifndef _WIN32
-    const int fd = files.Open(".", O_RDONLY | O_DIRECTORY, 0);
-    if (fd >= 0) {
-        files.Fsync(fd);
-        files.Close(fd);
-    }
-#endif
 }
 
 bool ReplaceSettingsFile(FileOps& files, const std::string& content)
@@ -169,7 +142,7 @@ bool ReplaceSettingsFile(FileOps& files, const std::string& content)
         files.Unlink(temporary.c_str());
         return false;
     }
-    SyncCurrentDirectory(files);
+    files.SyncDirectory(".");
     RemoveStaleTemporaryFiles(files);
     return true;
 }
@@ -216,7 +189,7 @@ void ReadStoredRate(std::istream& in, float& rate)
 void LoadSettings(float& rate, UserDialogs& dialogs, FileOps& files)
 {
     // Opened once and checked on the descriptor: what is read is what was checked.
-    const int fd = files.Open(kSettingsFileName, O_RDONLY | kNoWaiting, 0);
+    const int fd = files.Open(kSettingsFileName, O_RDONLY | FileOps::kOpenWithoutWaiting, 0);
     if (fd < 0) {
         if (errno != ENOENT && IsRegularFile(files))
             WarnUser(dialogs, kCannotOpenForLoadMessage);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FileOps.h"
+#include "platform/files/FileOps.h"
 #include "platform/ui/UserDialogs.h"
 
 #include <iosfwd>

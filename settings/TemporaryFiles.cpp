@@ -5,10 +5,6 @@
 #include <filesystem>
 #include <system_error>
 
-#ifndef _WIN32
-#include <unistd.h>
-#endif
-
 namespace velmora {
 namespace {
 
@@ -31,13 +27,7 @@ std::optional<unsigned long> TakeNumber(std::string_view& text, char separator)
 bool IsOwnRegularFile(FileOps& files, const std::string& name)
 {
     struct stat info;
-    if (files.Lstat(name.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
-        return false;
-#ifndef _WIN32
-    if (info.st_uid != ::geteuid())
-        return false;
-#endif
-    return true;
+    return files.Lstat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode) && FileOps::OwnedByThisUser(info);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/FileOps.h"
+#include "platform/files/FileOps.h"
 
 #include <string>
 
