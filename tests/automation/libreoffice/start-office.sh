@@ -1,12 +1,13 @@
 #!/bin/bash
 # Starts a headless office with a throw-away profile that listens on a UNO
 # pipe, and waits until it answers. Usage:
-#   start-office.sh PROGRAM_DIR STATE_DIR PIPE_NAME PROBE [UMASK]
-# With UMASK the office runs under that umask (its pipes and files follow it).
+#   start-office.sh PROGRAM_DIR STATE_DIR PIPE_NAME PROBE [UMASK [EXTENSION]]
+# With UMASK the office runs under that umask (its pipes and files follow it);
+# with EXTENSION (an .oxt) the profile gets it by unopkg before the office starts.
 # The office runs in a session of its own, whose id stop-office.sh reads from
 # STATE_DIR/office.pgid to end exactly it.
 set -uo pipefail
-program_dir=$1 state_dir=$2 pipe=$3 probe=$4 office_umask=${5:-}
+program_dir=$1 state_dir=$2 pipe=$3 probe=$4 office_umask=${5:-} extension=${6:-}
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 
 "$here/stop-office.sh" "$state_dir" "$pipe"
@@ -16,6 +17,23 @@ mkdir -p "$state_dir"
 # dconf and font caches), and offices starting side by side would share it.
 mkdir -p "$state_dir/home"
 [ -n "$office_umask" ] && umask "$office_umask"
+if [ -n "$extension" ]; then
+  # unopkg refuses to add to a profile as root: there it runs as nobody on
+  # the profile and home it makes, which stay the office's alone.
+  as_user=()
+  if [ "$(id -u)" = 0 ]; then
+    mkdir -p "$state_dir/profile"
+    chown nobody:nogroup "$state_dir/profile" "$state_dir/home"
+    as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups --)
+  fi
+  if ! HOME="$state_dir/home" timeout 120 "${as_user[@]}" env -u XDG_CONFIG_HOME -u XDG_CACHE_HOME \
+    "$program_dir/unopkg" add --suppress-license "-env:UserInstallation=file://$state_dir/profile" "$extension" \
+    >"$state_dir/unopkg.log" 2>&1; then
+    echo "unopkg could not add $extension:" >&2
+    cat "$state_dir/unopkg.log" >&2
+    exit 1
+  fi
+fi
 HOME="$state_dir/home" setsid env -u XDG_CONFIG_HOME -u XDG_CACHE_HOME "$program_dir/soffice" --headless --invisible --norestore --nologo --nodefault \
   "-env:UserInstallation=file://$state_dir/profile" "--accept=pipe,name=$pipe;urp;" \
   </dev/null >"$state_dir/office.log" 2>&1 &
