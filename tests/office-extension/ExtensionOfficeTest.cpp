@@ -7,6 +7,7 @@
 #include <com/sun/star/awt/KeyEvent.hpp>
 #include <com/sun/star/awt/KeyModifier.hpp>
 #include <com/sun/star/beans/PropertyValue.hpp>
+#include <com/sun/star/container/XHierarchicalNameAccess.hpp>
 #include <com/sun/star/container/XIndexAccess.hpp>
 #include <com/sun/star/frame/XController.hpp>
 #include <com/sun/star/frame/XDispatchHelper.hpp>
@@ -14,6 +15,7 @@
 #include <com/sun/star/frame/XModel.hpp>
 #include <com/sun/star/lang/Locale.hpp>
 #include <com/sun/star/lang/XMultiComponentFactory.hpp>
+#include <com/sun/star/lang/XMultiServiceFactory.hpp>
 #include <com/sun/star/sheet/FunctionArgument.hpp>
 #include <com/sun/star/sheet/XAddIn.hpp>
 #include <com/sun/star/table/XCell.hpp>
@@ -241,6 +243,32 @@ TEST(AmountCommandShortcut, IsCtrlAltShiftWInWriter)
     key.KeyCode = css::awt::Key::W;
     key.Modifiers = css::awt::KeyModifier::SHIFT | css::awt::KeyModifier::MOD1 | css::awt::KeyModifier::MOD2;
     EXPECT_EQ(shortcuts->getCommandByKeyEvent(key), "example.orlinex.velmora:AmountInWords");
+}
+
+// The menu entry as the office merges it into Writer's Tools menu.
+TEST(AmountCommandMenuEntry, IsInWritersToolsMenu)
+{
+    Reference<css::lang::XMultiServiceFactory> configuration(
+        Create("com.sun.star.configuration.ConfigurationProvider"), UNO_QUERY_THROW);
+    css::beans::PropertyValue path;
+    path.Name = "nodepath";
+    path.Value <<= rtl::OUString(
+        "/org.openoffice.Office.Addons/AddonUI/OfficeMenuBarMerging/"
+        "example.orlinex.velmora.extension/S1");
+    const css::uno::Any pathArgument(path);
+    Reference<css::container::XHierarchicalNameAccess> merge(
+        configuration->createInstanceWithArguments("com.sun.star.configuration.ConfigurationAccess",
+                                                   css::uno::Sequence<css::uno::Any>(&pathArgument, 1)),
+        UNO_QUERY_THROW);
+    const auto value = [&](const char* name) {
+        rtl::OUString text;
+        merge->getByHierarchicalName(rtl::OUString::createFromAscii(name)) >>= text;
+        return ToUtf8(text);
+    };
+    EXPECT_EQ(value("MergePoint"), ".uno:ToolsMenu\\.uno:WordCountDialog");
+    EXPECT_EQ(value("MergeContext"), "com.sun.star.text.TextDocument");
+    EXPECT_EQ(value("MenuItems/M1/URL"), "example.orlinex.velmora:AmountInWords");
+    EXPECT_EQ(value("MenuItems/M1/Title"), "Сумма прописью");
 }
 
 }  // namespace
