@@ -20,7 +20,6 @@ for file in "$build/velmora.oxt" "$build/bin/velmora-bench-office-recalc" "$buil
 done
 
 state="$(mktemp -d)"
-chmod 755 "$state"  # unopkg may run as nobody there (start-office.sh)
 pipe="velmora-bench-recalc-$$"
 trap '"$office_scripts/stop-office.sh" "$state/office" "$pipe"; rm -rf "$state"' EXIT
 "$office_scripts/start-office.sh" /usr/lib/libreoffice/program "$state/office" "$pipe" \

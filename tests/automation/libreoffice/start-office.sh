@@ -17,23 +17,34 @@ mkdir -p "$state_dir"
 # dconf and font caches), and offices starting side by side would share it.
 mkdir -p "$state_dir/home"
 [ -n "$office_umask" ] && umask "$office_umask"
-if [ -n "$extension" ]; then
-  # unopkg refuses to add to a profile as root: there it runs as nobody on
-  # the profile and home it makes, which stay the office's alone.
-  as_user=()
+# unopkg refuses to add to a profile as root: there it runs as nobody on a
+# profile of its own in a private scratch folder (the state folder may lie
+# where nobody cannot reach), which then becomes the office's profile.
+add_extension() {
+  local profile="$state_dir/profile" home="$state_dir/home" oxt="$extension" scratch= as_user=()
   if [ "$(id -u)" = 0 ]; then
-    mkdir -p "$state_dir/profile"
-    chown nobody:nogroup "$state_dir/profile" "$state_dir/home"
+    scratch="$(mktemp -d)"
+    mkdir "$scratch/home"
+    cp "$extension" "$scratch/extension.oxt"
+    chown -R nobody:nogroup "$scratch"
+    profile="$scratch/profile" home="$scratch/home" oxt="$scratch/extension.oxt"
     as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups --)
   fi
-  if ! HOME="$state_dir/home" timeout 120 "${as_user[@]}" env -u XDG_CONFIG_HOME -u XDG_CACHE_HOME \
-    "$program_dir/unopkg" add --suppress-license "-env:UserInstallation=file://$state_dir/profile" "$extension" \
-    >"$state_dir/unopkg.log" 2>&1; then
+  local status=0
+  HOME="$home" timeout 120 "${as_user[@]}" env -u XDG_CONFIG_HOME -u XDG_CACHE_HOME \
+    "$program_dir/unopkg" add --suppress-license "-env:UserInstallation=file://$profile" "$oxt" \
+    >"$state_dir/unopkg.log" 2>&1 || status=1
+  if [ -n "$scratch" ]; then
+    [ "$status" = 0 ] && mv "$scratch/profile" "$state_dir/profile" && chown -R 0:0 "$state_dir/profile" || status=1
+    rm -rf "$scratch"
+  fi
+  if [ "$status" != 0 ]; then
     echo "unopkg could not add $extension:" >&2
     cat "$state_dir/unopkg.log" >&2
-    exit 1
   fi
-fi
+  return "$status"
+}
+[ -z "$extension" ] || add_extension || exit 1
 HOME="$state_dir/home" setsid env -u XDG_CONFIG_HOME -u XDG_CACHE_HOME "$program_dir/soffice" --headless --invisible --norestore --nologo --nodefault \
   "-env:UserInstallation=file://$state_dir/profile" "--accept=pipe,name=$pipe;urp;" \
   </dev/null >"$state_dir/office.log" 2>&1 &
