@@ -2,6 +2,7 @@
 
 #include "CellAmountText.h"
 #include "conversion/ConvertAmount.h"
+#include "platform/runtime/ExtendedPrecision.h"
 
 namespace velmora::office {
 namespace {
@@ -55,7 +56,7 @@ std::optional<std::string> AmountInWordsPhrase(const CellArgument& amount, const
         return std::nullopt;
 
     UMainState state;
-    state.NDSRate = static_cast<float>(*percent);
+    state.NDSRate = NarrowToFloat(*percent);
     // The window's two fields: Edit1 holds the amount in words, Edit2 a price.
     const bool inWords = *conversionMode == ConversionMode::AmountInWords;
     const std::string_view edit1 = inWords ? std::string_view(*amountText) : std::string_view();

@@ -71,6 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
         PhraseCase{"zero_rate_with_vat", 100.0, 2.0, 0.0, std::nullopt},
         PhraseCase{"negative_rate_with_vat", 100.0, 1.0, -18.0, std::nullopt},
         PhraseCase{"rate_ignored_in_words", 1234.5, 0.0, -18.0, kPhrase1234},
+        PhraseCase{"rate_beyond_single_precision", 100.0, 2.0, 1e40, std::nullopt},
         PhraseCase{"rate_as_text", 100.0, 2.0, std::string("20"), std::nullopt},
         PhraseCase{"mode_3", 100.0, 3.0, kOmitted, std::nullopt},
         PhraseCase{"mode_fraction", 100.0, 1.5, kOmitted, std::nullopt},
