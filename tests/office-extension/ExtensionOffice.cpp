@@ -42,14 +42,15 @@ Reference<css::uno::XComponentContext> ConnectToOffice(const std::string& pipe)
         resolver->resolve("uno:pipe,name=" + FromUtf8(pipe) + ";urp;StarOffice.ComponentContext"), UNO_QUERY_THROW);
 }
 
-OfficeDocument::OfficeDocument(const Reference<css::uno::XComponentContext>& office, const char* factory)
+OfficeDocument::OfficeDocument(const Reference<css::uno::XComponentContext>& office, const char* factory,
+                               bool visible)
 {
     Reference<css::frame::XComponentLoader> loader(
         office->getServiceManager()->createInstanceWithContext("com.sun.star.frame.Desktop", office),
         UNO_QUERY_THROW);
     css::beans::PropertyValue hidden;
     hidden.Name = "Hidden";
-    hidden.Value <<= true;
+    hidden.Value <<= !visible;
     m_component = loader->loadComponentFromURL(rtl::OUString::createFromAscii(factory), "_blank", 0,
                                                css::uno::Sequence<css::beans::PropertyValue>(&hidden, 1));
     if (!m_component.is())

@@ -22,8 +22,10 @@ rtl::OUString FromUtf8(const std::string& text);
 
 class OfficeDocument {
 public:
-    // "private:factory/scalc" or "private:factory/swriter".
-    OfficeDocument(const css::uno::Reference<css::uno::XComponentContext>& office, const char* factory);
+    // "private:factory/scalc" or "private:factory/swriter"; hidden unless
+    // visible is set (an office with windows shows it then).
+    OfficeDocument(const css::uno::Reference<css::uno::XComponentContext>& office, const char* factory,
+                   bool visible = false);
     ~OfficeDocument();
     OfficeDocument(const OfficeDocument&) = delete;
     OfficeDocument& operator=(const OfficeDocument&) = delete;

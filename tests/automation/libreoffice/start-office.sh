@@ -4,6 +4,9 @@
 #   start-office.sh PROGRAM_DIR STATE_DIR PIPE_NAME PROBE [UMASK [EXTENSION]]
 # With UMASK the office runs under that umask (its pipes and files follow it);
 # with EXTENSION (an .oxt) the profile gets it by unopkg before the office starts.
+# With VELMORA_TEST_OFFICE_WINDOWS=1 in the environment the office is not
+# headless: it shows the documents a test opens visibly, and its dialogs, on
+# $DISPLAY (run the test under tests/support/run-with-xvfb.sh).
 # The office runs in a session of its own, whose id stop-office.sh reads from
 # STATE_DIR/office.pgid to end exactly it.
 set -uo pipefail
@@ -45,7 +48,9 @@ add_extension() {
   return "$status"
 }
 [ -z "$extension" ] || add_extension || exit 1
-HOME="$state_dir/home" setsid env -u XDG_CONFIG_HOME -u XDG_CACHE_HOME "$program_dir/soffice" --headless --invisible --norestore --nologo --nodefault \
+headless=(--headless)
+[ "${VELMORA_TEST_OFFICE_WINDOWS:-}" = 1 ] && headless=()
+HOME="$state_dir/home" setsid env -u XDG_CONFIG_HOME -u XDG_CACHE_HOME "$program_dir/soffice" "${headless[@]}" --invisible --norestore --nologo --nodefault \
   "-env:UserInstallation=file://$state_dir/profile" "--accept=pipe,name=$pipe;urp;" \
   </dev/null >"$state_dir/office.log" 2>&1 &
 echo $! >"$state_dir/office.pgid"
