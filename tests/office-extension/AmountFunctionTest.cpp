@@ -63,6 +63,9 @@ INSTANTIATE_TEST_SUITE_P(
         PhraseCase{"largest", 999999999999.99, kOmitted, kOmitted,
                    "999 999 999 999,99 руб. (Девятьсот девяносто девять миллиардов девятьсот девяносто девять "
                    "миллионов девятьсот девяносто девять тысяч девятьсот девяносто девять рублей, 99 коп.)"},
+        // The shortest text of a round hundred billion is "1e+11".
+        PhraseCase{"exponent_text", 1e11, kOmitted, kOmitted,
+                   "100 000 000 000,00 руб. (Сто миллиардов рублей, 00 коп.)"},
         PhraseCase{"a_trillion", 1e12, kOmitted, kOmitted, std::nullopt},
         PhraseCase{"total_reaches_a_trillion", 9e11, 2.0, 20.0, std::nullopt},
         PhraseCase{"letters", std::string("abc"), kOmitted, kOmitted, std::nullopt},
