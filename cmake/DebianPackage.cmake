@@ -29,7 +29,8 @@ set(CPACK_PACKAGE_DESCRIPTION
 двести тридцать четыре рубля, 50 коп.)», и вычисляет НДС по настраиваемой
 ставке. Фраза отправляется в документ LibreOffice Writer, в ячейку
 LibreOffice Calc или в буфер обмена. velmora-convert делает то же из
-командной строки.")
+командной строки. Расширение для LibreOffice добавляет функцию Calc
+СУММАПРОПИСЬЮ и команду Writer «Сумма прописью».")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES TRUE)
 

@@ -2,8 +2,9 @@
 # Fails when a module includes a header of a module above it. The layers,
 # top down: shell -> wordmode -> delivery -> conversion, settings -> platform
 # (conversion and settings share a layer: the settings use the conversion's
-# warning texts); tools/ may use conversion, settings and platform. Tests
-# and benchmarks may include anything.
+# warning texts); tools/ may use conversion, settings and platform, and
+# office-extension/ conversion and platform. Tests and benchmarks may include
+# anything.
 set -euo pipefail
 root="${1:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}"
 
@@ -15,6 +16,7 @@ declare -A allowed=(
   [wordmode]="wordmode delivery conversion settings platform"
   [shell]="shell wordmode delivery conversion settings platform"
   [tools]="tools conversion settings platform"
+  [office-extension]="office-extension conversion platform"
 )
 modules=" ${!allowed[*]} "
 

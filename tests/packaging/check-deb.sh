@@ -3,15 +3,17 @@
 # packager would: lintian without errors or warnings, the dependencies (the
 # small UNO libraries, never the office), the contents, apt able to install it
 # here, and a trial install into a throw-away root whose programs, manual
-# pages, menu entry and AppStream metadata work.
+# pages, menu entry, AppStream metadata and bundled office extension work.
 # Usage: check-deb.sh BUILD_DIR WITH_OFFICE_LINK(ON|OFF)
 set -uo pipefail
 build="$(realpath "$1")"
 with_office="${2:-ON}"
 work="$(mktemp -d)"
 pid=
+office_session=
 cleanup() {
   [ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null
+  [ -n "$office_session" ] && kill -KILL -- "-$office_session" 2>/dev/null
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -59,6 +61,13 @@ for path in /usr/bin/velmora /usr/bin/velmora-convert \
   grep -qx "$path" "$work/contents" || fail "the package lacks $path"
 done
 if grep -q '^/usr/local' "$work/contents"; then fail "files under /usr/local"; fi
+extension=/usr/lib/libreoffice/share/extensions/velmora
+if [ "$with_office" = ON ]; then
+  for file in description.xml META-INF/manifest.xml velmora.components velmora-types.rdb libvelmora-office.so \
+              ProtocolHandler.xcu Addons.xcu Accelerators.xcu; do
+    grep -qx "$extension/$file" "$work/contents" || fail "the package lacks the bundled extension's $file"
+  done
+fi
 
 # apt can install it on this system: every dependency resolves, and none
 # is the office.
@@ -87,6 +96,50 @@ dpkg --root="$root" -s velmora 2>/dev/null | grep -q '^Status: install ok instal
   fail "the installed velmora does not answer --version"
 
 # The manual pages, where man looks: the default section and Russian.
+# The office extension: its component needs the UNO runtime and the C++
+# run time alone, and an office given the installed folder as its bundled
+# extensions has the function in a new profile, and the command.
+if [ "$with_office" = ON ]; then
+  component="$root$extension/libvelmora-office.so"
+  needed="$(readelf -d "$component" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')"
+  echo "the component needs:" $needed
+  for library in $needed; do
+    case "$library" in
+      libuno_*.so.3 | libstdc++.so.6 | libm.so.6 | libgcc_s.so.1 | libc.so.6) ;;
+      *) fail "the extension's component needs $library" ;;
+    esac
+  done
+  tests="$build/bin/velmora_test_office_extension"
+  probe="$build/bin/velmora-test-office-probe"
+  if [ -x "$tests" ] && [ -x "$probe" ]; then
+    office_pipe="velmora-test-deb-$$"
+    mkdir "$work/office" "$work/office/home"
+    HOME="$work/office/home" setsid env -u XDG_CONFIG_HOME -u XDG_CACHE_HOME /usr/lib/libreoffice/program/soffice \
+      --headless --invisible --norestore --nologo --nodefault "-env:UserInstallation=file://$work/office/profile" \
+      "-env:BUNDLED_EXTENSIONS=file://$root/usr/lib/libreoffice/share/extensions" "--accept=pipe,name=$office_pipe;urp;" \
+      </dev/null >"$work/office/office.log" 2>&1 &
+    office_session=$!
+    if "$probe" "$office_pipe" 60; then
+      VELMORA_TEST_OFFICE_PIPE="$office_pipe" "$tests" \
+        --gtest_filter='AmountInWordsDescription.*:Cases/AmountInWordsInCalc.*/number:Selections/AmountCommandInWriter.*/amount' \
+        >"$work/office/tests.log" 2>&1 || { cat "$work/office/tests.log" >&2; fail "a new profile lacks the bundled extension"; }
+    else
+      cat "$work/office/office.log" >&2
+      fail "the office with the bundled extension did not answer"
+    fi
+    kill -TERM -- "-$office_session" 2>/dev/null
+    for _ in $(seq 100); do
+      kill -0 -- "-$office_session" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill -KILL -- "-$office_session" 2>/dev/null
+    office_session=
+    rm -f "/tmp/OSL_PIPE_$(id -u)_$office_pipe"
+  else
+    echo "the office extension's tests are not built: the bundled extension is not tried in an office"
+  fi
+fi
+
 [ "$(LANGUAGE= LC_ALL=C.UTF-8 MANPATH="$root/usr/share/man" man -w velmora-convert 2>/dev/null)" = \
   "$root/usr/share/man/man1/velmora-convert.1.gz" ] || fail "man does not find velmora-convert(1)"
 [ "$(LANGUAGE= LC_ALL=ru_RU.UTF-8 MANPATH="$root/usr/share/man" man -w velmora 2>/dev/null)" = \
