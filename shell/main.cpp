@@ -8,6 +8,7 @@
 #include "StartUp.h"
 #include "TFMain.h"
 #include "TerminationSignals.h"
+#include "UnattendedEndDialogs.h"
 #include "VelmoraApplication.h"
 #include "delivery/dispatch/TForm1.h"
 #include "delivery/office/ExcelApplication.h"
@@ -43,11 +44,11 @@ bool AnsweredFromCommandLine(int argc, char** argv)
 // goes away: its display waits for an event thread that itself waits for a
 // read that never comes. By then the window is closed and the settings are
 // written, so under Wayland the program ends without that teardown.
-void EndBeforeWaylandTeardown()
+void EndBeforeWaylandTeardown(int status)
 {
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
         std::fflush(nullptr);
-        std::_Exit(0);
+        std::_Exit(status);
     }
 }
 
@@ -63,7 +64,8 @@ int main(int argc, char** argv)
     VelmoraApplication application(argc, argv);
     QtOutgoingCalls outgoingCalls;
     automation::SetOutgoingCallRunner(&outgoingCalls);
-    QtUserDialogs dialogs;
+    QtUserDialogs qtDialogs;
+    UnattendedEndDialogs dialogs(qtDialogs);
     QtClipboard clipboard;
     UMainState state;
 
@@ -80,7 +82,8 @@ int main(int argc, char** argv)
         TFMain FMain(state, dialogs, clipboard);
         MainWindowLogic& logic = FMain.Logic();
         SetMainWindowForDialogs(&FMain);
-        EndInOrderOnRequest(FMain, terminationSignals, [&FMain] { RunHandler([&FMain] { FMain.FormClose(); }); });
+        EndInOrderOnRequest(FMain, terminationSignals, dialogs,
+                            [&FMain] { RunHandler([&FMain] { FMain.FormClose(); }); });
         TForm1 Form1(&FMain);
         logic.SetResultDialog(Form1);
         // Elsewhere the key filter's beep is Qt's.
@@ -97,6 +100,8 @@ int main(int argc, char** argv)
     } catch (const std::exception& error) {
         ShowGeneralError(error.what());
     }
-    EndBeforeWaylandTeardown();
-    return 0;
+    // A message nobody could answer at the end (the rate not written) fails the run.
+    const int status = dialogs.AnyMessageUnanswered() ? 1 : 0;
+    EndBeforeWaylandTeardown(status);
+    return status;
 }
