@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "ConfigFolder.h"
 #include "ErrorDisplay.h"
 #include "OfficeBackends.h"
 #include "OrderlyEnd.h"
@@ -52,6 +53,19 @@ void EndBeforeWaylandTeardown(int status)
     }
 }
 
+// Started from the menu, the program keeps "Saved.dat" in its folder of
+// the user's configuration; when that cannot be, it says why and stays where
+// it was started.
+void EnterConfigFolderIfAsked(int argc, char** argv)
+{
+    if (!velmora::AsksForConfigFolder(argc, argv))
+        return;
+    const std::string problem = velmora::EnterConfigFolder(velmora::ConfigFolderPath());
+    if (!problem.empty())
+        std::fprintf(stderr, "velmora: каталог настроек недоступен (%s); Saved.dat - в текущем каталоге.\n",
+                     problem.c_str());
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -60,6 +74,7 @@ int main(int argc, char** argv)
 
     if (AnsweredFromCommandLine(argc, argv))
         return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
+    EnterConfigFolderIfAsked(argc, argv);
 
     VelmoraApplication application(argc, argv);
     QtOutgoingCalls outgoingCalls;
