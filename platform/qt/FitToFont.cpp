@@ -24,13 +24,14 @@ constexpr double kStep = 1.04;
 constexpr double kLargestFactor = 3.0;
 
 // The controls of the form description; Qt's own parts of a control
-// (a tab widget's pages, a text box's scroll bars) are placed by it.
+// (a tab widget's pages, a tab row's scroll buttons, a text box's scroll
+// bars) are placed by it.
 bool IsPlacedByForm(const QWidget& widget)
 {
     const QWidget* parent = widget.parentWidget();
     const QString name = widget.objectName();
-    return parent && !parent->layout() && !qobject_cast<const QStackedWidget*>(parent) && !name.isEmpty() &&
-           !name.startsWith(QLatin1String("qt_"));
+    return parent && !parent->layout() && !qobject_cast<const QStackedWidget*>(parent) &&
+           !qobject_cast<const QTabBar*>(parent) && !name.isEmpty() && !name.startsWith(QLatin1String("qt_"));
 }
 
 bool LabelFits(const QLabel& label)
@@ -104,8 +105,17 @@ bool TabRowFits(const QTabWidget& tabs, const QWidget& form, const QList<QWidget
     return origin.x() + rowWidth <= end;
 }
 
+// A control ends inside its parent's frame, which is drawn over it otherwise.
+bool InsideParent(const QWidget& widget)
+{
+    return widget.parentWidget()->contentsRect().contains(widget.geometry());
+}
+
 bool EverythingFits(QWidget& form, const QList<QWidget*>& keepSize)
 {
+    for (const QWidget* widget : form.findChildren<QWidget*>())
+        if (IsPlacedByForm(*widget) && !InsideParent(*widget))
+            return false;
     for (const QLabel* label : form.findChildren<QLabel*>())
         if (IsPlacedByForm(*label) && !LabelFits(*label))
             return false;
