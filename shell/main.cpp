@@ -1,3 +1,4 @@
+#include "ClipboardAfterExit.h"
 #include "CommandLine.h"
 #include "ConfigFolder.h"
 #include "ErrorDisplay.h"
@@ -18,6 +19,10 @@
 #include "platform/qt/DialogOwner.h"
 #include "platform/window_services/SystemWindowServices.h"
 #include "wordmode/WordCommandMode.h"
+
+#ifdef VELMORA_HAVE_CLIPBOARD_KEEPER
+#include "platform/ui/x11/ClipboardKeeper.h"
+#endif
 
 #include <cstdio>
 #include <cstdlib>
@@ -72,6 +77,10 @@ int main(int argc, char** argv)
 {
     using namespace velmora;
 
+#ifdef VELMORA_HAVE_CLIPBOARD_KEEPER
+    if (IsClipboardKeeperCall(argc, argv))
+        return RunClipboardKeeper();
+#endif
     if (AnsweredFromCommandLine(argc, argv))
         return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
     EnterConfigFolderIfAsked(argc, argv);
@@ -115,6 +124,7 @@ int main(int argc, char** argv)
     } catch (const std::exception& error) {
         ShowGeneralError(error.what());
     }
+    KeepClipboardTextAfterExit();
     // A message nobody could answer at the end (the rate not written) fails the run.
     const int status = dialogs.AnyMessageUnanswered() ? 1 : 0;
     EndBeforeWaylandTeardown(status);
