@@ -1,6 +1,8 @@
 #include "ShellFixture.h"
 #include "conversion/ConvertAmount.h"
 #include "delivery/dispatch/TForm1.h"
+#include "settings/SettingsFile.h"
+#include "shell/QtUserDialogs.h"
 #include "shell/TAboutBox.h"
 #include "tests/support/ModalDriver.h"
 
@@ -13,6 +15,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -213,6 +216,26 @@ TEST_P(FontFit, ResultDialogShowsTheLongestPhrasesWholeWithoutScrolling)
             qobject_cast<QDialog*>(modal)->reject();
         });
         dialog.ShowModal(phrase);
+        EXPECT_TRUE(driver.AllStepsRan());
+    }
+}
+
+// Qt's own dialogs lay themselves out for the font; the texts still show whole.
+TEST_P(FontFit, RatePromptAndWarningShowEveryTextWhole)
+{
+    QtUserDialogs dialogs;
+    const std::vector<std::function<void()>> opens = {
+        [&] { dialogs.InputBox("Установка НДС", "Введите НДС", "18"); },
+        [&] { dialogs.ShowMessage(kCannotCreateForSaveMessage, "Внимание!", MessageIcon::Warning); },
+    };
+    for (const auto& open : opens) {
+        ModalDriver driver;
+        driver.Then([&](QWidget* modal) {
+            ExpectFamily(*modal);
+            ExpectTextsFit(*modal);
+            qobject_cast<QDialog*>(modal)->reject();
+        });
+        open();
         EXPECT_TRUE(driver.AllStepsRan());
     }
 }

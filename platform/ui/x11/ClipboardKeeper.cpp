@@ -38,7 +38,7 @@ Atoms InternAtoms(Display* display)
 {
     auto atom = [display](const char* name) { return XInternAtom(display, name, False); };
     return {atom("CLIPBOARD"), atom("CLIPBOARD_MANAGER"), atom("TARGETS"),
-            atom("TIMESTAMP"), atom("UTF8_STRING"),      atom("text/plain;charset=utf-8")};
+            atom("TIMESTAMP"), atom("UTF8_STRING"),       atom("text/plain;charset=utf-8")};
 }
 
 // The phrase from standard input, up to its end; false when it is too long
@@ -62,8 +62,7 @@ bool ReadText(std::string& text)
 
 void Answer(char said)
 {
-    while (write(STDOUT_FILENO, &said, 1) < 0 && errno == EINTR) {
-    }
+    while (write(STDOUT_FILENO, &said, 1) < 0 && errno == EINTR) {}
 }
 
 // Nothing of the window program stays open here: its descriptors, its
@@ -133,8 +132,7 @@ void Serve(Display* display, const XSelectionRequestEvent& request, const Atoms&
     reply.property = None;
     // Clients of old name no property and mean the target's.
     const Atom property = request.property == None ? request.target : request.property;
-    const bool ours =
-        request.selection == atoms.clipboard && (request.time == CurrentTime || request.time >= owned);
+    const bool ours = request.selection == atoms.clipboard && (request.time == CurrentTime || request.time >= owned);
     if (ours && request.target == atoms.targets) {
         const Atom offered[] = {atoms.targets, atoms.timestamp, atoms.utf8, atoms.plainUtf8};
         XChangeProperty(display, request.requestor, property, XA_ATOM, 32, PropModeReplace,
