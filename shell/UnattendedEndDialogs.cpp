@@ -1,8 +1,11 @@
 #include "UnattendedEndDialogs.h"
 
+#include "SystemJournal.h"
+
 namespace velmora {
 
-UnattendedEndDialogs::UnattendedEndDialogs(UserDialogs& attended, std::FILE* err) : m_attended(attended), m_err(err)
+UnattendedEndDialogs::UnattendedEndDialogs(UserDialogs& attended, std::FILE* err, bool toJournal)
+    : m_attended(attended), m_err(err), m_toJournal(toJournal)
 {
 }
 
@@ -26,6 +29,8 @@ void UnattendedEndDialogs::ShowMessage(const std::string& text, const std::strin
     m_unanswered = true;
     std::fprintf(m_err, "velmora: %s %s\n", caption.c_str(), text.c_str());
     std::fflush(m_err);
+    if (m_toJournal)
+        LogWarningToSystemJournal(caption + " " + text);
 }
 
 std::string UnattendedEndDialogs::InputBox(const std::string& caption, const std::string& prompt,

@@ -9,12 +9,12 @@ namespace velmora {
 // The program's dialogs, passed through while the user can answer them.
 // While the program ends by a signal or with the desktop session nobody may
 // be there to answer, and a message box would keep the end waiting: a
-// message goes to standard error instead (where the desktop keeps the
-// program's output, its journal among them) and is remembered, so that the
-// exit status can say that something failed. A prompt gives its default text.
+// message goes to standard error instead, and to the system's journal when
+// there is one, and is remembered, so that the exit status can say that
+// something failed. A prompt gives its default text.
 class UnattendedEndDialogs : public UserDialogs {
 public:
-    explicit UnattendedEndDialogs(UserDialogs& attended, std::FILE* err = stderr);
+    explicit UnattendedEndDialogs(UserDialogs& attended, std::FILE* err = stderr, bool toJournal = true);
 
     // From now on nobody answers; forgets the messages of an earlier spell.
     void BeginUnattended();
@@ -30,6 +30,7 @@ public:
 private:
     UserDialogs& m_attended;
     std::FILE* m_err;
+    bool m_toJournal;
     bool m_unattended = false;
     bool m_unanswered = false;
 };

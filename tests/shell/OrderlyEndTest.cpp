@@ -37,7 +37,7 @@ protected:
         EndInOrderOnRequest(*window, terminations, endDialogs, [] {});
     }
 
-    UnattendedEndDialogs endDialogs{dialogs};
+    UnattendedEndDialogs endDialogs{dialogs, stderr, false};
     TerminationSignals terminations;
 };
 
@@ -88,7 +88,7 @@ protected:
         void operator()(std::FILE* file) const { std::fclose(file); }
     };
     std::unique_ptr<std::FILE, CloseFile> m_err{std::tmpfile()};
-    UnattendedEndDialogs endDialogs{dialogs, m_err.get()};
+    UnattendedEndDialogs endDialogs{dialogs, m_err.get(), false};
     TerminationSignals terminations;
 };
 
