@@ -32,8 +32,8 @@ bool LogWarningToSystemJournal(std::string_view text, const char* socketPath)
     const int log = socket(AF_UNIX, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (log < 0)
         return false;
-    const std::string message =
-        "<" + std::to_string(kUserWarning) + ">velmora[" + std::to_string(getpid()) + "]: " + std::string(text);
+    const std::string message = "<" + std::to_string(kUserWarning) + ">velmora[" + std::to_string(getpid()) +
+                                "]: " + std::string(text);
     const bool sent = sendto(log, message.data(), message.size(), MSG_NOSIGNAL, reinterpret_cast<sockaddr*>(&address),
                              sizeof address) == static_cast<ssize_t>(message.size());
     close(log);

@@ -1,5 +1,7 @@
 #include "FitToFont.h"
 
+#include "RelativeFont.h"
+
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,7 +23,8 @@ namespace velmora {
 namespace {
 
 constexpr double kStep = 1.04;
-constexpr double kLargestFactor = 3.0;
+// For a font of the forms' base size; a larger desktop font may take more.
+constexpr double kLargestFactorAtBase = 3.0;
 
 // The controls of the form description; Qt's own parts of a control
 // (a tab widget's pages, a tab row's scroll buttons, a text box's scroll
@@ -175,8 +178,9 @@ double FitFormToFont(QWidget& form, const QList<QWidget*>& keepSize)
         return parent == &form ? formSize : (original.contains(parent) ? original[parent].size() : parent->size());
     };
 
+    const double largestFactor = kLargestFactorAtBase * std::max(1.0, form.font().pointSizeF() / kFormBasePoints);
     double factor = 1.0;
-    while (!EverythingFits(form, keepSize) && factor < kLargestFactor) {
+    while (!EverythingFits(form, keepSize) && factor < largestFactor) {
         factor *= kStep;
         form.resize(Scaled(formSize.width(), factor), Scaled(formSize.height(), factor));
         for (QWidget* widget : placed) {

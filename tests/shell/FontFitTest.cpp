@@ -241,12 +241,13 @@ TEST_P(FontFit, RatePromptAndWarningShowEveryTextWhole)
 }
 
 // The widened DejaVu Sans stands for the wider fonts some desktops choose,
-// which the forms' pixel sizes cannot hold.
+// which the forms' pixel sizes cannot hold; 24 point for a desktop set up
+// for poor sight.
 INSTANTIATE_TEST_SUITE_P(SansSerifFamilies, FontFit,
                          ::testing::Values(SansSerif{"DejaVu Sans"}, SansSerif{"Liberation Sans"},
                                            SansSerif{"Noto Sans"}, SansSerif{"DejaVu Sans", 130},
                                            SansSerif{"DejaVu Sans", 100, 14}, SansSerif{"Liberation Sans", 100, 14},
-                                           SansSerif{"Noto Sans", 100, 14}),
+                                           SansSerif{"Noto Sans", 100, 14}, SansSerif{"Noto Sans", 100, 24}),
                          [](const ::testing::TestParamInfo<SansSerif>& info) {
                              std::string name = info.param.family;
                              std::erase(name, ' ');

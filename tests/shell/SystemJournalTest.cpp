@@ -52,8 +52,8 @@ TEST_F(SystemJournal, SendsTheWarningInTheSyslogFormOfTheUserFacility)
 {
     NeedRoot();
     EXPECT_TRUE(LogWarningToSystemJournal("Внимание! Не удается создать файл для сохранения.", m_path.c_str()));
-    EXPECT_EQ(Received(), "<12>velmora[" + std::to_string(getpid()) +
-                              "]: Внимание! Не удается создать файл для сохранения.");
+    EXPECT_EQ(Received(),
+              "<12>velmora[" + std::to_string(getpid()) + "]: Внимание! Не удается создать файл для сохранения.");
 }
 
 // A log that takes nothing more drops the message at once.
@@ -65,8 +65,8 @@ TEST_F(SystemJournal, NeverWaitsOnAFullLog)
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     std::strcpy(address.sun_path, m_path.c_str());
-    while (sendto(writer, filler.data(), filler.size(), 0, reinterpret_cast<sockaddr*>(&address), sizeof address) > 0) {
-    }
+    while (sendto(writer, filler.data(), filler.size(), 0, reinterpret_cast<sockaddr*>(&address), sizeof address) >
+           0) {}
     close(writer);
     EXPECT_FALSE(LogWarningToSystemJournal("Внимание!", m_path.c_str()));
 }
