@@ -108,10 +108,23 @@ bool TabRowFits(const QTabWidget& tabs, const QWidget& form, const QList<QWidget
     return origin.x() + rowWidth <= end;
 }
 
+// The room a parent gives its controls. A page of a tab widget gets its size
+// only once it is shown: its room is the tab widget's below the tab row.
+QRect RoomOf(const QWidget& parent)
+{
+    const QWidget* stack = parent.parentWidget();
+    const auto* tabs = stack ? qobject_cast<const QTabWidget*>(stack->parentWidget()) : nullptr;
+    if (!tabs || !qobject_cast<const QStackedWidget*>(stack))
+        return parent.contentsRect();
+    const int frame = tabs->documentMode() ? 0
+                                           : tabs->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, tabs);
+    return QRect(0, 0, tabs->width() - 2 * frame, tabs->height() - tabs->tabBar()->sizeHint().height() - 2 * frame);
+}
+
 // A control ends inside its parent's frame, which is drawn over it otherwise.
 bool InsideParent(const QWidget& widget)
 {
-    return widget.parentWidget()->contentsRect().contains(widget.geometry());
+    return RoomOf(*widget.parentWidget()).contains(widget.geometry());
 }
 
 bool EverythingFits(QWidget& form, const QList<QWidget*>& keepSize)

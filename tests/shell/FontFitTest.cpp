@@ -84,7 +84,7 @@ protected:
     {
         const QWidget* parent = control.parentWidget();
         if (control.objectName().isEmpty() || control.objectName().startsWith(QLatin1String("qt_")) ||
-            !control.isVisibleTo(control.window()) || parent->layout())
+            control.isHidden() || parent->layout())
             return;
         EXPECT_TRUE(parent->contentsRect().contains(control.geometry()))
             << control.objectName().toStdString() << " at " << control.geometry().x() << "," << control.geometry().y()
@@ -157,7 +157,13 @@ TEST_P(FontFit, MainWindowShowsEveryTextAndTabWhole)
     window->show();
     QCoreApplication::processEvents();
     ExpectFamily(*window);
-    ExpectTextsFit(*window);
+    // Each page gets its size once it is shown.
+    auto* pages = window->findChild<QTabWidget*>("PageControl1");
+    for (int page : {0, 1}) {
+        pages->setCurrentIndex(page);
+        QCoreApplication::processEvents();
+        ExpectTextsFit(*window);
+    }
     ExpectPointSize(*window, 8);
     ExpectPointSize(*window->findChild<QWidget*>("Label1"), 10);
     ExpectPointSize(*window->findChild<QWidget*>("Edit2"), 9);
