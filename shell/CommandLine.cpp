@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "BuildInfo.h"
+#include "ConfigFolder.h"
 #include "StartUp.h"
 
 #include <QCommandLineOption>
@@ -26,9 +27,11 @@ CommandLineRequest ReadCommandLine(int argc, char** argv)
         return CommandLineRequest::Run;
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("справка"));
     const QCommandLineOption version({QStringLiteral("V"), QStringLiteral("version")}, QStringLiteral("версия"));
+    const QCommandLineOption configFolder(QString::fromLatin1(kConfigFolderOption + 2), QStringLiteral("настройки"));
     QCommandLineParser parser;
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(configFolder);
     // An unknown option or a stray argument is not an error here: such a
     // command line has always just started the window.
     if (!parser.parse(Arguments(argc, argv)))
@@ -42,12 +45,14 @@ CommandLineRequest ReadCommandLine(int argc, char** argv)
 
 std::string HelpText()
 {
-    return "Использование: velmora [w]\n"
+    return "Использование: velmora [w] [--config-dir]\n"
            "Пишет суммы в рублях прописью и вычисляет НДС; фраза отправляется в текстовый\n"
            "процессор, в электронную таблицу или в буфер обмена.\n"
            "\n"
            "  w                 преобразовать сумму, выделенную в текстовом процессоре,\n"
            "                    не показывая окна\n"
+           "  --config-dir      хранить Saved.dat в каталоге настроек\n"
+           "                    ${XDG_CONFIG_HOME:-~/.config}/velmora (так запускает меню)\n"
            "  -h, --help        показать эту справку и выйти\n"
            "  -V, --version     показать версию и выйти\n"
            "\n"

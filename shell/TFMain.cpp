@@ -6,6 +6,7 @@
 #include "TAboutBox.h"
 #include "platform/qt/DialogOwner.h"
 #include "platform/qt/FitToFont.h"
+#include "platform/qt/RelativeFont.h"
 #include "platform/qt/SvgIcon.h"
 #include "ui_TFMain.h"
 
@@ -70,6 +71,9 @@ TFMain::~TFMain()
 
 void TFMain::SetUpWindow()
 {
+    // The desktop's font is the form's; the prompt and the field are larger.
+    SetPointSizeRelativeToBase(*m_ui->Label1, 10);
+    SetPointSizeRelativeToBase(*m_ui->Edit2, 9);
     QFont tabFont = m_ui->PageControl1->tabBar()->font();
     tabFont.setBold(true);
     m_ui->PageControl1->tabBar()->setFont(tabFont);

@@ -1,4 +1,6 @@
+#include "ClipboardAfterExit.h"
 #include "CommandLine.h"
+#include "ConfigFolder.h"
 #include "ErrorDisplay.h"
 #include "OfficeBackends.h"
 #include "OrderlyEnd.h"
@@ -8,6 +10,7 @@
 #include "StartUp.h"
 #include "TFMain.h"
 #include "TerminationSignals.h"
+#include "UnattendedEndDialogs.h"
 #include "VelmoraApplication.h"
 #include "delivery/dispatch/TForm1.h"
 #include "delivery/office/ExcelApplication.h"
@@ -16,6 +19,10 @@
 #include "platform/qt/DialogOwner.h"
 #include "platform/window_services/SystemWindowServices.h"
 #include "wordmode/WordCommandMode.h"
+
+#ifdef VELMORA_HAVE_CLIPBOARD_KEEPER
+#include "platform/ui/x11/ClipboardKeeper.h"
+#endif
 
 #include <cstdio>
 #include <cstdlib>
@@ -43,12 +50,25 @@ bool AnsweredFromCommandLine(int argc, char** argv)
 // goes away: its display waits for an event thread that itself waits for a
 // read that never comes. By then the window is closed and the settings are
 // written, so under Wayland the program ends without that teardown.
-void EndBeforeWaylandTeardown()
+void EndBeforeWaylandTeardown(int status)
 {
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
         std::fflush(nullptr);
-        std::_Exit(0);
+        std::_Exit(status);
     }
+}
+
+// Started from the menu, the program keeps "Saved.dat" in its folder of
+// the user's configuration; when that cannot be, it says why and stays where
+// it was started.
+void EnterConfigFolderIfAsked(int argc, char** argv)
+{
+    if (!velmora::AsksForConfigFolder(argc, argv))
+        return;
+    const std::string problem = velmora::EnterConfigFolder(velmora::ConfigFolderPath());
+    if (!problem.empty())
+        std::fprintf(stderr, "velmora: каталог настроек недоступен (%s); Saved.dat - в текущем каталоге.\n",
+                     problem.c_str());
 }
 
 }  // namespace
@@ -57,13 +77,19 @@ int main(int argc, char** argv)
 {
     using namespace velmora;
 
+#ifdef VELMORA_HAVE_CLIPBOARD_KEEPER
+    if (IsClipboardKeeperCall(argc, argv))
+        return RunClipboardKeeper();
+#endif
     if (AnsweredFromCommandLine(argc, argv))
         return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
+    EnterConfigFolderIfAsked(argc, argv);
 
     VelmoraApplication application(argc, argv);
     QtOutgoingCalls outgoingCalls;
     automation::SetOutgoingCallRunner(&outgoingCalls);
-    QtUserDialogs dialogs;
+    QtUserDialogs qtDialogs;
+    UnattendedEndDialogs dialogs(qtDialogs);
     QtClipboard clipboard;
     UMainState state;
 
@@ -80,7 +106,8 @@ int main(int argc, char** argv)
         TFMain FMain(state, dialogs, clipboard);
         MainWindowLogic& logic = FMain.Logic();
         SetMainWindowForDialogs(&FMain);
-        EndInOrderOnRequest(FMain, terminationSignals, [&FMain] { RunHandler([&FMain] { FMain.FormClose(); }); });
+        EndInOrderOnRequest(FMain, terminationSignals, dialogs,
+                            [&FMain] { RunHandler([&FMain] { FMain.FormClose(); }); });
         TForm1 Form1(&FMain);
         logic.SetResultDialog(Form1);
         // Elsewhere the key filter's beep is Qt's.
@@ -97,6 +124,9 @@ int main(int argc, char** argv)
     } catch (const std::exception& error) {
         ShowGeneralError(error.what());
     }
-    EndBeforeWaylandTeardown();
-    return 0;
+    KeepClipboardTextAfterExit();
+    // A message nobody could answer at the end (the rate not written) fails the run.
+    const int status = dialogs.AnyMessageUnanswered() ? 1 : 0;
+    EndBeforeWaylandTeardown(status);
+    return status;
 }

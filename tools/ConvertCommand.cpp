@@ -25,6 +25,8 @@ constexpr const char* kHelp =
     "                            (нет файла - 18); файл не изменяется\n"
     "  -h, --help                эта справка\n"
     "  -V, --version             версия программы\n"
+    "  --                        конец параметров: дальше только суммы, и сумма может\n"
+    "                            начинаться с «-»\n"
     "\n"
     "Без СУММЫ суммы читаются из стандартного ввода, по одной в строке; точка читается\n"
     "как десятичная запятая. Для отвергнутой суммы выводится пустая строка, а причина -\n"
@@ -64,6 +66,28 @@ bool Print(std::FILE* stream, std::string_view text)
     return std::fwrite(text.data(), 1, text.size(), stream) == text.size();
 }
 
+// A lone "-" is no option: it is refused as an amount, as any other text.
+bool IsOption(std::string_view arg)
+{
+    return arg.size() > 1 && arg.front() == '-';
+}
+
+void PrintUnknownOption(std::FILE* err, std::string_view arg)
+{
+    Print(err, "velmora-convert: неизвестный параметр «" + std::string(arg) + "». Справка: velmora-convert --help\n");
+}
+
+// The rate is read as strictly as an amount: a full stop stands for the
+// decimal comma, and blanks around the number are refused.
+RateTextResult ParseRateOption(std::string_view text)
+{
+    if (text.starts_with(' ') || text.ends_with(' '))
+        return {RateTextError::NotANumber, 0.0f};
+    std::string rateText(text);
+    std::replace(rateText.begin(), rateText.end(), '.', ',');
+    return ParseRateText(rateText);
+}
+
 // Reads the options; prints the reason and returns nothing on a usage error.
 std::optional<Options> ReadOptions(const std::vector<std::string>& arguments, std::FILE* err)
 {
@@ -75,13 +99,17 @@ std::optional<Options> ReadOptions(const std::vector<std::string>& arguments, st
             (arg == "-h" ? options.help : options.version) = true;
             continue;
         }
-        if (optionsEnded || !arg.starts_with("--")) {
+        if (optionsEnded || !IsOption(arg)) {
             options.amounts.emplace_back(arg);
             continue;
         }
         if (arg == "--") {
             optionsEnded = true;
             continue;
+        }
+        if (!arg.starts_with("--")) {
+            PrintUnknownOption(err, arg);
+            return std::nullopt;
         }
         if (arg == "--help" || arg == "--version") {
             (arg == "--help" ? options.help : options.version) = true;
@@ -94,8 +122,7 @@ std::optional<Options> ReadOptions(const std::vector<std::string>& arguments, st
             value = arg.substr(eq + 1);
         }
         if (name != "--mode" && name != "--rate") {
-            Print(err, "velmora-convert: неизвестный параметр «" + std::string(arg) +
-                           "». Справка: velmora-convert --help\n");
+            PrintUnknownOption(err, arg);
             return std::nullopt;
         }
         if (!value) {
@@ -114,9 +141,7 @@ std::optional<Options> ReadOptions(const std::vector<std::string>& arguments, st
             }
             options.mode = *mode;
         } else {
-            std::string rateText(*value);
-            std::replace(rateText.begin(), rateText.end(), '.', ',');
-            const RateTextResult rate = ParseRateText(rateText);
+            const RateTextResult rate = ParseRateOption(*value);
             if (rate.error != RateTextError::None) {
                 Print(err, "velmora-convert: ставка НДС «" + std::string(*value) +
                                "»: " + RateTextErrorMessage(rate.error) + "\n");

@@ -2,6 +2,7 @@
 
 #include "platform/qt/DialogOwner.h"
 #include "platform/qt/FitToFont.h"
+#include "platform/qt/PhraseBox.h"
 #include "platform/qt/SvgIcon.h"
 #include "ui_TForm1.h"
 
@@ -42,7 +43,9 @@ TForm1::~TForm1() = default;
 
 int TForm1::ShowModal(const std::string& phrase)
 {
-    m_memo1->ShowWhole(QString::fromStdString(phrase));
+    // On screen the digit groups of an amount stay on one line; the phrase
+    // delivered is the one given, with its ordinary blanks.
+    m_memo1->ShowWhole(WithUnbrokenNumbers(QString::fromStdString(phrase)));
     KeepAboveOwner(*this);
     m_ui->BitBtn1->setFocus();
     return exec();

@@ -1,5 +1,7 @@
 #include "FitToFont.h"
 
+#include "RelativeFont.h"
+
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,16 +23,18 @@ namespace velmora {
 namespace {
 
 constexpr double kStep = 1.04;
-constexpr double kLargestFactor = 3.0;
+// For a font of the forms' base size; a larger desktop font may take more.
+constexpr double kLargestFactorAtBase = 3.0;
 
 // The controls of the form description; Qt's own parts of a control
-// (a tab widget's pages, a text box's scroll bars) are placed by it.
+// (a tab widget's pages, a tab row's scroll buttons, a text box's scroll
+// bars) are placed by it.
 bool IsPlacedByForm(const QWidget& widget)
 {
     const QWidget* parent = widget.parentWidget();
     const QString name = widget.objectName();
-    return parent && !parent->layout() && !qobject_cast<const QStackedWidget*>(parent) && !name.isEmpty() &&
-           !name.startsWith(QLatin1String("qt_"));
+    return parent && !parent->layout() && !qobject_cast<const QStackedWidget*>(parent) &&
+           !qobject_cast<const QTabBar*>(parent) && !name.isEmpty() && !name.startsWith(QLatin1String("qt_"));
 }
 
 bool LabelFits(const QLabel& label)
@@ -104,8 +108,30 @@ bool TabRowFits(const QTabWidget& tabs, const QWidget& form, const QList<QWidget
     return origin.x() + rowWidth <= end;
 }
 
+// The room a parent gives its controls. A page of a tab widget gets its size
+// only once it is shown: its room is the tab widget's below the tab row.
+QRect RoomOf(const QWidget& parent)
+{
+    const QWidget* stack = parent.parentWidget();
+    const auto* tabs = stack ? qobject_cast<const QTabWidget*>(stack->parentWidget()) : nullptr;
+    if (!tabs || !qobject_cast<const QStackedWidget*>(stack))
+        return parent.contentsRect();
+    const int frame = tabs->documentMode() ? 0
+                                           : tabs->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, tabs);
+    return QRect(0, 0, tabs->width() - 2 * frame, tabs->height() - tabs->tabBar()->sizeHint().height() - 2 * frame);
+}
+
+// A control ends inside its parent's frame, which is drawn over it otherwise.
+bool InsideParent(const QWidget& widget)
+{
+    return RoomOf(*widget.parentWidget()).contains(widget.geometry());
+}
+
 bool EverythingFits(QWidget& form, const QList<QWidget*>& keepSize)
 {
+    for (const QWidget* widget : form.findChildren<QWidget*>())
+        if (IsPlacedByForm(*widget) && !InsideParent(*widget))
+            return false;
     for (const QLabel* label : form.findChildren<QLabel*>())
         if (IsPlacedByForm(*label) && !LabelFits(*label))
             return false;
@@ -165,8 +191,9 @@ double FitFormToFont(QWidget& form, const QList<QWidget*>& keepSize)
         return parent == &form ? formSize : (original.contains(parent) ? original[parent].size() : parent->size());
     };
 
+    const double largestFactor = kLargestFactorAtBase * std::max(1.0, form.font().pointSizeF() / kFormBasePoints);
     double factor = 1.0;
-    while (!EverythingFits(form, keepSize) && factor < kLargestFactor) {
+    while (!EverythingFits(form, keepSize) && factor < largestFactor) {
         factor *= kStep;
         form.resize(Scaled(formSize.width(), factor), Scaled(formSize.height(), factor));
         for (QWidget* widget : placed) {

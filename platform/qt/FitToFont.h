@@ -11,9 +11,9 @@ namespace velmora {
 // of a Linux desktop are wider at the same point size. FitFormToFont widens
 // the whole form by one factor, its controls' places and sizes with it, until
 // every label, push button, amount field and tab shows its text whole in the
-// font it actually got. So the layout keeps its proportions and the texts
-// keep their point sizes. Called once the form's fonts are set, before it is
-// shown; returns the factor (1 when everything fitted already).
+// font it actually got, and every control lies inside its parent's frame. So the layout keeps its proportions and the
+// texts keep their point sizes. Called once the form's fonts are set, before it is shown; returns the factor (1 when
+// everything fitted already).
 //
 // keepSize: controls of fixed-size contents (the tool bar's buttons) keep
 // their size; their right edge stays at the scaled distance from the form's

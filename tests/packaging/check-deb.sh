@@ -159,9 +159,10 @@ if grep -E '^[EW]: ' "$work/appstream.log"; then fail "AppStream errors or warni
 
 # The menu entry starts the installed window; SIGTERM closes it with status 0.
 exec_line="$(sed -n 's/^Exec=//p' "$desktop")"
-[ "$exec_line" = velmora ] || fail "the menu entry runs '$exec_line'"
+[ "$exec_line" = "velmora --config-dir" ] || fail "the menu entry runs '$exec_line'"
 mkdir "$work/run"
-(cd "$work/run" && exec env --default-signal PATH="$root/usr/bin:$PATH" QT_QPA_PLATFORM=offscreen $exec_line) &
+(cd "$work/run" && exec env --default-signal -u XDG_CONFIG_HOME HOME="$work/run" PATH="$root/usr/bin:$PATH" \
+   QT_QPA_PLATFORM=offscreen $exec_line) &
 pid=$!
 for _ in $(seq 200); do
   mask=$(awk '/^SigCgt:/ {print $2}' "/proc/$pid/status" 2>/dev/null)
@@ -177,6 +178,6 @@ else
   fail "the window from the menu entry ended at once (status $?)"
 fi
 pid=
-[ -f "$work/run/Saved.dat" ] || fail "the window from the menu entry wrote no Saved.dat"
+[ -f "$work/run/.config/velmora/Saved.dat" ] || fail "the window from the menu entry wrote no Saved.dat in ~/.config/velmora"
 
 exit "$failed"

@@ -1,6 +1,8 @@
 #include "ShellFixture.h"
 #include "conversion/ConvertAmount.h"
 #include "delivery/dispatch/TForm1.h"
+#include "settings/SettingsFile.h"
+#include "shell/QtUserDialogs.h"
 #include "shell/TAboutBox.h"
 #include "tests/support/ModalDriver.h"
 
@@ -13,6 +15,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -23,16 +26,19 @@ namespace {
 using testing::ModalDriver;
 
 // Every text of the forms shows whole in each sans-serif family a Linux
-// desktop may give, at the forms' own point sizes: each label, push button,
-// amount field and tab is measured with its font's metrics against the room
-// the widget has for it.
+// desktop may give, at the desktop's point size (the application font; the
+// scale factor comes from the environment, QT_SCALE_FACTOR): each label,
+// push button, amount field and tab is measured with its font's metrics
+// against the room the widget has for it, and every control lies inside
+// its parent's frame.
 struct SansSerif {
     const char* family;
     // Wider than the family itself: every letter spaced out by this much.
     int spacingPercent = 100;
+    double pointSize = 9;
     friend void PrintTo(const SansSerif& font, std::ostream* out)
     {
-        *out << font.family << " " << font.spacingPercent << "%";
+        *out << font.family << " " << font.spacingPercent << "% " << font.pointSize << " pt";
     }
 };
 
@@ -43,6 +49,7 @@ protected:
         testing::ShellFixture::SetUp();
         m_previousFont = QApplication::font();
         QFont font(QString::fromLatin1(GetParam().family));
+        font.setPointSizeF(GetParam().pointSize);
         font.setLetterSpacing(QFont::PercentageSpacing, GetParam().spacingPercent);
         QApplication::setFont(font);
     }
@@ -67,6 +74,30 @@ protected:
             ExpectButtonFits(*button);
         for (const QLineEdit* field : form.findChildren<QLineEdit*>())
             ExpectFieldFits(*field);
+        for (const QWidget* control : form.findChildren<QWidget*>())
+            ExpectInsideItsParent(*control);
+    }
+
+    // A control of the form ends inside its parent's frame, so that no frame
+    // is drawn over its text.
+    static void ExpectInsideItsParent(const QWidget& control)
+    {
+        const QWidget* parent = control.parentWidget();
+        if (control.objectName().isEmpty() || control.objectName().startsWith(QLatin1String("qt_")) ||
+            control.isHidden() || parent->layout())
+            return;
+        EXPECT_TRUE(parent->contentsRect().contains(control.geometry()))
+            << control.objectName().toStdString() << " at " << control.geometry().x() << "," << control.geometry().y()
+            << " " << control.geometry().width() << "x" << control.geometry().height() << " leaves "
+            << parent->objectName().toStdString() << "'s room " << parent->contentsRect().width() << "x"
+            << parent->contentsRect().height();
+    }
+
+    // The desktop's font stands for the forms' 8 point; larger texts keep their ratio to it.
+    static void ExpectPointSize(const QWidget& widget, double formPoints)
+    {
+        EXPECT_NEAR(widget.font().pointSizeF(), GetParam().pointSize * formPoints / 8.0, 0.01)
+            << widget.objectName().toStdString();
     }
 
     static void ExpectLabelFits(const QLabel& label)
@@ -126,7 +157,16 @@ TEST_P(FontFit, MainWindowShowsEveryTextAndTabWhole)
     window->show();
     QCoreApplication::processEvents();
     ExpectFamily(*window);
-    ExpectTextsFit(*window);
+    // Each page gets its size once it is shown.
+    auto* pages = window->findChild<QTabWidget*>("PageControl1");
+    for (int page : {0, 1}) {
+        pages->setCurrentIndex(page);
+        QCoreApplication::processEvents();
+        ExpectTextsFit(*window);
+    }
+    ExpectPointSize(*window, 8);
+    ExpectPointSize(*window->findChild<QWidget*>("Label1"), 10);
+    ExpectPointSize(*window->findChild<QWidget*>("Edit2"), 9);
 
     const auto* tabs = window->findChild<QTabWidget*>("PageControl1");
     const QTabBar* bar = tabs->tabBar();
@@ -150,6 +190,7 @@ TEST_P(FontFit, AboutBoxShowsEveryTextWhole)
     auto* box = new TAboutBox();
     ExpectFamily(*box);
     ExpectTextsFit(*box);
+    ExpectPointSize(*box, 8);
     delete box;
 }
 
@@ -185,16 +226,40 @@ TEST_P(FontFit, ResultDialogShowsTheLongestPhrasesWholeWithoutScrolling)
     }
 }
 
+// Qt's own dialogs lay themselves out for the font; the texts still show whole.
+TEST_P(FontFit, RatePromptAndWarningShowEveryTextWhole)
+{
+    QtUserDialogs dialogs;
+    const std::vector<std::function<void()>> opens = {
+        [&] { dialogs.InputBox("Установка НДС", "Введите НДС", "18"); },
+        [&] { dialogs.ShowMessage(kCannotCreateForSaveMessage, "Внимание!", MessageIcon::Warning); },
+    };
+    for (const auto& open : opens) {
+        ModalDriver driver;
+        driver.Then([&](QWidget* modal) {
+            ExpectFamily(*modal);
+            ExpectTextsFit(*modal);
+            qobject_cast<QDialog*>(modal)->reject();
+        });
+        open();
+        EXPECT_TRUE(driver.AllStepsRan());
+    }
+}
+
 // The widened DejaVu Sans stands for the wider fonts some desktops choose,
-// which the forms' pixel sizes cannot hold.
+// which the forms' pixel sizes cannot hold; 24 point for a desktop set up
+// for poor sight.
 INSTANTIATE_TEST_SUITE_P(SansSerifFamilies, FontFit,
                          ::testing::Values(SansSerif{"DejaVu Sans"}, SansSerif{"Liberation Sans"},
-                                           SansSerif{"Noto Sans"}, SansSerif{"DejaVu Sans", 130}),
+                                           SansSerif{"Noto Sans"}, SansSerif{"DejaVu Sans", 130},
+                                           SansSerif{"DejaVu Sans", 100, 14}, SansSerif{"Liberation Sans", 100, 14},
+                                           SansSerif{"Noto Sans", 100, 14}, SansSerif{"Noto Sans", 100, 24}),
                          [](const ::testing::TestParamInfo<SansSerif>& info) {
                              std::string name = info.param.family;
                              std::erase(name, ' ');
                              if (info.param.spacingPercent != 100)
                                  name += "Widened" + std::to_string(info.param.spacingPercent);
+                             name += std::to_string(static_cast<int>(info.param.pointSize)) + "pt";
                              return name;
                          });
 

@@ -1,13 +1,22 @@
 #include "ShellFixture.h"
+#include "settings/SettingsFile.h"
 #include "shell/OrderlyEnd.h"
 #include "shell/TAboutBox.h"
 #include "shell/TerminationSignals.h"
+#include "shell/UnattendedEndDialogs.h"
 #include "tests/support/ModalDriver.h"
 
 #include <QApplication>
 #include <QTimer>
 
 #include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace velmora {
 namespace {
@@ -25,9 +34,10 @@ protected:
         CreateWindow();
         state.NDSRate = 20.0f;
         window->show();
-        EndInOrderOnRequest(*window, terminations, [] {});
+        EndInOrderOnRequest(*window, terminations, endDialogs, [] {});
     }
 
+    UnattendedEndDialogs endDialogs{dialogs, stderr, false};
     TerminationSignals terminations;
 };
 
@@ -51,6 +61,67 @@ TEST_F(OrderlyEnd, QuittingWhileTheWindowIsShownClosesItAndWritesTheRate)
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(SettingsFileContent(), "20");
+}
+
+// "Saved.dat" cannot be written: a directory has its name.
+class UnwritableEnd : public testing::ShellFixture {
+protected:
+    void SetUp() override
+    {
+        testing::ShellFixture::SetUp();
+        std::filesystem::create_directory(directory.Path() / "Saved.dat");
+        windowDialogs = &endDialogs;
+        CreateWindow();
+        window->show();
+        EndInOrderOnRequest(*window, terminations, endDialogs, [] {});
+    }
+
+    std::string ErrText()
+    {
+        std::string text(4096, '\0');
+        std::rewind(m_err.get());
+        text.resize(std::fread(text.data(), 1, text.size(), m_err.get()));
+        return text;
+    }
+
+    struct CloseFile {
+        void operator()(std::FILE* file) const { std::fclose(file); }
+    };
+    std::unique_ptr<std::FILE, CloseFile> m_err{std::tmpfile()};
+    UnattendedEndDialogs endDialogs{dialogs, m_err.get(), false};
+    TerminationSignals terminations;
+};
+
+// By signal or by the session's end nobody may answer: the warning goes to
+// standard error and the end fails; the close box keeps the warning box.
+TEST_F(UnwritableEnd, EndsBySignalOrSessionWithoutWaitingOnTheWarning)
+{
+    const std::vector<std::pair<const char*, std::function<void()>>> ends = {
+        {"SIGTERM", [] { std::raise(SIGTERM); }},
+        {"the session's end", [] { QCoreApplication::quit(); }},
+    };
+    for (const auto& [name, end] : ends) {
+        window->show();
+        QTimer::singleShot(0, qApp, end);
+        const int status = QApplication::exec();
+        if (std::string(name) == "SIGTERM") {
+            EXPECT_EQ(status, 1) << name;
+        }
+        EXPECT_TRUE(endDialogs.AnyMessageUnanswered()) << name;
+        EXPECT_TRUE(dialogs.messages.empty()) << name << ": a box was shown";
+        EXPECT_FALSE(window->isVisible()) << name;
+        EXPECT_NE(ErrText().find(kCannotCreateForSaveMessage), std::string::npos) << name << ": " << ErrText();
+        endDialogs.EndUnattended();
+    }
+}
+
+TEST_F(UnwritableEnd, TheCloseBoxShowsTheWarningBox)
+{
+    window->close();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, kCannotCreateForSaveMessage);
+    EXPECT_FALSE(endDialogs.AnyMessageUnanswered());
+    EXPECT_EQ(ErrText(), "");
 }
 
 }  // namespace

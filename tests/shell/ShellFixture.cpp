@@ -11,7 +11,7 @@ void ShellFixture::TearDown()
 
 void ShellFixture::CreateWindow()
 {
-    window = std::make_unique<TFMain>(state, dialogs, clipboard);
+    window = std::make_unique<TFMain>(state, *windowDialogs, clipboard);
     window->Logic().SetResultDialog(resultDialog);
     window->Logic().SetWindowServices(&windowServices);
     resultDialog.readEdit1 = [this] { return Field("Edit1")->text().toStdString(); };

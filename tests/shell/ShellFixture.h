@@ -36,6 +36,8 @@ protected:
     TempDirectory directory;
     UMainState state;
     ScriptedDialogs dialogs;
+    // The dialogs the window is created with.
+    UserDialogs* windowDialogs = &dialogs;
     RecordingClipboard clipboard;
     ScriptedResultDialog resultDialog;
     RecordingWindowServices windowServices;

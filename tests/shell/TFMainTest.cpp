@@ -267,9 +267,15 @@ TEST_F(ShellFixture, EditActionsFollowTheFocusedFieldAndTheirMenuItems)
     }
 }
 
+// At the forms' base font of 8 point the window has the size it is drawn at.
 TEST_F(ShellFixture, WindowHasTheCaptionSizeStartPageAndNamedControls)
 {
+    const QFont desktopFont = QApplication::font();
+    QFont baseFont = desktopFont;
+    baseFont.setPointSize(8);
+    QApplication::setFont(baseFont);
     CreateWindow();
+    QApplication::setFont(desktopFont);
     EXPECT_EQ(window->windowTitle().toStdString(), "Orlinex Velmora");
     EXPECT_EQ(window->size(), QSize(281, 156));
     EXPECT_EQ(window->minimumSize(), window->maximumSize());

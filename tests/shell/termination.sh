@@ -1,6 +1,7 @@
 #!/bin/bash
 # SIGTERM, SIGHUP and SIGINT end the window program as its close box does:
-# the rate is written to Saved.dat and the exit status is 0. A hang-up that
+# the rate is written to Saved.dat and the exit status is 0; when it cannot
+# be written, the warning goes to standard error and the status is 1. A hang-up that
 # was ignored at start (nohup) stays ignored.
 # Usage: termination.sh VELMORA
 set -uo pipefail
@@ -94,5 +95,39 @@ else
   failed=1
 fi
 pid=
+
+# "Saved.dat" cannot be written (a directory has its name): SIGTERM still
+# ends the program within 5 s, the warning goes to standard error instead of
+# a box nobody may answer, and the exit status is 1.
+dir="$work/unwritable"
+mkdir -p "$dir/Saved.dat"
+(cd "$dir" && exec env --default-signal "$velmora" 2>"$work/unwritable.err") &
+pid=$!
+for _ in $(seq 200); do
+  handlers_installed "$pid" && break
+  sleep 0.05
+done
+if handlers_installed "$pid"; then
+  kill -TERM "$pid"
+  ended=0
+  for _ in $(seq 100); do
+    if ! kill -0 "$pid" 2>/dev/null; then ended=1; break; fi
+    sleep 0.05
+  done
+  if [ "$ended" -ne 1 ]; then
+    echo "unwritable Saved.dat: the program still runs 5 s after SIGTERM" >&2
+    failed=1
+  else
+    wait "$pid"
+    status=$?
+    pid=
+    [ "$status" -eq 1 ] || { echo "unwritable Saved.dat: exit status $status, expected 1" >&2; failed=1; }
+    grep -q "Не удается создать файл для сохранения." "$work/unwritable.err" ||
+      { echo "unwritable Saved.dat: no warning on standard error" >&2; failed=1; }
+  fi
+else
+  echo "unwritable Saved.dat: the program did not install its handlers within 10 s" >&2
+  failed=1
+fi
 
 exit "$failed"

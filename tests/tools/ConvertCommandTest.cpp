@@ -11,6 +11,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #ifdef _WIN32
@@ -202,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
         ModeCase{{"--mode", "price-without-vat", "100"},
                  10,
                  "100,00 руб., НДС- 10,00 руб., итого 110,00 руб. (Сто десять рублей, 00 коп.)"},
-        ModeCase{{"--rate", " 1e1 ", "--mode", "price-without-vat", "100"},
+        ModeCase{{"--rate", "1e1", "--mode", "price-without-vat", "100"},
                  18,
                  "100,00 руб., НДС- 10,00 руб., итого 110,00 руб. (Сто десять рублей, 00 коп.)"},
         ModeCase{{"--rate", "18,5", "--mode", "price-without-vat", "--mode", "amount-in-words", "100"},
@@ -237,7 +238,40 @@ INSTANTIATE_TEST_SUITE_P(
                       std::vector<std::string>{"--rate", "18.5.1", "5"}, std::vector<std::string>{"--rate", "0", "5"},
                       std::vector<std::string>{"--rate", "-18", "5"}, std::vector<std::string>{"--rate", "1e39"},
                       std::vector<std::string>{"--rate=1e-50"}, std::vector<std::string>{"--rate", "1e5000"},
-                      std::vector<std::string>{"--verbose", "5"}, std::vector<std::string>{"5", "--help=1"}));
+                      std::vector<std::string>{"--verbose", "5"}, std::vector<std::string>{"5", "--help=1"},
+                      std::vector<std::string>{"--rate", " 18", "5"}, std::vector<std::string>{"--rate=18 ", "5"},
+                      std::vector<std::string>{"-x", "5"}, std::vector<std::string>{"5", "-5"}));
+
+// An unknown option is named; it is never taken for an amount.
+TEST(ConvertCommand, NamesTheUnknownOption)
+{
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"-x"}, "-x"},
+        {{"5", "-1"}, "-1"},
+        {{"--rate", "18", "-hV"}, "-hV"},
+        {{"--frobnicate=2", "5"}, "--frobnicate=2"},
+        {{"-v"}, "-v"},
+        {{"-H"}, "-H"}};
+    for (const auto& [arguments, option] : cases) {
+        const CommandRun run = RunCommand(arguments);
+        EXPECT_EQ(run.status, 2) << option;
+        EXPECT_EQ(run.out, "") << option;
+        EXPECT_NE(run.err.find("«" + option + "»"), std::string::npos) << run.err;
+    }
+}
+
+// After "--" every argument is an amount, one starting with "-" too; so is
+// a lone "-" anywhere. Both are refused as amounts are.
+TEST(ConvertCommand, TakesArgumentsAfterTheEndOfOptionsAndALoneDashAsAmounts)
+{
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--", "-5", "5"}, {"-", "5"}, {"--", "--rate", "5"}}) {
+        const CommandRun run = RunCommand(arguments);
+        EXPECT_EQ(run.status, 1) << arguments[1];
+        EXPECT_EQ(run.out, "\n" + PhraseOf("5") + "\n") << arguments[1];
+        EXPECT_NE(run.err.find("аргумент 1"), std::string::npos) << run.err;
+    }
+}
 
 TEST(ConvertCommand, RefusesRatesNotAboveZeroAndBeyondTheSinglePrecisionRangeWithTheirReason)
 {
@@ -269,10 +303,6 @@ TEST(ConvertCommand, PrintsTheVersionAndNothingElse)
         EXPECT_TRUE(run.out.starts_with("velmora-convert ")) << run.out;
         EXPECT_EQ(Lines(run.out).size(), 1u) << run.out;
     }
-    // Only the exact short forms are options: other texts with a dash stay amounts.
-    const CommandRun amounts = RunCommand({"-v", "-H", "-Vh"});
-    EXPECT_EQ(amounts.status, 1);
-    EXPECT_EQ(amounts.out, "\n\n\n");
 }
 
 // The longest amount text still converts, with or without a carriage return

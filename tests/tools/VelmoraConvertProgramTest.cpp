@@ -114,6 +114,16 @@ TEST_F(VelmoraConvertProgram, ExitsWithTwoAndSaysSoWhenTheOutputIsLost)
     }
 }
 
+// A reader that goes away ends the program by SIGPIPE, silently.
+TEST_F(VelmoraConvertProgram, EndsSilentlyBySigpipeWhenTheReaderGoesAway)
+{
+    const ProgramRun run = RunShell("bash -c 'yes 1 | timeout 60 \"" VELMORA_CONVERT_PROGRAM
+                                    "\" 2>err | head -1 >out; exit ${PIPESTATUS[1]}'");
+    EXPECT_EQ(run.status, 128 + SIGPIPE);
+    EXPECT_EQ(run.out, "1,00 руб. (Один рубль, 00 коп.)\n");
+    EXPECT_EQ(run.err, "");
+}
+
 TEST_F(VelmoraConvertProgram, ExitsWithTwoAndSaysSoWhenTheInputCannotBeRead)
 {
     const ProgramRun run = RunProgram("", "", "<. >out");

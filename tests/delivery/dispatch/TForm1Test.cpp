@@ -2,9 +2,13 @@
 #include "tests/support/ModalDriver.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocument>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
@@ -88,6 +92,50 @@ TEST(TForm1, ShowsEachPhraseWholeAndReadOnly)
     EXPECT_EQ(shown, (std::vector<std::string>{kPhrase, "0,00 руб. (Ноль рублей, 00 коп.)"}));
     EXPECT_TRUE(memo->isReadOnly());
     EXPECT_EQ(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+}
+
+// Wherever the box's width puts the line ends, none falls inside a number:
+// the breaks the shown text allows, as the box lays it out, at every width.
+TEST(TForm1, KeepsTheDigitGroupsOfEachAmountOnOneLine)
+{
+    TForm1 form;
+    auto* memo = form.findChild<QPlainTextEdit*>("Memo1");
+    ShowAndAct(form, [&](QWidget*) {
+        const QString shown = memo->document()->toRawText();
+        QTextOption option = memo->document()->defaultTextOption();
+        option.setWrapMode(memo->wordWrapMode());
+        for (int width = 40; width <= 700; width += 3) {
+            QTextLayout layout(shown, memo->font());
+            layout.setTextOption(option);
+            layout.beginLayout();
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(width);
+                const int start = line.textStart();
+                const bool insideANumber = start >= 2 && shown[start - 2].isDigit() && shown[start - 1].isSpace() &&
+                                           shown[start].isDigit();
+                EXPECT_FALSE(insideANumber)
+                    << "at width " << width << " a line starts: " << shown.mid(start).toStdString();
+            }
+            layout.endLayout();
+        }
+        form.reject();
+    });
+}
+
+// The phrase copied out of the box is the phrase given, ordinary blanks and all.
+TEST(TForm1, CopiesThePhraseWithItsOrdinaryBlanks)
+{
+    TForm1 form;
+    auto* memo = form.findChild<QPlainTextEdit*>("Memo1");
+    ShowAndAct(form, [&](QWidget*) {
+        memo->selectAll();
+        memo->copy();
+        form.reject();
+    });
+    const QMimeData* copied = QApplication::clipboard()->mimeData();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->text().toStdString(), kPhrase);
+    EXPECT_FALSE(copied->hasHtml()) << "a rich-text copy carries the no-break spaces";
 }
 
 TEST(TForm1, IsAFixedDialogWithTheGivenCaptionAndPlace)
