@@ -500,22 +500,93 @@ void OfficeWordScenario(const Context& context)
     CheckJournal(journal, "Selection.TypeText method lcid=0x0 args=[bstr(");
     CheckJournal(journal, "):" + kFullPagePhraseUtf8 + "] named=[]");
     CheckJournal(journal, "Application.Quit method");
-    CheckJournal(journal, "window Microsoft Word closed");
+    CheckJournal(journal, "office window closed");
     CheckJournal(journal, "objects still held 0");
     WaitUntil([&] { return TextOf(session.Control(IDC_EDIT1)) == L"1456"; }, 5000);
     CheckText(TextOf(session.Control(IDC_EDIT1)), L"1456", "Edit1 after the delivery");
     session.Close();
 }
 
-// "В Excel" after "Цена вкл. НДС": the phrase written into the active cell.
-void OfficeExcelScenario(const Context& context)
+// A window of another program the user has open: a top-level window of the
+// driver's own, which notes a close request should one reach it.
+struct Bystander {
+    HWND window = nullptr;
+    bool closeRequested = false;
+
+    static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        if (message == WM_CLOSE) {
+            reinterpret_cast<Bystander*>(GetWindowLongPtrW(window, GWLP_USERDATA))->closeRequested = true;
+            return 0;
+        }
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+
+    void Show()
+    {
+        WNDCLASSW windowClass{};
+        windowClass.lpfnWndProc = Proc;
+        windowClass.hInstance = GetModuleHandleW(nullptr);
+        windowClass.lpszClassName = L"VelmoraUiBystander";
+        RegisterClassW(&windowClass);
+        window = CreateWindowExW(0, L"VelmoraUiBystander", L"Безымянный - Блокнот", WS_OVERLAPPEDWINDOW, 60, 60, 300,
+                                 200, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+        ShowWindow(window, SW_SHOW);
+    }
+
+    void Pump()
+    {
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&message);
+    }
+
+    ~Bystander()
+    {
+        if (window)
+            DestroyWindow(window);
+    }
+};
+
+// True when above lies above below in the Z order.
+bool IsAbove(HWND above, HWND below)
 {
+    int left = 4096;
+    for (HWND at = GetWindow(above, GW_HWNDNEXT); at && left-- > 0; at = GetWindow(at, GW_HWNDNEXT))
+        if (at == below)
+            return true;
+    return false;
+}
+
+// "В Excel" after "Цена вкл. НДС", with Excel started before Velmora (its
+// window below ours) or after it (its window in front): the phrase written
+// into the active cell, Excel asked to quit and its window, named by its
+// Application.Hwnd, closed; Velmora and a bystander's window stay.
+void OfficeExcelDelivery(const Context& context, bool excelFirst)
+{
+    const std::string stacking = excelFirst ? " (Excel started first)" : " (Excel started after Velmora)";
+    Bystander bystander;
+    bystander.Show();
     FakeOffice excel;
-    if (!excel.Start(context, L"excel"))
-        return;
     Session session;
+    if (excelFirst && !excel.Start(context, L"excel"))
+        return;
     if (!session.Open(context))
         return;
+    if (!excelFirst && !excel.Start(context, L"excel"))
+        return;
+    HWND excelWindow = nullptr;
+    WaitUntil([&] { return (excelWindow = FindProgramWindowOfClass(excel.program, L"XLMAIN")) != nullptr; });
+    Check(excelWindow != nullptr, "Excel's window is shown" + stacking);
+    if (!excelWindow)
+        return;
+    if (!excelFirst)
+        Check(WaitUntil([&] { return IsAbove(excelWindow, session.main); }, 5000),
+              "Excel's window lies above Velmora's" + stacking);
+    else
+        Check(IsAbove(session.main, excelWindow), "Velmora's window lies above Excel's" + stacking);
+
     Type(session.Control(IDC_EDIT2), L"118");
     Click(session.Control(IDC_BUTTON2));
     HWND result = WaitForWindow(session.program, kResultCaption);
@@ -526,17 +597,28 @@ void OfficeExcelScenario(const Context& context)
     Click(GetDlgItem(result, IDC_BITBTN2));
     Check(WaitForWindowGone(result), "the result dialog closes after \"В Excel\"");
     const std::string journal = excel.Journal();
+    CheckJournal(journal, "Application.Hwnd get");
     CheckJournal(journal, "Application.ActiveCell get");
     CheckJournal(journal, "Range.FormulaR1C1 put lcid=0x800 args=[bstr(");
     CheckJournal(journal, "):" + Utf8(phrase) + "] named=[-3]");
     CheckJournal(journal, "Application.Quit method");
     CheckJournal(journal, "objects still held 0");
-    // The closing keys (Alt+Esc, Alt+F4) go only towards a window of Excel;
-    // the fake one shows none, so nothing is sent and our window stays.
+    CheckJournal(journal, "office window closed");
+    // Nothing else is closed: no key is sent, so none reaches our window or
+    // the bystander's, whichever is in front.
     Sleep(1000);
-    Check(session.program.Running(), "velmora.exe still runs: no closing key reached its window");
+    bystander.Pump();
+    Check(!bystander.closeRequested && IsWindowVisible(bystander.window),
+          "the bystander's window is not asked to close" + stacking);
+    Check(session.program.Running() && IsWindowVisible(session.main), "Velmora's window stays open" + stacking);
     if (session.program.Running())
         session.Close();
+}
+
+void OfficeExcelScenario(const Context& context)
+{
+    OfficeExcelDelivery(context, true);
+    OfficeExcelDelivery(context, false);
 }
 
 // "velmora.exe w" with an amount selected in Word: converted in place,
@@ -567,7 +649,7 @@ void WordModeScenario(const Context& context, bool amountSelected)
               journal.find("Selection.TypeText") == journal.rfind("Selection.TypeText"),
           "one text is typed into Word");
     CheckJournal(journal, "Application.Quit method");
-    CheckJournal(journal, "window Microsoft Word closed");
+    CheckJournal(journal, "office window closed");
     CheckJournal(journal, "objects still held 0");
     Check(GetFileAttributesW((context.folder + L"/Saved.dat").c_str()) == INVALID_FILE_ATTRIBUTES,
           "velmora.exe w writes no Saved.dat");
