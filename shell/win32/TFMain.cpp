@@ -1,6 +1,7 @@
 #include "TFMain.h"
 
 #include "ControlIds.h"
+#include "DesignLayout.h"
 #include "DialogLook.h"
 #include "TAboutBox.h"
 #include "WideText.h"
@@ -172,6 +173,7 @@ INT_PTR TFMain::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         PostMessageW(m_window, kDpiAppliedMessage, 0, 0);
         return FALSE;
     case kDpiAppliedMessage:
+        LayOutFromTemplate(m_window, IDD_TFMAIN);
         SetUpFonts();
         LoadPictures();
         return TRUE;
@@ -199,6 +201,7 @@ INT_PTR TFMain::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 
 void TFMain::SetUpWindow()
 {
+    LayOutFromTemplate(m_window, IDD_TFMAIN);
     SetWindowPos(m_window, nullptr, ScaledPixels(m_window, 346), ScaledPixels(m_window, 241), 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     HINSTANCE instance = GetModuleHandleW(nullptr);
@@ -258,8 +261,7 @@ void TFMain::LoadPictures()
     SendMessageW(m_toolBar, TB_SETBUTTONSIZE, 0,
                  MAKELPARAM(ScaledPixels(m_window, kToolButtonWidth), ScaledPixels(m_window, kToolButtonHeight)));
 
-    RECT place = kToolBarRect;
-    MapDialogRect(m_window, &place);
+    const RECT place = DialogUnitsToPixels(m_window, kToolBarRect);
     SetWindowPos(m_toolBar, nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }

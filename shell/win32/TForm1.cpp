@@ -1,6 +1,7 @@
 #include "TForm1.h"
 
 #include "ControlIds.h"
+#include "DesignLayout.h"
 #include "DialogLook.h"
 #include "WideText.h"
 
@@ -19,6 +20,7 @@ struct DialogData {
 
 void SetUpDialog(HWND dialog, DialogData& data)
 {
+    LayOutFromTemplate(dialog, IDD_TFORM1);
     SetWindowPos(dialog, nullptr, ScaledPixels(dialog, 405), ScaledPixels(dialog, 248), 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     SetDlgItemTextW(dialog, IDC_MEMO1, data.phrase.c_str());

@@ -1,6 +1,7 @@
 #include "Win32UserDialogs.h"
 
 #include "ControlIds.h"
+#include "DesignLayout.h"
 #include "WideText.h"
 
 #include <string>
@@ -20,6 +21,7 @@ INT_PTR CALLBACK InputBoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM l
     case WM_INITDIALOG: {
         auto* texts = reinterpret_cast<PromptTexts*>(lParam);
         SetWindowLongPtrW(dialog, DWLP_USER, lParam);
+        LayOutFromTemplate(dialog, IDD_INPUTBOX);
         SetWindowTextW(dialog, texts->caption.c_str());
         SetDlgItemTextW(dialog, IDC_PROMPTLINE, texts->prompt.c_str());
         HWND field = GetDlgItem(dialog, IDC_PROMPTEDIT);

@@ -15,6 +15,7 @@
 #include <commctrl.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -53,6 +54,29 @@ void CheckText(const std::wstring& actual, const std::wstring& expected, const s
 {
     Check(actual == expected,
           what + " is \"" + Utf8(expected) + "\"" + (actual == expected ? "" : " (it is \"" + Utf8(actual) + "\")"));
+}
+
+// A size in pixels at 96 DPI, within a pixel of the form's design.
+void CheckSize(SIZE actual, SIZE design, const std::string& what)
+{
+    const bool holds = std::abs(actual.cx - design.cx) <= 1 && std::abs(actual.cy - design.cy) <= 1;
+    Check(holds, what + " is " + std::to_string(design.cx) + " x " + std::to_string(design.cy) +
+                     " pixels within one (it is " + std::to_string(actual.cx) + " x " + std::to_string(actual.cy) +
+                     ")");
+}
+
+SIZE ClientSize(HWND window)
+{
+    RECT client{};
+    GetClientRect(window, &client);
+    return {client.right, client.bottom};
+}
+
+SIZE WindowSize(HWND window)
+{
+    RECT box{};
+    GetWindowRect(window, &box);
+    return {box.right - box.left, box.bottom - box.top};
 }
 
 bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMs = kWindowWaitMs)
@@ -322,6 +346,28 @@ struct Session {
     }
 };
 
+// The About box at its design size, its texts inside the frame.
+void CheckAboutBoxLayout(HWND about)
+{
+    CheckSize(ClientSize(about), {298, 213}, "the About box's client area");
+    HWND panel = GetDlgItem(about, IDC_PANEL1);
+    CheckSize(WindowSize(panel), {281, 161}, "Panel1");
+    CheckSize(WindowSize(GetDlgItem(about, IDOK)), {75, 25}, "OKButton");
+    RECT frame{};
+    GetWindowRect(panel, &frame);
+    InflateRect(&frame, -2, -2);  // the bevels
+    for (int text : {IDC_PROGRAMICON, IDC_PRODUCTNAME, IDC_VERSION, IDC_COPYRIGHT, IDC_COMMENTS}) {
+        RECT box{};
+        GetWindowRect(GetDlgItem(about, text), &box);
+        RECT inside{};
+        IntersectRect(&inside, &box, &frame);
+        Check(EqualRect(&inside, &box) != FALSE,
+              "the About box's text " + std::to_string(text) + " lies inside the frame (" +
+                  std::to_string(box.left - frame.left) + "," + std::to_string(box.top - frame.top) + " " +
+                  std::to_string(box.right - box.left) + " x " + std::to_string(box.bottom - box.top) + ")");
+    }
+}
+
 // Start, type 1234.5, Enter, the phrase onto the clipboard from the result
 // dialog, the rate from the tool bar, stay on top, the About box, close:
 // "Saved.dat" read at the start and written at the close.
@@ -335,6 +381,12 @@ void MainWindowScenario(const Context& context)
     Check(SendMessageW(session.Control(IDC_PAGECONTROL1), TCM_GETCURSEL, 0, 0) == 1,
           "the page \"Полностью\" is shown at the start");
     Check((GetWindowLongW(session.main, GWL_EXSTYLE) & WS_EX_TOPMOST) == 0, "the window is not on top at the start");
+    CheckSize(ClientSize(session.main), {281, 156}, "the main window's client area");
+    CheckSize(WindowSize(session.Control(IDC_PAGECONTROL1)), {265, 139}, "the page control");
+    CheckSize(WindowSize(session.Control(IDC_EDIT2)), {150, 21}, "Edit2");
+    CheckSize(WindowSize(session.Control(IDC_BUTTON3)), {102, 31}, "\"Цена\"");
+    CheckSize(WindowSize(session.Control(IDC_BUTTON2)), {102, 31}, "\"Цена вкл. НДС\"");
+    CheckSize(WindowSize(session.Control(IDC_BUTTON1)), {170, 32}, "\"Прописью\"");
 
     // At most 12 characters, typed or pasted.
     Type(edit2, L"1234567890123");
@@ -373,6 +425,11 @@ void MainWindowScenario(const Context& context)
         L"1 234,50 руб., НДС- 246,90 руб., итого 1 481,40 руб. (Одна тысяча четыреста восемьдесят один рубль, 40 "
         L"коп.)";
     CheckText(TextOf(GetDlgItem(result, IDC_MEMO1)), phrase, "Memo1 at the rate 20 read from Saved.dat");
+    CheckSize(ClientSize(result), {373, 88}, "the result dialog's client area");
+    CheckSize(WindowSize(GetDlgItem(result, IDC_MEMO1)), {361, 33}, "Memo1");
+    for (int button : {IDC_BITBTN1, IDC_BITBTN2, IDC_BITBTN4})
+        CheckSize(WindowSize(GetDlgItem(result, button)), {73, 33}, "the picture button " + std::to_string(button));
+    CheckSize(WindowSize(GetDlgItem(result, IDC_BITBTN3)), {97, 33}, "\"Отмена\"");
     CheckText(TextOf(session.Control(IDC_EDIT1)), phrase, "Edit1 while the result dialog is open");
     Click(GetDlgItem(result, IDC_BITBTN4));
     Check(WaitForWindowGone(result), "the result dialog closes after \"В буфер обмена\"");
@@ -431,6 +488,8 @@ void MainWindowScenario(const Context& context)
         if (!about)
             return;
         CheckText(TextOf(GetDlgItem(about, IDC_PRODUCTNAME)), L"Velmora", "ProductName");
+        if (round == 0)
+            CheckAboutBoxLayout(about);
         CheckText(TextOf(GetDlgItem(about, IDC_VERSION)), L"Версия 1.6", "Version");
         Check(TextOf(GetDlgItem(about, IDC_COPYRIGHT)).rfind(L"Разработчик - ", 0) == 0, "Copyright");
         Check(TextOf(GetDlgItem(about, IDC_COMMENTS)).rfind(L"Предложения и замечания прошу присылать", 0) == 0,
