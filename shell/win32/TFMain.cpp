@@ -21,6 +21,7 @@ constexpr int kPage1Controls[] = {IDC_EDIT1, IDC_BUTTON1};
 constexpr int kPage2Controls[] = {IDC_LABEL1, IDC_EDIT2, IDC_BUTTON3, IDC_BUTTON2};
 constexpr int kConversionButtons[] = {IDC_BUTTON1, IDC_BUTTON2, IDC_BUTTON3};
 constexpr int kInitialPage = 1;  // "Полностью"
+constexpr int kPageCount = 2;
 
 // The tool bar's place in dialog units, over the right of the tab row.
 constexpr RECT kToolBarRect = {117, 4, 117 + 65, 4 + 20};
@@ -119,7 +120,19 @@ void TFMain::Show()
 
 bool TFMain::TranslateDialogMessage(MSG& message)
 {
-    return m_window && IsDialogMessageW(m_window, &message);
+    if (!m_window)
+        return false;
+    if (IsPageSwitchKey(message) && (message.hwnd == m_window || IsChild(m_window, message.hwnd))) {
+        RunHandler([&] { SelectPage(NextPage(GetKeyState(VK_SHIFT) < 0 ? -1 : 1)); });
+        return true;
+    }
+    if (const int step = TabArrowStep(message); step != 0 && message.hwnd == Control(IDC_PAGECONTROL1)) {
+        const int current = static_cast<int>(SendMessageW(message.hwnd, TCM_GETCURSEL, 0, 0));
+        if (current + step >= 0 && current + step < kPageCount)
+            RunHandler([&] { SelectPage(current + step); });
+        return true;
+    }
+    return IsDialogMessageW(m_window, &message) != FALSE;
 }
 
 INT_PTR CALLBACK TFMain::DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
@@ -355,8 +368,7 @@ INT_PTR TFMain::OnNotify(const NMHDR& header)
 {
     if (header.idFrom == IDC_PAGECONTROL1 && header.code == TCN_SELCHANGE) {
         const int index = static_cast<int>(SendMessageW(header.hwndFrom, TCM_GETCURSEL, 0, 0));
-        ShowPage(index);
-        RunHandler([&] { m_logic.PageControl1Change(index); });
+        RunHandler([&] { PageSwitched(index); });
         return TRUE;
     }
     const auto toolBarTips = reinterpret_cast<HWND>(SendMessageW(m_toolBar, TB_GETTOOLTIPS, 0, 0));
@@ -369,6 +381,50 @@ INT_PTR TFMain::OnNotify(const NMHDR& header)
         return TRUE;
     }
     return FALSE;
+}
+
+// Ctrl+Tab and Ctrl+Shift+Tab, which switch the pages of a property sheet
+// wherever the focus is in it.
+bool TFMain::IsPageSwitchKey(const MSG& message)
+{
+    return message.message == WM_KEYDOWN && message.wParam == VK_TAB && IsCtrlDown();
+}
+
+// The arrow keys on the focused tabs: left and up to the page before, right
+// and down to the page after; 0 for any other message.
+int TFMain::TabArrowStep(const MSG& message)
+{
+    if (message.message != WM_KEYDOWN)
+        return 0;
+    switch (message.wParam) {
+    case VK_LEFT:
+    case VK_UP:
+        return -1;
+    case VK_RIGHT:
+    case VK_DOWN:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+int TFMain::NextPage(int step) const
+{
+    const int current = static_cast<int>(SendMessageW(Control(IDC_PAGECONTROL1), TCM_GETCURSEL, 0, 0));
+    return (current + step + kPageCount) % kPageCount;
+}
+
+// The page chosen from the keyboard, as a click on its tab chooses it.
+void TFMain::SelectPage(int index)
+{
+    SendMessageW(Control(IDC_PAGECONTROL1), TCM_SETCURSEL, index, 0);
+    PageSwitched(index);
+}
+
+void TFMain::PageSwitched(int index)
+{
+    ShowPage(index);
+    m_logic.PageControl1Change(index);
 }
 
 // Both pages' controls are the dialog's; a page switch shows the one page's

@@ -28,8 +28,9 @@ public:
     HWND Handle() const { return m_window; }
 
     void Show();
-    // The dialog's keyboard handling (Tab, Enter, Esc, access keys) for a
-    // message of the application's loop; true when it took the message.
+    // The dialog's keyboard handling (Tab, Enter, Esc, access keys, and
+    // Ctrl+Tab, Ctrl+Shift+Tab and the arrows on the tabs for the pages) for
+    // a message of the application's loop; true when it took the message.
     bool TranslateDialogMessage(MSG& message);
 
 private:
@@ -61,6 +62,11 @@ private:
     void SetUpAmountField(HWND field);
     void OnCommand(int id, int code);
     INT_PTR OnNotify(const NMHDR& header);
+    static bool IsPageSwitchKey(const MSG& message);
+    static int TabArrowStep(const MSG& message);
+    int NextPage(int step) const;
+    void SelectPage(int index);
+    void PageSwitched(int index);
     void ShowPage(int index);
     bool FilterTypedCharacter(HWND field, wchar_t typed);
     void ShowFieldMenu(HWND field, POINT where);

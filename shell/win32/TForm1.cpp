@@ -51,9 +51,19 @@ INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
     case WM_INITDIALOG:
         SetWindowLongPtrW(dialog, DWLP_USER, lParam);
         SetUpDialog(dialog, *reinterpret_cast<DialogData*>(lParam));
-        SetFocus(GetDlgItem(dialog, IDC_BITBTN1));
+        // "В Word" has the focus and is the default button: Enter presses it.
+        SendMessageW(dialog, DM_SETDEFID, IDC_BITBTN1, 0);
+        SendMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(dialog, IDC_BITBTN1)), TRUE);
         return FALSE;  // the focus is set
     case WM_COMMAND:
+        // The default button follows the focus among the buttons, as in
+        // every Win32 dialog: Enter presses the focused one; elsewhere it
+        // presses "В Word".
+        if ((HIWORD(wParam) == BN_SETFOCUS || HIWORD(wParam) == BN_KILLFOCUS) &&
+            ResultCodeOfButton(LOWORD(wParam)) != 0) {
+            SendMessageW(dialog, DM_SETDEFID, HIWORD(wParam) == BN_SETFOCUS ? LOWORD(wParam) : IDC_BITBTN1, 0);
+            return TRUE;
+        }
         if (HIWORD(wParam) == BN_CLICKED) {
             if (const int code = ResultCodeOfButton(LOWORD(wParam))) {
                 EndDialog(dialog, code);

@@ -308,6 +308,42 @@ struct Context {
     std::wstring driverFolder;
 };
 
+// Strikes keys on the real keyboard: the scenario's key server sends them
+// through the X server (xdotool names: "ctrl+Tab", "Return") to the window
+// with the focus, once window is the foreground window. False when it could
+// not be made so or the keys were not struck in time.
+bool StrikeKeys(const Context& context, HWND window, const std::string& keys)
+{
+    static int requests = 0;
+    HWND topLevel = GetAncestor(window, GA_ROOT);
+    if (GetForegroundWindow() != topLevel)
+        SetForegroundWindow(topLevel);
+    if (!WaitUntil([&] { return GetForegroundWindow() == topLevel; }, 10000)) {
+        Check(false, "the window is in front for the keys " + keys);
+        return false;
+    }
+    const std::wstring number = std::to_wstring(++requests);
+    const std::wstring pending = context.folder + L"/keys/pending-" + number;
+    const std::wstring done = context.folder + L"/keys/done-" + number;
+    CreateDirectoryW((context.folder + L"/keys").c_str(), nullptr);
+    {
+        std::ofstream(std::filesystem::path(pending), std::ios::binary) << keys;
+    }
+    MoveFileExW(pending.c_str(), (context.folder + L"/keys/request-" + number).c_str(), MOVEFILE_REPLACE_EXISTING);
+    const bool struck = WaitUntil([&] { return GetFileAttributesW(done.c_str()) != INVALID_FILE_ATTRIBUTES; }, 20000);
+    Check(struck, "the keys " + keys + " are struck");
+    return struck;
+}
+
+// The control with the keyboard focus in the window's thread.
+HWND GetFocusOf(HWND window)
+{
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info);
+    return info.hwndFocus;
+}
+
 std::wstring Quoted(const std::wstring& text)
 {
     return L"\"" + text + L"\"";
@@ -539,8 +575,9 @@ struct FakeOffice {
     }
 };
 
-// "В Word": the phrase typed at Word's selection; Word asked to quit, all
-// its objects released and its window closed.
+// "В Word" by Enter at the result dialog's opening: the phrase typed at
+// Word's selection; Word asked to quit, all its objects released and its
+// window closed.
 void OfficeWordScenario(const Context& context)
 {
     FakeOffice word;
@@ -552,8 +589,10 @@ void OfficeWordScenario(const Context& context)
     HWND result = session.ConvertOnFullPage(L"1234.5");
     if (!result)
         return;
-    Click(GetDlgItem(result, IDC_BITBTN1));
-    Check(WaitForWindowGone(result), "the result dialog closes after \"В Word\"");
+    // Enter at the opening presses the focused "В Word".
+    Check(GetFocusOf(result) == GetDlgItem(result, IDC_BITBTN1), "\"В Word\" has the focus at the opening");
+    StrikeKeys(context, result, "Return");
+    Check(WaitForWindowGone(result), "the result dialog closes after Enter");
     const std::string journal = word.Journal();
     CheckJournal(journal, "Options.ReplaceSelection put lcid=0x0 args=[bool:-1]");
     CheckJournal(journal, "Selection.TypeText method lcid=0x0 args=[bstr(");
@@ -716,7 +755,9 @@ void WordModeScenario(const Context& context, bool amountSelected)
 
 // Neither Word nor Excel runs: "velmora.exe w" says so and ends; in the
 // window both deliveries say so and leave the whole rubles in Edit1. The page
-// switch carries the amount over, and Enter on "Кратко" runs "Прописью".
+// switch carries the amount over, and Enter on "Кратко" runs "Прописью". The
+// pages switch from the real keyboard, and Enter presses the result dialog's
+// focused button.
 void NoOfficeScenario(const Context& context)
 {
     Program wordMode = Start(Quoted(context.velmora) + L" w", context.folder);
@@ -740,21 +781,54 @@ void NoOfficeScenario(const Context& context)
     Click(GetDlgItem(result, IDC_BITBTN2));
     AnswerMessageBox(session.program, L"Ошибка", L"Нет загруженного документа MS Excel.");
 
-    // The tab "Кратко" lies at the left of the tab row.
+    // From the keyboard: Ctrl+Tab to "Кратко", Enter there; in the result
+    // dialog Tab and Enter press "В Excel".
     HWND pages = session.Control(IDC_PAGECONTROL1);
-    const LPARAM firstTab = MAKELPARAM(12, 8);
-    PostMessageW(pages, WM_LBUTTONDOWN, MK_LBUTTON, firstTab);
-    PostMessageW(pages, WM_LBUTTONUP, 0, firstTab);
     HWND edit1 = session.Control(IDC_EDIT1);
-    Check(WaitUntil([&] { return IsWindowVisible(edit1) != FALSE; }, 5000), "the page \"Кратко\" is shown");
+    HWND edit2 = session.Control(IDC_EDIT2);
+    auto pageShown = [&](int index) {
+        return WaitUntil(
+            [&] {
+                return SendMessageW(pages, TCM_GETCURSEL, 0, 0) == index &&
+                       IsWindowVisible(index == 0 ? edit1 : edit2) != FALSE &&
+                       GetFocusOf(session.main) == (index == 0 ? edit1 : edit2);
+            },
+            5000);
+    };
+    StrikeKeys(context, session.main, "ctrl+Tab");
+    Check(pageShown(0), "Ctrl+Tab shows the page \"Кратко\" with the focus in Edit1");
     CheckText(TextOf(edit1), L"1234,5", "Edit1 after the page switch");
-    PressEnter(edit1);
+    StrikeKeys(context, session.main, "Return");
     result = WaitForWindow(session.program, kResultCaption);
     if (!result)
         return;
     CheckText(TextOf(GetDlgItem(result, IDC_MEMO1)),
               L"1 234,50 руб. (Одна тысяча двести тридцать четыре рубля, 50 коп.)",
               "Memo1 after Enter on \"Кратко\"");
+    StrikeKeys(context, result, "Tab");
+    Check(WaitUntil([&] { return GetFocusOf(result) == GetDlgItem(result, IDC_BITBTN2); }, 5000),
+          "Tab moves the focus to \"В Excel\"");
+    StrikeKeys(context, result, "Return");
+    AnswerMessageBox(session.program, L"Ошибка", L"Нет загруженного документа MS Excel.");
+    Check(WaitForWindowGone(result), "Enter pressed the focused \"В Excel\"");
+
+    // Ctrl+Shift+Tab back to "Полностью"; Shift+Tab to the tabs, and the
+    // left arrow there to "Кратко".
+    StrikeKeys(context, session.main, "ctrl+shift+Tab");
+    Check(pageShown(1), "Ctrl+Shift+Tab shows the page \"Полностью\" with the focus in Edit2");
+    StrikeKeys(context, session.main, "shift+Tab");
+    Check(WaitUntil([&] { return GetFocusOf(session.main) == pages; }, 5000), "Shift+Tab focuses the tabs");
+    StrikeKeys(context, session.main, "Left");
+    Check(pageShown(0), "the left arrow on the tabs shows the page \"Кратко\"");
+    StrikeKeys(context, session.main, "shift+Tab Right");
+    Check(pageShown(1), "the right arrow on the tabs shows the page \"Полностью\"");
+    StrikeKeys(context, session.main, "ctrl+Tab");
+    Check(pageShown(0), "Ctrl+Tab from the last page shows the first");
+
+    PressEnter(edit1);
+    result = WaitForWindow(session.program, kResultCaption);
+    if (!result)
+        return;
     PostMessageW(result, WM_CLOSE, 0, 0);
     Check(WaitForWindowGone(result), "the result dialog closes from its title bar");
     session.Close();

@@ -49,9 +49,33 @@ inside_x() {
     exec 9>&-
   fi
   timeout 120 "$wine" wineboot >/dev/null 2>&1 </dev/null
+  key_server &
+  local key_server_pid=$!
   timeout 240 "$wine" "$driver" "$scenario" "$velmora" "Z:$scratch" </dev/null
+  local status=$?
+  kill "$key_server_pid" 2>/dev/null
+  wait "$key_server_pid" 2>/dev/null
+  return $status
 }
 
-export -f inside_x
+# Real keyboard input for the driver: it puts the keys, as xdotool names
+# them ("ctrl+Tab Return"), into keys/request-N of the scratch folder; they
+# are struck through the X server on whatever window has the focus, and the
+# request becomes keys/done-N.
+key_server() {
+  local dir="$scratch/keys"
+  mkdir -p "$dir"
+  while :; do
+    for request in "$dir"/request-*; do
+      [ -e "$request" ] || continue
+      # shellcheck disable=SC2046
+      timeout 10 xdotool key --delay 40 $(tr -d '\r' <"$request") >/dev/null 2>&1
+      mv "$request" "$dir/done-${request##*-}"
+    done
+    sleep 0.05
+  done
+}
+
+export -f inside_x key_server
 export driver scenario velmora scratch wine wineserver
 bash "$here/../../support/run-with-xvfb.sh" bash -c inside_x
