@@ -1,5 +1,7 @@
 #include "DialogLook.h"
 
+#include "ControlIds.h"
+
 #include <commctrl.h>
 
 namespace velmora::win32 {
@@ -15,6 +17,12 @@ HICON LoadProgramIcon(HWND window, int iconId, int designSize)
     const int size = ScaledPixels(window, designSize);
     return static_cast<HICON>(
         LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(iconId), IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
+}
+
+void SetProgramIcons(HWND window)
+{
+    SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(LoadProgramIcon(window, IDI_VELMORA, 32)));
+    SendMessageW(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(LoadProgramIcon(window, IDI_VELMORA, 16)));
 }
 
 HFONT DerivedFont(HWND dialog, bool bold, int points)

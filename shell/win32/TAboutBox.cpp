@@ -29,6 +29,7 @@ INT_PTR CALLBACK AboutBoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM l
         const auto& texts = *reinterpret_cast<const AboutTexts*>(lParam);
         LayOutFromTemplate(dialog, IDD_TABOUTBOX);
         ShowProgramIcon(dialog);
+        SetProgramIcons(dialog);
         SetWindowTextUtf8(GetDlgItem(dialog, IDC_PRODUCTNAME), texts.productName);
         SetWindowTextUtf8(GetDlgItem(dialog, IDC_VERSION), texts.version);
         SetWindowTextUtf8(GetDlgItem(dialog, IDC_COPYRIGHT), texts.copyright);

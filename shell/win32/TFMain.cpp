@@ -88,10 +88,10 @@ constexpr MenuItem kPopupMenu1[] = {
 
 }  // namespace
 
-TFMain::TFMain(UMainState& state, UserDialogs& dialogs, Clipboard& clipboard)
+TFMain::TFMain(UMainState& state, UserDialogs& dialogs, Clipboard& clipboard, HWND owner)
     : m_logic(*this, state, dialogs, clipboard)
 {
-    m_window = CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_TFMAIN), nullptr, DialogProc,
+    m_window = CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_TFMAIN), owner, DialogProc,
                                   reinterpret_cast<LPARAM>(this));
     if (!m_window)
         throw std::runtime_error("Не удается создать главное окно");
@@ -179,6 +179,16 @@ INT_PTR TFMain::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
                    m_imageList1[item.itemData], size, size, 0, nullptr, DI_NORMAL);
         return TRUE;
     }
+    case WM_SYSCOMMAND:
+        // The application's window minimises in our place and hides us.
+        if ((wParam & 0xFFF0) == SC_MINIMIZE) {
+            if (HWND owner = GetWindow(m_window, GW_OWNER)) {
+                ShowWindow(owner, SW_MINIMIZE);
+                SetWindowLongPtrW(m_window, DWLP_MSGRESULT, 0);
+                return TRUE;
+            }
+        }
+        return FALSE;
     case WM_DPICHANGED:
         // The dialog manager rescales the dialog, its font and the controls
         // of the template; the fonts and pictures made here follow once it
@@ -217,14 +227,7 @@ void TFMain::SetUpWindow()
     LayOutFromTemplate(m_window, IDD_TFMAIN);
     SetWindowPos(m_window, nullptr, ScaledPixels(m_window, 346), ScaledPixels(m_window, 241), 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    HINSTANCE instance = GetModuleHandleW(nullptr);
-    SendMessageW(m_window, WM_SETICON, ICON_BIG,
-                 reinterpret_cast<LPARAM>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_VELMORA), IMAGE_ICON,
-                                                     GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), 0)));
-    SendMessageW(
-        m_window, WM_SETICON, ICON_SMALL,
-        reinterpret_cast<LPARAM>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_VELMORA), IMAGE_ICON,
-                                            GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0)));
+    SetProgramIcons(m_window);
     SetUpFonts();
     SetUpPages();
     SetUpToolBar();
@@ -587,7 +590,16 @@ void TFMain::ShowToolButton1Image(int image)
 
 void TFMain::SetStayOnTop(bool on)
 {
-    SetWindowPos(m_window, on ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    constexpr UINT kFlags = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+    // Placed while it has no owner: Wine puts an owned window next to its
+    // owner (the application's window) instead, which keeps it topmost once
+    // it was.
+    HWND owner = GetWindow(m_window, GW_OWNER);
+    if (owner)
+        SetWindowLongPtrW(m_window, GWLP_HWNDPARENT, 0);
+    SetWindowPos(m_window, on ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, kFlags);
+    if (owner)
+        SetWindowLongPtrW(m_window, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
 }
 
 bool TFMain::IsWindowVisible() const

@@ -18,8 +18,10 @@ namespace velmora::win32 {
 // MainWindowLogic, which the Qt window shares.
 class TFMain : private MainWindowView {
 public:
-    // Creates the window, hidden, and reads "Saved.dat" (FormCreate).
-    TFMain(UMainState& state, UserDialogs& dialogs, Clipboard& clipboard);
+    // Creates the window, hidden and owned by owner (the application's
+    // window, which then minimises in its place), and reads "Saved.dat"
+    // (FormCreate).
+    TFMain(UMainState& state, UserDialogs& dialogs, Clipboard& clipboard, HWND owner = nullptr);
     ~TFMain() override;
     TFMain(const TFMain&) = delete;
     TFMain& operator=(const TFMain&) = delete;

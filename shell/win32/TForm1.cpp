@@ -21,6 +21,7 @@ struct DialogData {
 void SetUpDialog(HWND dialog, DialogData& data)
 {
     LayOutFromTemplate(dialog, IDD_TFORM1);
+    SetProgramIcons(dialog);
     SetWindowPos(dialog, nullptr, ScaledPixels(dialog, 405), ScaledPixels(dialog, 248), 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     SetDlgItemTextW(dialog, IDC_MEMO1, data.phrase.c_str());

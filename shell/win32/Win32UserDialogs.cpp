@@ -2,6 +2,7 @@
 
 #include "ControlIds.h"
 #include "DesignLayout.h"
+#include "DialogLook.h"
 #include "WideText.h"
 
 #include <string>
@@ -22,6 +23,7 @@ INT_PTR CALLBACK InputBoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM l
         auto* texts = reinterpret_cast<PromptTexts*>(lParam);
         SetWindowLongPtrW(dialog, DWLP_USER, lParam);
         LayOutFromTemplate(dialog, IDD_INPUTBOX);
+        SetProgramIcons(dialog);
         SetWindowTextW(dialog, texts->caption.c_str());
         SetDlgItemTextW(dialog, IDC_PROMPTLINE, texts->prompt.c_str());
         HWND field = GetDlgItem(dialog, IDC_PROMPTEDIT);

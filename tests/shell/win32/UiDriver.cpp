@@ -382,9 +382,123 @@ struct Session {
     }
 };
 
-// The About box at its design size, its texts inside the frame.
-void CheckAboutBoxLayout(HWND about)
+// A window of another program the user has open: a top-level window of the
+// driver's own, which notes a close request should one reach it.
+struct Bystander {
+    HWND window = nullptr;
+    bool closeRequested = false;
+
+    static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        if (message == WM_CLOSE) {
+            reinterpret_cast<Bystander*>(GetWindowLongPtrW(window, GWLP_USERDATA))->closeRequested = true;
+            return 0;
+        }
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+
+    void Show()
+    {
+        WNDCLASSW windowClass{};
+        windowClass.lpfnWndProc = Proc;
+        windowClass.hInstance = GetModuleHandleW(nullptr);
+        windowClass.lpszClassName = L"VelmoraUiBystander";
+        RegisterClassW(&windowClass);
+        window = CreateWindowExW(0, L"VelmoraUiBystander", L"Безымянный - Блокнот", WS_OVERLAPPEDWINDOW, 60, 60, 300,
+                                 200, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+        ShowWindow(window, SW_SHOW);
+    }
+
+    void Pump()
+    {
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&message);
+    }
+
+    ~Bystander()
+    {
+        if (window)
+            DestroyWindow(window);
+    }
+};
+
+// A digest of the icon that the window of the caption shows the window
+// manager, as the scenario's key server reads it from the X server; empty
+// when it found no such window.
+std::string IconDigest(const Context& context, const std::wstring& caption)
 {
+    static int queries = 0;
+    const std::wstring number = std::to_wstring(++queries);
+    const std::wstring dir = context.folder + L"/keys/";
+    CreateDirectoryW(dir.c_str(), nullptr);
+    {
+        std::ofstream(std::filesystem::path(dir + L"icon-pending-" + number), std::ios::binary) << Utf8(caption);
+    }
+    MoveFileExW((dir + L"icon-pending-" + number).c_str(), (dir + L"icon-" + number).c_str(),
+                MOVEFILE_REPLACE_EXISTING);
+    const std::wstring answer = dir + L"icon-answer-" + number;
+    if (!WaitUntil([&] { return GetFileAttributesW(answer.c_str()) != INVALID_FILE_ATTRIBUTES; }, 20000))
+        return {};
+    return ReadFile(answer);
+}
+
+// The window of the caption shows the program's icon, the main window's,
+// not Wine's default one that a window without an icon shows.
+void CheckProgramIcon(const Context& context, const std::wstring& caption)
+{
+    static std::string programIcon;
+    static std::string defaultIcon;
+    if (programIcon.empty()) {
+        Bystander withoutIcon;
+        withoutIcon.Show();
+        WaitUntil([&] { return !(defaultIcon = IconDigest(context, L"Безымянный - Блокнот")).empty(); }, 10000);
+        programIcon = IconDigest(context, kMainCaption);
+        Check(!programIcon.empty() && programIcon != defaultIcon, "the main window shows the program's icon");
+    }
+    std::string shown;
+    WaitUntil([&] { return (shown = IconDigest(context, caption)) == programIcon; }, 5000);
+    Check(shown == programIcon, "the window \"" + Utf8(caption) + "\" shows the program's icon");
+}
+
+// The task-bar button is the application's window "Velmora", which owns the
+// main window; minimising the main window minimises it and hides the main
+// window, and restoring it (a click on the task-bar button) brings the main
+// window back, active.
+void CheckApplicationWindow(const Context& context, const Session& session)
+{
+    HWND application = GetWindow(session.main, GW_OWNER);
+    Check(application != nullptr, "the main window has an owner");
+    if (!application)
+        return;
+    CheckText(TextOf(application), L"Velmora", "the task-bar button's title");
+    CheckText(TextOf(session.main), L"Orlinex Velmora", "the main window's caption");
+    const LONG extendedStyle = GetWindowLongW(application, GWL_EXSTYLE);
+    Check(IsWindowVisible(application) && GetWindow(application, GW_OWNER) == nullptr &&
+              (extendedStyle & WS_EX_APPWINDOW) != 0 && (extendedStyle & WS_EX_TOOLWINDOW) == 0,
+          "the application's window has the task-bar button");
+    CheckProgramIcon(context, L"Velmora");
+
+    PostMessageW(session.main, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    Check(WaitUntil([&] { return IsIconic(application) && !IsWindowVisible(session.main); }, 10000),
+          "minimising the main window minimises the application's window and hides the main window");
+    PostMessageW(application, WM_SYSCOMMAND, SC_RESTORE, 0);
+    Check(WaitUntil([&] { return !IsIconic(application) && IsWindowVisible(session.main); }, 10000),
+          "restoring the application's window shows the main window again");
+    Check(WaitUntil([&] { return GetForegroundWindow() == session.main; }, 10000), "the main window is active again");
+    // Alt+Tab or the task-bar button activate the application's window,
+    // which hands the activation on.
+    SetForegroundWindow(GetDesktopWindow());
+    SetForegroundWindow(application);
+    Check(WaitUntil([&] { return GetForegroundWindow() == session.main; }, 10000),
+          "activating the application's window activates the main window");
+}
+
+// The About box at its design size, its texts inside the frame.
+void CheckAboutBoxLayout(const Context& context, HWND about)
+{
+    CheckProgramIcon(context, L"О программе");
     CheckSize(ClientSize(about), {298, 213}, "the About box's client area");
     HWND panel = GetDlgItem(about, IDC_PANEL1);
     CheckSize(WindowSize(panel), {281, 161}, "Panel1");
@@ -417,6 +531,7 @@ void MainWindowScenario(const Context& context)
     Check(SendMessageW(session.Control(IDC_PAGECONTROL1), TCM_GETCURSEL, 0, 0) == 1,
           "the page \"Полностью\" is shown at the start");
     Check((GetWindowLongW(session.main, GWL_EXSTYLE) & WS_EX_TOPMOST) == 0, "the window is not on top at the start");
+    CheckApplicationWindow(context, session);
     CheckSize(ClientSize(session.main), {281, 156}, "the main window's client area");
     CheckSize(WindowSize(session.Control(IDC_PAGECONTROL1)), {265, 139}, "the page control");
     CheckSize(WindowSize(session.Control(IDC_EDIT2)), {150, 21}, "Edit2");
@@ -461,6 +576,7 @@ void MainWindowScenario(const Context& context)
         L"1 234,50 руб., НДС- 246,90 руб., итого 1 481,40 руб. (Одна тысяча четыреста восемьдесят один рубль, 40 "
         L"коп.)";
     CheckText(TextOf(GetDlgItem(result, IDC_MEMO1)), phrase, "Memo1 at the rate 20 read from Saved.dat");
+    CheckProgramIcon(context, kResultCaption);
     CheckSize(ClientSize(result), {373, 88}, "the result dialog's client area");
     CheckSize(WindowSize(GetDlgItem(result, IDC_MEMO1)), {361, 33}, "Memo1");
     for (int button : {IDC_BITBTN1, IDC_BITBTN2, IDC_BITBTN4})
@@ -479,6 +595,7 @@ void MainWindowScenario(const Context& context)
     HWND prompt = WaitForWindow(session.program, L"Установка НДС");
     if (!prompt)
         return;
+    CheckProgramIcon(context, L"Установка НДС");
     CheckText(TextOf(GetDlgItem(prompt, IDC_PROMPTLINE)), L"Введите НДС", "the prompt line");
     CheckText(TextOf(GetDlgItem(prompt, IDC_PROMPTEDIT)), L"20", "the prompt's default text");
     CheckText(TextOf(GetDlgItem(prompt, IDOK)), L"OK", "the prompt's first button");
@@ -525,7 +642,7 @@ void MainWindowScenario(const Context& context)
             return;
         CheckText(TextOf(GetDlgItem(about, IDC_PRODUCTNAME)), L"Velmora", "ProductName");
         if (round == 0)
-            CheckAboutBoxLayout(about);
+            CheckAboutBoxLayout(context, about);
         CheckText(TextOf(GetDlgItem(about, IDC_VERSION)), L"Версия 1.6", "Version");
         Check(TextOf(GetDlgItem(about, IDC_COPYRIGHT)).rfind(L"Разработчик - ", 0) == 0, "Copyright");
         Check(TextOf(GetDlgItem(about, IDC_COMMENTS)).rfind(L"Предложения и замечания прошу присылать", 0) == 0,
@@ -604,48 +721,6 @@ void OfficeWordScenario(const Context& context)
     CheckText(TextOf(session.Control(IDC_EDIT1)), L"1456", "Edit1 after the delivery");
     session.Close();
 }
-
-// A window of another program the user has open: a top-level window of the
-// driver's own, which notes a close request should one reach it.
-struct Bystander {
-    HWND window = nullptr;
-    bool closeRequested = false;
-
-    static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-    {
-        if (message == WM_CLOSE) {
-            reinterpret_cast<Bystander*>(GetWindowLongPtrW(window, GWLP_USERDATA))->closeRequested = true;
-            return 0;
-        }
-        return DefWindowProcW(window, message, wParam, lParam);
-    }
-
-    void Show()
-    {
-        WNDCLASSW windowClass{};
-        windowClass.lpfnWndProc = Proc;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.lpszClassName = L"VelmoraUiBystander";
-        RegisterClassW(&windowClass);
-        window = CreateWindowExW(0, L"VelmoraUiBystander", L"Безымянный - Блокнот", WS_OVERLAPPEDWINDOW, 60, 60, 300,
-                                 200, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-        ShowWindow(window, SW_SHOW);
-    }
-
-    void Pump()
-    {
-        MSG message;
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
-            DispatchMessageW(&message);
-    }
-
-    ~Bystander()
-    {
-        if (window)
-            DestroyWindow(window);
-    }
-};
 
 // True when above lies above below in the Z order.
 bool IsAbove(HWND above, HWND below)

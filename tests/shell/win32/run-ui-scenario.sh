@@ -58,10 +58,12 @@ inside_x() {
   return $status
 }
 
-# Real keyboard input for the driver: it puts the keys, as xdotool names
-# them ("ctrl+Tab Return"), into keys/request-N of the scratch folder; they
-# are struck through the X server on whatever window has the focus, and the
-# request becomes keys/done-N.
+# The X server's side for the driver, through files of the scratch folder's
+# keys/: a request-N holds keys as xdotool names them ("ctrl+Tab Return"),
+# struck through the X server on whatever window has the focus, after which
+# it becomes done-N; an icon-N holds a window's caption, answered in
+# icon-answer-N by a digest of the icon that window shows the window manager
+# (_NET_WM_ICON; empty when there is no such window).
 key_server() {
   local dir="$scratch/keys"
   mkdir -p "$dir"
@@ -71,6 +73,18 @@ key_server() {
       # shellcheck disable=SC2046
       timeout 10 xdotool key --delay 40 $(tr -d '\r' <"$request") >/dev/null 2>&1
       mv "$request" "$dir/done-${request##*-}"
+    done
+    for query in "$dir"/icon-[0-9]*; do
+      [ -e "$query" ] || continue
+      local caption window digest=
+      caption="$(tr -d '\r' <"$query")"
+      window="$(timeout 10 xdotool search --name "^${caption}\$" 2>/dev/null | head -n1)"
+      if [ -n "$window" ]; then
+        digest="$(timeout 10 xprop -id "$window" -notype _NET_WM_ICON 2>/dev/null | md5sum | cut -d' ' -f1)"
+      fi
+      printf '%s' "$digest" >"$dir/icon-answer-tmp"
+      mv "$dir/icon-answer-tmp" "$dir/icon-answer-${query##*-}"
+      rm -f "$query"
     done
     sleep 0.05
   done
