@@ -65,7 +65,7 @@ HWND Win32UserDialogs::Owner() const
 
 void Win32UserDialogs::ShowMessage(const std::string& text, const std::string& caption, MessageIcon icon)
 {
-    MessageBoxW(Owner(), Widen(text).c_str(), Widen(caption).c_str(), MessageBoxFlags(icon));
+    ProgramMessageBox(Owner(), Widen(text).c_str(), Widen(caption).c_str(), MessageBoxFlags(icon));
 }
 
 std::string Win32UserDialogs::InputBox(const std::string& caption, const std::string& prompt,

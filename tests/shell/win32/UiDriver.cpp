@@ -602,6 +602,8 @@ void MainWindowScenario(const Context& context)
     CheckText(TextOf(GetDlgItem(prompt, IDCANCEL)), L"Cancel", "the prompt's second button");
     SendMessageW(GetDlgItem(prompt, IDC_PROMPTEDIT), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"18.5"));
     Click(GetDlgItem(prompt, IDOK));
+    WaitForWindow(session.program, L"Внимание!");
+    CheckProgramIcon(context, L"Внимание!");
     AnswerMessageBox(session.program, L"Внимание!", L"Вы ввели данные, содержащие недопустимые символы.");
     prompt = WaitForWindow(session.program, L"Установка НДС");
     if (!prompt)
