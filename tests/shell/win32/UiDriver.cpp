@@ -966,6 +966,8 @@ void HighDpiScenario(const Context& context)
     GetClientRect(session.main, &client);
     Check(client.right >= 281 * 3 / 2 - 15 && client.right <= 281 * 3 / 2 + 15,
           "the main window is about 1.5 times 281 pixels wide (it is " + std::to_string(client.right) + ")");
+    Check(client.bottom >= 156 * 3 / 2 - 1 && client.bottom <= 156 * 3 / 2 + 15,
+          "the main window is at least 1.5 times 156 pixels high (it is " + std::to_string(client.bottom) + ")");
     const LRESULT buttonSize = SendMessageW(session.Control(IDC_TOOLBAR1), TB_GETBUTTONSIZE, 0, 0);
     Check(LOWORD(buttonSize) == 48 && HIWORD(buttonSize) == 36, "the tool buttons are 48 x 36 pixels (they are " +
                                                                     std::to_string(LOWORD(buttonSize)) + " x " +
