@@ -2,28 +2,16 @@
 
 #include "platform/window_services/WindowServices.h"
 
-#include <string_view>
-
 namespace velmora {
 
 // The closing step of the spreadsheet delivery: Velmora's main window steps
 // back and the spreadsheet's window is closed. It acts on those two windows
-// only, never on whatever happens to have the focus.
+// only, by their handles, and synthesises no key: keys would reach whatever
+// window happens to be in front.
 //
-// Where Alt+Esc and Alt+F4 have their fixed meaning (Windows), the eight
-// closing keys are sent, but only when the window that Alt+Esc brings forward
-// belongs to the spreadsheet: its class is Excel's, or its process is that of
-// spreadsheetWindow. Otherwise nothing is sent.
-//
-// Elsewhere no key is synthesised: mainWindow is lowered, then
-// spreadsheetWindow (the window of the document the delivery wrote into) gets
-// the close request, unless it is gone already or unknown (0).
+// mainWindow is lowered, then spreadsheetWindow (the spreadsheet's top-level
+// window, read before it was asked to quit) gets the close request, unless
+// it is gone already, unknown (0) or our own.
 void CloseSpreadsheetWindow(WindowServices& windows, WindowId mainWindow, WindowId spreadsheetWindow);
-
-// The window belongs to the spreadsheet program.
-bool BelongsToSpreadsheet(WindowServices& windows, WindowId window, WindowId spreadsheetWindow);
-
-// The class of Excel's main window.
-inline constexpr std::string_view kExcelWindowClass = "XLMAIN";
 
 }  // namespace velmora

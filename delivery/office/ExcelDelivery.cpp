@@ -4,27 +4,9 @@
 #include "GuardedSection.h"
 #include "OfficeMessages.h"
 
-#include <array>
 #include <exception>
-#include <utility>
 
 namespace velmora {
-
-void SendExcelClosingKeys(WindowServices& windows)
-{
-    static constexpr std::array<std::pair<uint8_t, KeyEventKind>, 8> kKeys{{
-        {kVkMenu, KeyEventKind::Down},
-        {kVkEscape, KeyEventKind::Down},
-        {kVkEscape, KeyEventKind::Up},
-        {kVkMenu, KeyEventKind::Up},
-        {kVkMenu, KeyEventKind::Down},
-        {kVkF4, KeyEventKind::Down},
-        {kVkF4, KeyEventKind::Up},
-        {kVkMenu, KeyEventKind::Up},
-    }};
-    for (const auto& [key, kind] : kKeys)
-        windows.SendKeyEvent(key, kind);
-}
 
 DeliveryResult DeliverToExcel(ExcelDeliveryContext context)
 {
@@ -34,7 +16,7 @@ DeliveryResult DeliverToExcel(ExcelDeliveryContext context)
         context.dialogs.ShowMessage(kNoExcelDocumentMessage, kErrorCaption, MessageIcon::Error);
         return DeliveryResult::AttachFailed;
     }
-    // Asked before the quit, which may close the document and its window.
+    // Asked before the quit, after which the spreadsheet may no longer answer.
     const WindowId spreadsheetWindow = context.Excel1.MainWindow();
     RunGuarded([&] { context.Excel1.WriteActiveCell(context.state.ResultText); },
                [&] {

@@ -23,7 +23,4 @@ struct ExcelDeliveryContext {
 // raised again) leaves it.
 DeliveryResult DeliverToExcel(ExcelDeliveryContext context);
 
-// Alt+Esc, then Alt+F4, as eight key events.
-void SendExcelClosingKeys(WindowServices& windows);
-
 }  // namespace velmora

@@ -1,5 +1,7 @@
 #include "DialogLook.h"
 
+#include "ControlIds.h"
+
 #include <commctrl.h>
 
 namespace velmora::win32 {
@@ -15,6 +17,51 @@ HICON LoadProgramIcon(HWND window, int iconId, int designSize)
     const int size = ScaledPixels(window, designSize);
     return static_cast<HICON>(
         LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(iconId), IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
+}
+
+void SetProgramIcons(HWND window)
+{
+    const UINT windowDpi = window ? GetDpiForWindow(window) : 0;
+    const UINT dpi = windowDpi ? windowDpi : 96;
+    const struct {
+        WPARAM kind;
+        int width;
+        int height;
+    } icons[] = {{ICON_BIG, SM_CXICON, SM_CYICON}, {ICON_SMALL, SM_CXSMICON, SM_CYSMICON}};
+    for (const auto& icon : icons) {
+        // Shared: loaded once for all the dialogs shown during the run.
+        HANDLE picture = LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_VELMORA), IMAGE_ICON,
+                                    GetSystemMetricsForDpi(icon.width, dpi), GetSystemMetricsForDpi(icon.height, dpi),
+                                    LR_SHARED);
+        SendMessageW(window, WM_SETICON, icon.kind, reinterpret_cast<LPARAM>(picture));
+    }
+}
+
+namespace {
+
+// Gives the message box its icons as it is activated; the hook lives while
+// MessageBoxW runs on this thread.
+LRESULT CALLBACK IconForMessageBox(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == HCBT_ACTIVATE) {
+        const auto window = reinterpret_cast<HWND>(wParam);
+        wchar_t className[16] = {};
+        GetClassNameW(window, className, 16);
+        if (lstrcmpW(className, L"#32770") == 0 && !SendMessageW(window, WM_GETICON, ICON_BIG, 0))
+            SetProgramIcons(window);
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+}  // namespace
+
+int ProgramMessageBox(HWND owner, const wchar_t* text, const wchar_t* caption, UINT flags)
+{
+    HHOOK hook = SetWindowsHookExW(WH_CBT, IconForMessageBox, nullptr, GetCurrentThreadId());
+    const int answer = MessageBoxW(owner, text, caption, flags);
+    if (hook)
+        UnhookWindowsHookEx(hook);
+    return answer;
 }
 
 HFONT DerivedFont(HWND dialog, bool bold, int points)

@@ -11,6 +11,15 @@ int ScaledPixels(HWND window, int designPixels);
 // picture on the window's screen. The caller destroys it.
 HICON LoadProgramIcon(HWND window, int iconId, int designSize);
 
+// The program's icon in the window's title bar, task-bar button and window
+// list, at the sizes of the window's DPI. The icons are shared (LR_SHARED):
+// nobody destroys them.
+void SetProgramIcons(HWND window);
+
+// MessageBoxW, the box showing the program's icon in its title bar and
+// task-bar button as the program's other dialogs do.
+int ProgramMessageBox(HWND owner, const wchar_t* text, const wchar_t* caption, UINT flags);
+
 // The dialog's font with another weight or point size; the caller deletes it.
 // points 0 keeps the size.
 HFONT DerivedFont(HWND dialog, bool bold, int points);

@@ -1,6 +1,7 @@
 #include "TFMain.h"
 
 #include "ControlIds.h"
+#include "DesignLayout.h"
 #include "DialogLook.h"
 #include "TAboutBox.h"
 #include "WideText.h"
@@ -20,6 +21,7 @@ constexpr int kPage1Controls[] = {IDC_EDIT1, IDC_BUTTON1};
 constexpr int kPage2Controls[] = {IDC_LABEL1, IDC_EDIT2, IDC_BUTTON3, IDC_BUTTON2};
 constexpr int kConversionButtons[] = {IDC_BUTTON1, IDC_BUTTON2, IDC_BUTTON3};
 constexpr int kInitialPage = 1;  // "Полностью"
+constexpr int kPageCount = 2;
 
 // The tool bar's place in dialog units, over the right of the tab row.
 constexpr RECT kToolBarRect = {117, 4, 117 + 65, 4 + 20};
@@ -86,10 +88,10 @@ constexpr MenuItem kPopupMenu1[] = {
 
 }  // namespace
 
-TFMain::TFMain(UMainState& state, UserDialogs& dialogs, Clipboard& clipboard)
+TFMain::TFMain(UMainState& state, UserDialogs& dialogs, Clipboard& clipboard, HWND owner)
     : m_logic(*this, state, dialogs, clipboard)
 {
-    m_window = CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_TFMAIN), nullptr, DialogProc,
+    m_window = CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_TFMAIN), owner, DialogProc,
                                   reinterpret_cast<LPARAM>(this));
     if (!m_window)
         throw std::runtime_error("Не удается создать главное окно");
@@ -118,7 +120,19 @@ void TFMain::Show()
 
 bool TFMain::TranslateDialogMessage(MSG& message)
 {
-    return m_window && IsDialogMessageW(m_window, &message);
+    if (!m_window)
+        return false;
+    if (IsPageSwitchKey(message) && (message.hwnd == m_window || IsChild(m_window, message.hwnd))) {
+        RunHandler([&] { SelectPage(NextPage(GetKeyState(VK_SHIFT) < 0 ? -1 : 1)); });
+        return true;
+    }
+    if (const int step = TabArrowStep(message); step != 0 && message.hwnd == Control(IDC_PAGECONTROL1)) {
+        const int current = static_cast<int>(SendMessageW(message.hwnd, TCM_GETCURSEL, 0, 0));
+        if (current + step >= 0 && current + step < kPageCount)
+            RunHandler([&] { SelectPage(current + step); });
+        return true;
+    }
+    return IsDialogMessageW(m_window, &message) != FALSE;
 }
 
 INT_PTR CALLBACK TFMain::DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
@@ -165,6 +179,16 @@ INT_PTR TFMain::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
                    m_imageList1[item.itemData], size, size, 0, nullptr, DI_NORMAL);
         return TRUE;
     }
+    case WM_SYSCOMMAND:
+        // The application's window minimises in our place and hides us.
+        if ((wParam & 0xFFF0) == SC_MINIMIZE) {
+            if (HWND owner = GetWindow(m_window, GW_OWNER)) {
+                ShowWindow(owner, SW_MINIMIZE);
+                SetWindowLongPtrW(m_window, DWLP_MSGRESULT, 0);
+                return TRUE;
+            }
+        }
+        return FALSE;
     case WM_DPICHANGED:
         // The dialog manager rescales the dialog, its font and the controls
         // of the template; the fonts and pictures made here follow once it
@@ -172,6 +196,7 @@ INT_PTR TFMain::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         PostMessageW(m_window, kDpiAppliedMessage, 0, 0);
         return FALSE;
     case kDpiAppliedMessage:
+        LayOutFromTemplate(m_window, IDD_TFMAIN);
         SetUpFonts();
         LoadPictures();
         return TRUE;
@@ -199,16 +224,10 @@ INT_PTR TFMain::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 
 void TFMain::SetUpWindow()
 {
+    LayOutFromTemplate(m_window, IDD_TFMAIN);
     SetWindowPos(m_window, nullptr, ScaledPixels(m_window, 346), ScaledPixels(m_window, 241), 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    HINSTANCE instance = GetModuleHandleW(nullptr);
-    SendMessageW(m_window, WM_SETICON, ICON_BIG,
-                 reinterpret_cast<LPARAM>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_VELMORA), IMAGE_ICON,
-                                                     GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), 0)));
-    SendMessageW(
-        m_window, WM_SETICON, ICON_SMALL,
-        reinterpret_cast<LPARAM>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_VELMORA), IMAGE_ICON,
-                                            GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0)));
+    SetProgramIcons(m_window);
     SetUpFonts();
     SetUpPages();
     SetUpToolBar();
@@ -258,8 +277,7 @@ void TFMain::LoadPictures()
     SendMessageW(m_toolBar, TB_SETBUTTONSIZE, 0,
                  MAKELPARAM(ScaledPixels(m_window, kToolButtonWidth), ScaledPixels(m_window, kToolButtonHeight)));
 
-    RECT place = kToolBarRect;
-    MapDialogRect(m_window, &place);
+    const RECT place = DialogUnitsToPixels(m_window, kToolBarRect);
     SetWindowPos(m_toolBar, nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -353,8 +371,7 @@ INT_PTR TFMain::OnNotify(const NMHDR& header)
 {
     if (header.idFrom == IDC_PAGECONTROL1 && header.code == TCN_SELCHANGE) {
         const int index = static_cast<int>(SendMessageW(header.hwndFrom, TCM_GETCURSEL, 0, 0));
-        ShowPage(index);
-        RunHandler([&] { m_logic.PageControl1Change(index); });
+        RunHandler([&] { PageSwitched(index); });
         return TRUE;
     }
     const auto toolBarTips = reinterpret_cast<HWND>(SendMessageW(m_toolBar, TB_GETTOOLTIPS, 0, 0));
@@ -367,6 +384,50 @@ INT_PTR TFMain::OnNotify(const NMHDR& header)
         return TRUE;
     }
     return FALSE;
+}
+
+// Ctrl+Tab and Ctrl+Shift+Tab, which switch the pages of a property sheet
+// wherever the focus is in it.
+bool TFMain::IsPageSwitchKey(const MSG& message)
+{
+    return message.message == WM_KEYDOWN && message.wParam == VK_TAB && IsCtrlDown();
+}
+
+// The arrow keys on the focused tabs: left and up to the page before, right
+// and down to the page after; 0 for any other message.
+int TFMain::TabArrowStep(const MSG& message)
+{
+    if (message.message != WM_KEYDOWN)
+        return 0;
+    switch (message.wParam) {
+    case VK_LEFT:
+    case VK_UP:
+        return -1;
+    case VK_RIGHT:
+    case VK_DOWN:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+int TFMain::NextPage(int step) const
+{
+    const int current = static_cast<int>(SendMessageW(Control(IDC_PAGECONTROL1), TCM_GETCURSEL, 0, 0));
+    return (current + step + kPageCount) % kPageCount;
+}
+
+// The page chosen from the keyboard, as a click on its tab chooses it.
+void TFMain::SelectPage(int index)
+{
+    SendMessageW(Control(IDC_PAGECONTROL1), TCM_SETCURSEL, index, 0);
+    PageSwitched(index);
+}
+
+void TFMain::PageSwitched(int index)
+{
+    ShowPage(index);
+    m_logic.PageControl1Change(index);
 }
 
 // Both pages' controls are the dialog's; a page switch shows the one page's
@@ -529,7 +590,16 @@ void TFMain::ShowToolButton1Image(int image)
 
 void TFMain::SetStayOnTop(bool on)
 {
-    SetWindowPos(m_window, on ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    constexpr UINT kFlags = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+    // Placed while it has no owner: Wine puts an owned window next to its
+    // owner (the application's window) instead, which keeps it topmost once
+    // it was.
+    HWND owner = GetWindow(m_window, GW_OWNER);
+    if (owner)
+        SetWindowLongPtrW(m_window, GWLP_HWNDPARENT, 0);
+    SetWindowPos(m_window, on ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, kFlags);
+    if (owner)
+        SetWindowLongPtrW(m_window, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
 }
 
 bool TFMain::IsWindowVisible() const

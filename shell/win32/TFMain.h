@@ -18,8 +18,10 @@ namespace velmora::win32 {
 // MainWindowLogic, which the Qt window shares.
 class TFMain : private MainWindowView {
 public:
-    // Creates the window, hidden, and reads "Saved.dat" (FormCreate).
-    TFMain(UMainState& state, UserDialogs& dialogs, Clipboard& clipboard);
+    // Creates the window, hidden and owned by owner (the application's
+    // window, which then minimises in its place), and reads "Saved.dat"
+    // (FormCreate).
+    TFMain(UMainState& state, UserDialogs& dialogs, Clipboard& clipboard, HWND owner = nullptr);
     ~TFMain() override;
     TFMain(const TFMain&) = delete;
     TFMain& operator=(const TFMain&) = delete;
@@ -28,8 +30,9 @@ public:
     HWND Handle() const { return m_window; }
 
     void Show();
-    // The dialog's keyboard handling (Tab, Enter, Esc, access keys) for a
-    // message of the application's loop; true when it took the message.
+    // The dialog's keyboard handling (Tab, Enter, Esc, access keys, and
+    // Ctrl+Tab, Ctrl+Shift+Tab and the arrows on the tabs for the pages) for
+    // a message of the application's loop; true when it took the message.
     bool TranslateDialogMessage(MSG& message);
 
 private:
@@ -61,6 +64,11 @@ private:
     void SetUpAmountField(HWND field);
     void OnCommand(int id, int code);
     INT_PTR OnNotify(const NMHDR& header);
+    static bool IsPageSwitchKey(const MSG& message);
+    static int TabArrowStep(const MSG& message);
+    int NextPage(int step) const;
+    void SelectPage(int index);
+    void PageSwitched(int index);
     void ShowPage(int index);
     bool FilterTypedCharacter(HWND field, wchar_t typed);
     void ShowFieldMenu(HWND field, POINT where);

@@ -1,6 +1,7 @@
 #include "TForm1.h"
 
 #include "ControlIds.h"
+#include "DesignLayout.h"
 #include "DialogLook.h"
 #include "WideText.h"
 
@@ -19,6 +20,8 @@ struct DialogData {
 
 void SetUpDialog(HWND dialog, DialogData& data)
 {
+    LayOutFromTemplate(dialog, IDD_TFORM1);
+    SetProgramIcons(dialog);
     SetWindowPos(dialog, nullptr, ScaledPixels(dialog, 405), ScaledPixels(dialog, 248), 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     SetDlgItemTextW(dialog, IDC_MEMO1, data.phrase.c_str());
@@ -49,9 +52,19 @@ INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
     case WM_INITDIALOG:
         SetWindowLongPtrW(dialog, DWLP_USER, lParam);
         SetUpDialog(dialog, *reinterpret_cast<DialogData*>(lParam));
-        SetFocus(GetDlgItem(dialog, IDC_BITBTN1));
+        // "В Word" has the focus and is the default button: Enter presses it.
+        SendMessageW(dialog, DM_SETDEFID, IDC_BITBTN1, 0);
+        SendMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(dialog, IDC_BITBTN1)), TRUE);
         return FALSE;  // the focus is set
     case WM_COMMAND:
+        // The default button follows the focus among the buttons, as in
+        // every Win32 dialog: Enter presses the focused one; elsewhere it
+        // presses "В Word".
+        if ((HIWORD(wParam) == BN_SETFOCUS || HIWORD(wParam) == BN_KILLFOCUS) &&
+            ResultCodeOfButton(LOWORD(wParam)) != 0) {
+            SendMessageW(dialog, DM_SETDEFID, HIWORD(wParam) == BN_SETFOCUS ? LOWORD(wParam) : IDC_BITBTN1, 0);
+            return TRUE;
+        }
         if (HIWORD(wParam) == BN_CLICKED) {
             if (const int code = ResultCodeOfButton(LOWORD(wParam))) {
                 EndDialog(dialog, code);

@@ -1,5 +1,6 @@
 #include "Win32ErrorDisplay.h"
 
+#include "DialogLook.h"
 #include "WideText.h"
 #include "platform/runtime/Exceptions.h"
 
@@ -21,8 +22,8 @@ std::string WithFullStop(std::string text)
 
 void ShowGeneralError(const std::string& text)
 {
-    MessageBoxW(GetActiveWindow(), Widen(WithFullStop(text)).c_str(), Widen(kApplicationTitle).c_str(),
-                MB_OK | MB_ICONERROR);
+    ProgramMessageBox(GetActiveWindow(), Widen(WithFullStop(text)).c_str(), Widen(kApplicationTitle).c_str(),
+                      MB_OK | MB_ICONERROR);
 }
 
 void RunHandler(const std::function<void()>& handler)

@@ -1,6 +1,8 @@
 #include "Win32UserDialogs.h"
 
 #include "ControlIds.h"
+#include "DesignLayout.h"
+#include "DialogLook.h"
 #include "WideText.h"
 
 #include <string>
@@ -20,6 +22,8 @@ INT_PTR CALLBACK InputBoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM l
     case WM_INITDIALOG: {
         auto* texts = reinterpret_cast<PromptTexts*>(lParam);
         SetWindowLongPtrW(dialog, DWLP_USER, lParam);
+        LayOutFromTemplate(dialog, IDD_INPUTBOX);
+        SetProgramIcons(dialog);
         SetWindowTextW(dialog, texts->caption.c_str());
         SetDlgItemTextW(dialog, IDC_PROMPTLINE, texts->prompt.c_str());
         HWND field = GetDlgItem(dialog, IDC_PROMPTEDIT);
@@ -61,7 +65,7 @@ HWND Win32UserDialogs::Owner() const
 
 void Win32UserDialogs::ShowMessage(const std::string& text, const std::string& caption, MessageIcon icon)
 {
-    MessageBoxW(Owner(), Widen(text).c_str(), Widen(caption).c_str(), MessageBoxFlags(icon));
+    ProgramMessageBox(Owner(), Widen(text).c_str(), Widen(caption).c_str(), MessageBoxFlags(icon));
 }
 
 std::string Win32UserDialogs::InputBox(const std::string& caption, const std::string& prompt,

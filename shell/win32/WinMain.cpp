@@ -2,6 +2,7 @@
 // with Win32 forms: the main window and the result dialog are made, the "w"
 // mode runs when the arguments begin with w, else the message loop. The
 // exit status is 0 on every path.
+#include "ApplicationWindow.h"
 #include "CommandLine.h"
 #include "TFMain.h"
 #include "TForm1.h"
@@ -70,7 +71,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
         TWordApplication Word1(dialogs);
         TExcelApplication Excel1(dialogs);
 
-        TFMain FMain(state, dialogs, clipboard);
+        ApplicationWindow application;
+        TFMain FMain(state, dialogs, clipboard, application.Handle());
+        application.SetMainWindow(FMain.Handle());
         dialogs.SetOwner(FMain.Handle());
         MainWindowLogic& logic = FMain.Logic();
         TForm1 Form1;
@@ -85,6 +88,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
         RunWordModeIfAsked(ArgumentsOfCommandLine(GetCommandLineW()), logic,
                            [&wordMode](WordModeHost&) { wordMode.RunWordMode(); });
 
+        application.Show();
         FMain.Show();
         RunMessageLoop(FMain);
     } catch (const std::exception& error) {

@@ -37,7 +37,7 @@ fi
 # Dependencies from the libraries: the UNO runtime, not LibreOffice itself.
 depends="$(dpkg-deb -f "$deb" Depends)"
 echo "Depends: $depends"
-for package in libqt6widgets6 libqt6svg6 qt6-qpa-plugins libx11-6 libxtst6; do
+for package in libqt6widgets6 libqt6svg6 qt6-qpa-plugins libx11-6; do
   grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package"
 done
 if [ "$with_office" = ON ]; then

@@ -1,9 +1,11 @@
 // Outgoing calls in the Qt program: while a call blocks, the windows repaint
 // and their input waits until it has returned.
 #include "platform/automation/OutgoingCalls.h"
-#include "platform/window_services/SystemWindowServices.h"
 #include "shell/QtClipboard.h"
 #include "shell/QtOutgoingCalls.h"
+#ifdef VELMORA_TEST_XTEST_KEYS
+#include "tests/support/XTestKeys.h"
+#endif
 
 #include <QApplication>
 #include <QClipboard>
@@ -142,6 +144,9 @@ TEST(OutgoingCalls, WithoutARunnerCallsRunDirectly)
 // not handled during it, and arrives once it has returned.
 TEST(OutgoingCallsUnderX, KeysWaitUntilTheCallHasReturned)
 {
+#ifndef VELMORA_TEST_XTEST_KEYS
+    GTEST_SKIP() << "built without XTest";
+#else
     if (QGuiApplication::platformName() != "xcb")
         GTEST_SKIP() << "needs an X server (run under run-with-xvfb.sh with QT_QPA_PLATFORM=xcb)";
     CountingWidget window;
@@ -149,10 +154,8 @@ TEST(OutgoingCallsUnderX, KeysWaitUntilTheCallHasReturned)
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     window.setFocus();
-    const auto services = CreateSystemWindowServices(WindowSystem::X11);
     // The keys reach the focused window while nothing blocks.
-    services->SendKeyEvent(kVkEscape, KeyEventKind::Down);
-    services->SendKeyEvent(kVkEscape, KeyEventKind::Up);
+    ASSERT_TRUE(testing::StrikeKeyThroughXTest("Escape"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.keys == 1; }, 5000));
 
     QtOutgoingCalls calls;
@@ -163,8 +166,7 @@ TEST(OutgoingCallsUnderX, KeysWaitUntilTheCallHasReturned)
     QObject::connect(&ask, &QTimer::timeout, &window, [&] {
         ++rounds;
         if (rounds == 1) {
-            services->SendKeyEvent(kVkEscape, KeyEventKind::Down);
-            services->SendKeyEvent(kVkEscape, KeyEventKind::Up);
+            testing::StrikeKeyThroughXTest("Escape");
         } else if (rounds == 25) {
             keysDuringTheCall = window.keys - 1;
             blocking.Release();
@@ -178,6 +180,7 @@ TEST(OutgoingCallsUnderX, KeysWaitUntilTheCallHasReturned)
     EXPECT_TRUE(blocking.ReleasedInTime());
     EXPECT_EQ(keysDuringTheCall, 0);
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.keys == 2; }, 5000));
+#endif
 }
 
 }  // namespace

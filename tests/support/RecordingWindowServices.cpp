@@ -34,27 +34,9 @@ void RecordingWindowServices::CloseAndWait(WindowId window)
     Tell("close " + std::to_string(window));
 }
 
-void RecordingWindowServices::SendKeyEvent(uint8_t virtualKey, KeyEventKind kind)
-{
-    keyEvents.push_back({virtualKey, kind});
-    Tell("key");
-}
-
 void RecordingWindowServices::Beep()
 {
     ++beeps;
-}
-
-std::string RecordingWindowServices::ClassName(WindowId window)
-{
-    const Window* found = Find(window);
-    return found ? found->className : std::string();
-}
-
-uint64_t RecordingWindowServices::ProcessOf(WindowId window)
-{
-    const Window* found = Find(window);
-    return found ? found->process : 0;
 }
 
 bool RecordingWindowServices::IsOpen(WindowId window)

@@ -15,13 +15,6 @@ public:
     struct Window {
         WindowId id;
         std::string caption;
-        std::string className = {};
-        uint64_t process = 0;
-    };
-    struct KeyEvent {
-        uint8_t virtualKey;
-        KeyEventKind kind;
-        bool operator==(const KeyEvent&) const = default;
     };
 
     // The windows from the top of the Z order down.
@@ -30,12 +23,7 @@ public:
     WindowId NextWindowBelow(WindowId window) override;
     std::string Caption(WindowId window, size_t maxChars) override;
     void CloseAndWait(WindowId window) override;
-    void SendKeyEvent(uint8_t virtualKey, KeyEventKind kind) override;
     void Beep() override;
-    bool HasSystemWindowKeys() const override { return systemWindowKeys; }
-    WindowId WindowBroughtForwardByAltEsc() override { return broughtForwardByAltEsc; }
-    std::string ClassName(WindowId window) override;
-    uint64_t ProcessOf(WindowId window) override;
     bool IsOpen(WindowId window) override;
     void Lower(WindowId window) override;
     void RequestClose(WindowId window) override;
@@ -43,14 +31,11 @@ public:
     // A closed window leaves the list; a lowered one goes to its end.
     std::vector<Window> windows;
     std::vector<WindowId> closed;
-    std::vector<KeyEvent> keyEvents;
     std::vector<WindowId> lowered;
     std::vector<WindowId> closeRequests;
-    bool systemWindowKeys = false;
-    WindowId broughtForwardByAltEsc = 0;
     std::vector<size_t> captionLimits;
     int beeps = 0;
-    // Told of every close request, lowering and key event, to order them against
+    // Told of every close request and lowering, to order them against
     // other recorded calls.
     std::function<void(const std::string&)> onEvent;
 

@@ -5,9 +5,9 @@
 namespace velmora {
 
 // The window services on Win32: GetWindow with GW_HWNDNEXT, GetWindowTextA,
-// SendMessageA with WM_CLOSE, keybd_event and MessageBeep, and what the
-// spreadsheet's closing step asks before its keys. A WindowId is the
-// window's HWND.
+// SendMessageA with WM_CLOSE, MessageBeep, and for the spreadsheet's closing
+// step IsWindow, SetWindowPos and PostMessageA with WM_CLOSE. A WindowId is
+// the window's HWND.
 class Win32WindowServices : public WindowServices {
 public:
     WindowId NextWindowBelow(WindowId window) override;
@@ -15,18 +15,8 @@ public:
     // returned as UTF-8.
     std::string Caption(WindowId window, size_t maxChars) override;
     void CloseAndWait(WindowId window) override;
-    void SendKeyEvent(uint8_t virtualKey, KeyEventKind kind) override;
     void Beep() override;
 
-    bool HasSystemWindowKeys() const override { return true; }
-    // The first window below the foreground window in the Z order that
-    // Alt+Esc can activate: visible, enabled, owned by no other window, not a
-    // tool window and not one that refuses activation.
-    WindowId WindowBroughtForwardByAltEsc() override;
-    // GetClassNameA.
-    std::string ClassName(WindowId window) override;
-    // GetWindowThreadProcessId.
-    uint64_t ProcessOf(WindowId window) override;
     // The three below act on the top-level window of window (GA_ROOT).
     // Open: exists and is visible or minimised.
     bool IsOpen(WindowId window) override;

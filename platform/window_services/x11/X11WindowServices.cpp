@@ -4,8 +4,6 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <X11/extensions/XTest.h>
-#include <X11/keysym.h>
 #include <poll.h>
 
 #include <algorithm>
@@ -119,29 +117,13 @@ WindowChildren QueryChildren(Display* display, Window window)
     return answer;
 }
 
-std::optional<KeySym> KeySymOfVirtualKey(uint8_t virtualKey)
-{
-    switch (virtualKey) {
-    case kVkMenu:
-        return XK_Alt_L;
-    case kVkEscape:
-        return XK_Escape;
-    case kVkF4:
-        return XK_F4;
-    default:
-        return std::nullopt;
-    }
-}
-
 }  // namespace
 
 struct X11WindowServices::Connection {
     Display* display = nullptr;
     Window root = 0;
-    bool hasXTest = false;
     Atom netClientListStacking = 0;
     Atom netClientList = 0;
-    Atom netWmPid = 0;
     Atom netWmName = 0;
     Atom utf8String = 0;
     Atom wmState = 0;
@@ -154,11 +136,8 @@ struct X11WindowServices::Connection {
         if (!display)
             return;
         root = DefaultRootWindow(display);
-        int eventBase = 0, errorBase = 0, major = 0, minor = 0;
-        hasXTest = XTestQueryExtension(display, &eventBase, &errorBase, &major, &minor);
         netClientListStacking = XInternAtom(display, "_NET_CLIENT_LIST_STACKING", False);
         netClientList = XInternAtom(display, "_NET_CLIENT_LIST", False);
-        netWmPid = XInternAtom(display, "_NET_WM_PID", False);
         netWmName = XInternAtom(display, "_NET_WM_NAME", False);
         utf8String = XInternAtom(display, "UTF8_STRING", False);
         wmState = XInternAtom(display, "WM_STATE", False);
@@ -430,45 +409,6 @@ void X11WindowServices::CloseAndWait(WindowId window)
     if (handlesDelete && !Link().Gone(x11Window))
         Link().WaitUntilGone(x11Window, deadline);
     XSelectInput(display, x11Window, NoEventMask);
-}
-
-void X11WindowServices::SendKeyEvent(uint8_t virtualKey, KeyEventKind kind)
-{
-    if (!HasDisplay() || !Link().hasXTest)
-        return;
-    const std::optional<KeySym> keySym = KeySymOfVirtualKey(virtualKey);
-    if (!keySym)
-        return;
-    const KeyCode keyCode = XKeysymToKeycode(Link().display, *keySym);
-    if (keyCode == 0)
-        return;
-    XTestFakeKeyEvent(Link().display, keyCode, kind == KeyEventKind::Down ? True : False, CurrentTime);
-    XFlush(Link().display);
-}
-
-std::string X11WindowServices::ClassName(WindowId window)
-{
-    if (!HasDisplay() || window == 0)
-        return {};
-    ErrorTrap trap(Link().display);
-    XClassHint hint{};
-    std::string name;
-    if (XGetClassHint(Link().display, static_cast<Window>(window), &hint)) {
-        const XPointer<char> instance(hint.res_name), windowClass(hint.res_class);
-        if (windowClass)
-            name = windowClass.get();
-    }
-    return name;
-}
-
-uint64_t X11WindowServices::ProcessOf(WindowId window)
-{
-    if (!HasDisplay() || window == 0)
-        return 0;
-    ErrorTrap trap(Link().display);
-    const std::optional<long> pid = Link().CardinalProperty(static_cast<Window>(window), Link().netWmPid,
-                                                            XA_CARDINAL);
-    return pid && *pid > 0 ? static_cast<uint64_t>(*pid) : 0;
 }
 
 bool X11WindowServices::IsOpen(WindowId window)

@@ -9,7 +9,7 @@ namespace velmora {
 
 // The window services of an X server, on a connection of their own (opened
 // from DISPLAY when first needed, so that start-up does not wait for it). Without a server every walk ends at once,
-// captions are empty and requests and keys go nowhere. Xlib stays out of this header: its macros break Qt's.
+// captions are empty and requests go nowhere. Xlib stays out of this header: its macros break Qt's.
 class X11WindowServices : public WindowServices {
 public:
     // How long CloseAndWait waits for the window to go away. A window that
@@ -33,14 +33,8 @@ public:
     // WM_DELETE_WINDOW, then waits for the window to be unmapped or
     // destroyed, at most the close wait.
     void CloseAndWait(WindowId window) override;
-    // Through XTest: Alt, Esc and F4 as Alt_L, Escape and F4.
-    void SendKeyEvent(uint8_t virtualKey, KeyEventKind kind) override;
     void Beep() override;
 
-    // WM_CLASS's class part.
-    std::string ClassName(WindowId window) override;
-    // _NET_WM_PID.
-    uint64_t ProcessOf(WindowId window) override;
     // The three below act on the top-level window holding window: the window
     // manager's client among its ancestors (a document window may be given
     // by one of its inner windows), else the one carrying WM_STATE.

@@ -232,28 +232,26 @@ TEST_F(ComLink, RefusedWritesGoUnreported)
     UMainState module;
     module.ResultText = "1,00 руб.";
     TExcelApplication excel(dialogs);
-    // Excel's window is the one Alt+Esc brings forward, so the keys go.
-    RecordingWindowServices windows({{1, "Velmora"}, {2, "Microsoft Excel - Книга1", "XLMAIN", 7}});
-    windows.systemWindowKeys = true;
-    windows.broughtForwardByAltEsc = 2;
+    RecordingWindowServices windows;
     EXPECT_EQ(DeliverToExcel({module, dialogs, excel, windows, 1}), DeliveryResult::Completed);
     EXPECT_TRUE(dialogs.messages.empty());
-    EXPECT_EQ(windows.keyEvents.size(), 8u);
 }
 
-TEST_F(ComLink, NoKeyGoesTowardsAnotherProgramsWindow)
+// Excel's Application.Hwnd, read across COM before the quit, names the one
+// window the closing step closes; a window of another program is left.
+TEST_F(ComLink, TheClosingStepClosesTheWindowExcelNames)
 {
     Serve(Kind::Excel);
+    state->window = 0x2A0B4;
     UMainState module;
     module.ResultText = "1,00 руб.";
     TExcelApplication excel(dialogs);
-    RecordingWindowServices windows({{1, "Velmora"}, {3, "Безымянный - Блокнот", "Notepad", 9}});
-    windows.systemWindowKeys = true;
-    windows.broughtForwardByAltEsc = 3;
+    RecordingWindowServices windows({{1, "Velmora"}, {3, "Безымянный - Блокнот"}, {0x2A0B4, "Microsoft Excel"}});
     EXPECT_EQ(DeliverToExcel({module, dialogs, excel, windows, 1}), DeliveryResult::Completed);
     EXPECT_EQ(state->formula, u"1,00 руб.");
-    EXPECT_TRUE(windows.keyEvents.empty());
-    EXPECT_TRUE(windows.closeRequests.empty());
+    EXPECT_EQ(windows.lowered, std::vector<WindowId>{1});
+    EXPECT_EQ(windows.closeRequests, std::vector<WindowId>{0x2A0B4});
+    EXPECT_TRUE(windows.closed.empty());
 }
 
 }  // namespace

@@ -339,7 +339,15 @@ IDispatch* MakeExcelApplication(std::shared_ptr<FakeOfficeState> state, std::sha
     CLSIDFromString(L"{00024413-0000-0000-C000-000000000046}", &events);
     return new FakeComObject("Application",
                              Members{{u"ActiveCell", 20, ObjectProperty(state, "Application.ActiveCell", makeRange)},
-                                     {u"Quit", 21, Quit(state, "Application.Quit")}},
+                                     {u"Quit", 21, Quit(state, "Application.Quit")},
+                                     {u"Hwnd", 22,
+                                      [state](WORD, DISPPARAMS&, VARIANT* result) -> HRESULT {
+                                          if (!result)
+                                              return E_INVALIDARG;
+                                          result->vt = VT_I4;
+                                          result->lVal = state->window;
+                                          return S_OK;
+                                      }}},
                              journal, events);
 }
 

@@ -3,6 +3,7 @@
 #include <oaidl.h>
 #include <ocidl.h>
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -71,6 +72,8 @@ struct FakeOfficeState {
     bool replaceSelection = false;
     std::u16string typed;
     std::u16string formula;
+    // What Excel's Application.Hwnd answers.
+    int32_t window = 0;
     bool quit = false;
     // "Application.Selection" and the like: the code to fail the call with.
     std::map<std::string, HRESULT> failures;

@@ -128,9 +128,8 @@ TEST_F(OfficeLinkTest, ExcelDeliveryWritesTheActiveCellAsText)
     EXPECT_EQ(office->CellText("D4"), kPhrase);
     EXPECT_TRUE(office->CellHoldsText("D4"));
     EXPECT_EQ(office->TerminationRequests(), 1);
-    // No key is synthesised; our window steps back. A headless office shows
-    // the spreadsheet in no window, so no window is asked to close.
-    EXPECT_TRUE(windows.keyEvents.empty());
+    // Our window steps back. A headless office shows the spreadsheet in no
+    // window, so no window is asked to close.
     EXPECT_EQ(windows.lowered, std::vector<WindowId>{kMain});
     EXPECT_TRUE(windows.closeRequests.empty());
 }
@@ -218,7 +217,6 @@ TEST_F(OfficeLinkTest, NoOfficeListeningShowsTheMessagesOfTheLink)
     const Message noExcel{"Нет загруженного документа MS Excel.", "Ошибка", MessageIcon::Error};
     EXPECT_EQ(dialogs.messages, (std::vector<Message>{noWord, noExcel, noWord}));
     EXPECT_EQ(office->DocumentText(), "1 234,5");
-    EXPECT_TRUE(windows.keyEvents.empty());
 }
 
 }  // namespace

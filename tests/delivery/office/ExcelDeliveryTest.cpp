@@ -1,4 +1,3 @@
-#include "delivery/office/CloseSpreadsheetWindow.h"
 #include "delivery/office/ExcelDelivery.h"
 #include "platform/automation/RunningObjectTable.h"
 #include "platform/runtime/OleErrors.h"
@@ -17,13 +16,8 @@ namespace {
 using testing::FakeExcel;
 using testing::ScriptedDialogs;
 using Strings = std::vector<std::string>;
-using Key = RecordingWindowServices::KeyEvent;
 
 const std::string kPhrase = "100,00 руб., НДС- 18,00 руб., итого 118,00 руб. (Сто восемнадцать рублей, 00 коп.)";
-const std::vector<Key> kClosingKeys{
-    {0x12, KeyEventKind::Down}, {0x1B, KeyEventKind::Down}, {0x1B, KeyEventKind::Up}, {0x12, KeyEventKind::Up},
-    {0x12, KeyEventKind::Down}, {0x73, KeyEventKind::Down}, {0x73, KeyEventKind::Up}, {0x12, KeyEventKind::Up},
-};
 
 // Velmora's main window, a window of another program, the spreadsheet's.
 constexpr WindowId kMain = 1, kOther = 2, kSheet = 3;
@@ -89,8 +83,6 @@ TEST_P(ExcelDeliveryCase, FollowsTheCallingSequence)
     EXPECT_FALSE(Excel1.IsConnected());
     EXPECT_EQ(m_excel.application.use_count(), 1);
 
-    // No key is synthesised where the keys mean what the desktop makes of them.
-    EXPECT_TRUE(m_windows.keyEvents.empty());
     if (param.outcome == Outcome::AttachFailed) {
         EXPECT_TRUE(m_windows.lowered.empty());
         EXPECT_TRUE(m_windows.closeRequests.empty());
@@ -180,12 +172,11 @@ TEST(ExcelDelivery, AnyAttachErrorGivesTheBox)
     automation::RunningObjectTable::Instance().Revoke(automation::kExcelApplicationClassId);
     EXPECT_EQ(dialogs.messages, (std::vector<ScriptedDialogs::Message>{
                                     {"Нет загруженного документа MS Excel.", "Ошибка", MessageIcon::Error}}));
-    EXPECT_TRUE(windows.keyEvents.empty());
     EXPECT_TRUE(windows.lowered.empty());
 }
 
-// The closing step on a desktop whose window manager gives the keys their
-// own meaning: aimed at two windows, whatever has the focus.
+// The closing step: aimed at two windows by their handles, whatever has the
+// focus.
 struct AimedCase {
     const char* name;
     int32_t spreadsheetWindow;  // what Application.Hwnd answers
@@ -218,7 +209,6 @@ TEST_P(AimedClosingStep, TouchesOnlyOurWindowAndTheSpreadsheets)
     EXPECT_EQ(windows.lowered, param.lowered);
     EXPECT_EQ(windows.closeRequests, param.closeRequests);
     EXPECT_TRUE(windows.closed.empty());
-    EXPECT_TRUE(windows.keyEvents.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -234,62 +224,6 @@ INSTANTIATE_TEST_SUITE_P(
                       AimedCase{"OurWindowNotKnown", kSheet, kDesktop, 0, {}, {kSheet}},
                       AimedCase{"SpreadsheetClaimsOurWindow", kMain, kDesktop, kMain, {kMain}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
-
-// Where Alt+Esc and Alt+F4 have their fixed meaning: the keys go only when
-// the window Alt+Esc brings forward is Excel's.
-struct KeyGuardCase {
-    const char* name;
-    WindowId broughtForward;
-    int32_t excelWindow;  // what Application.Hwnd answers
-    bool keysSent;
-};
-
-void PrintTo(const KeyGuardCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
-class ExcelKeyGuard : public ::testing::TestWithParam<KeyGuardCase> {};
-
-TEST_P(ExcelKeyGuard, SendsTheEightKeysOnlyTowardsExcel)
-{
-    const KeyGuardCase& param = GetParam();
-    constexpr WindowId kExcelMain = 10, kExcelDialog = 11, kNotepad = 12, kTerminal = 13;
-    FakeExcel excel;
-    excel.window = param.excelWindow;
-    UMainState state;
-    state.ResultText = kPhrase;
-    ScriptedDialogs dialogs;
-    RecordingWindowServices windows({{kMain, "Orlinex Velmora", "TFMain", 100},
-                                     {kNotepad, "Безымянный - Блокнот", "Notepad", 200},
-                                     {kExcelDialog, "Microsoft Excel", "#32770", 300},
-                                     {kExcelMain, "Microsoft Excel - Книга1", "XLMAIN", 300},
-                                     {kTerminal, "Терминал", "ConsoleWindowClass", 400}});
-    windows.systemWindowKeys = true;
-    windows.broughtForwardByAltEsc = param.broughtForward;
-    windows.onEvent = [&excel](const std::string& event) { excel.journal.push_back(event); };
-    TExcelApplication Excel1(dialogs);
-
-    EXPECT_EQ(DeliverToExcel({state, dialogs, Excel1, windows, kMain}), DeliveryResult::Completed);
-
-    EXPECT_EQ(windows.keyEvents, param.keysSent ? kClosingKeys : std::vector<Key>{});
-    if (param.keysSent) {
-        EXPECT_EQ(excel.journal.at(excel.journal.size() - 9), "Unsubscribe");
-    }
-    EXPECT_TRUE(windows.lowered.empty());
-    EXPECT_TRUE(windows.closeRequests.empty());
-    EXPECT_EQ(excel.activeCell, kPhrase);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, ExcelKeyGuard,
-                         ::testing::Values(KeyGuardCase{"ExcelsMainWindow", 10, 10, true},
-                                           KeyGuardCase{"ExcelsClassWithoutItsHwnd", 10, 0, true},
-                                           KeyGuardCase{"AnotherWindowOfExcelsProcess", 11, 10, true},
-                                           KeyGuardCase{"AnotherProgram", 12, 10, false},
-                                           KeyGuardCase{"AnotherProgramWithoutExcelsHwnd", 13, 0, false},
-                                           KeyGuardCase{"NothingComesForward", 0, 10, false},
-                                           KeyGuardCase{"OurOwnWindow", 1, 10, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace velmora

@@ -4,9 +4,10 @@
 // serves calls until it has been asked to quit, the subscription has ended
 // and every object but the application has been released (or 60 seconds
 // have passed), then writes what it received to JOURNAL, one call a line,
-// and the objects still held. The fake Word also shows a top-level window
-// captioned "Microsoft Word" and notes the close request it receives; its
-// Selection.Cut puts SELECTION on the clipboard as Unicode text.
+// and the objects still held. Each shows a top-level window (Word's
+// captioned "Microsoft Word", Excel's of class XLMAIN, which its
+// Application.Hwnd names) and notes the close request it receives. The fake
+// Word's Selection.Cut puts SELECTION on the clipboard as Unicode text.
 #include "UnicodeClipboardText.h"
 #include "tests/automation/com/FakeComServer.h"
 
@@ -24,28 +25,34 @@ using velmora::testing::FakeOfficeServer;
 using velmora::testing::FakeOfficeState;
 
 ComJournal* g_journal = nullptr;
+const char* kWindowClosed = "office window closed";
 
-LRESULT CALLBACK WordWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT CALLBACK OfficeWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_CLOSE) {
         if (g_journal)
-            g_journal->calls.push_back("window Microsoft Word closed");
+            g_journal->calls.push_back(kWindowClosed);
         DestroyWindow(window);
         return 0;
     }
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
-HWND ShowWordWindow()
+// Word's window comes up behind the others; Excel's in front, as a program
+// the user has just started.
+HWND ShowOfficeWindow(FakeOfficeServer::Kind kind)
 {
+    const bool word = kind == FakeOfficeServer::Kind::Word;
+    const wchar_t* className = word ? L"OpusApp" : L"XLMAIN";
     WNDCLASSW windowClass{};
-    windowClass.lpfnWndProc = WordWindowProc;
+    windowClass.lpfnWndProc = OfficeWindowProc;
     windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.lpszClassName = L"OpusApp";
+    windowClass.lpszClassName = className;
     RegisterClassW(&windowClass);
-    HWND window = CreateWindowExW(0, L"OpusApp", L"Microsoft Word", WS_OVERLAPPEDWINDOW, 20, 20, 300, 200, nullptr,
-                                  nullptr, GetModuleHandleW(nullptr), nullptr);
-    ShowWindow(window, SW_SHOWNOACTIVATE);
+    HWND window = CreateWindowExW(0, className, word ? L"Microsoft Word" : L"Microsoft Excel - Книга1",
+                                  WS_OVERLAPPEDWINDOW, 20, 20, 300, 200, nullptr, nullptr, GetModuleHandleW(nullptr),
+                                  nullptr);
+    ShowWindow(window, word ? SW_SHOWNOACTIVATE : SW_SHOW);
     return window;
 }
 
@@ -80,8 +87,8 @@ int wmain(int argc, wchar_t** argv)
     }
     int held = 0;
     {
-        if (kind == FakeOfficeServer::Kind::Word)
-            ShowWordWindow();
+        // Application.Hwnd: a window handle is a 32-bit value.
+        state->window = static_cast<int32_t>(reinterpret_cast<uintptr_t>(ShowOfficeWindow(kind)));
         FakeOfficeServer server(kind, state, journal);
         if (FAILED(server.RegistrationResult()))
             return 4;
@@ -102,10 +109,9 @@ int wmain(int argc, wchar_t** argv)
         };
         while (!letGo() && GetTickCount64() < deadline)
             PumpMessages(100);
-        // The close request of the Word window follows the quit.
+        // The close request of the office's window follows the quit.
         const ULONGLONG closeDeadline = GetTickCount64() + 2000;
-        while (kind == FakeOfficeServer::Kind::Word && GetTickCount64() < closeDeadline &&
-               journal->calls.back() != "window Microsoft Word closed")
+        while (GetTickCount64() < closeDeadline && journal->calls.back() != kWindowClosed)
             PumpMessages(50);
         held = journal->liveObjects - 1;
     }

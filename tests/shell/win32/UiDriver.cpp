@@ -15,6 +15,7 @@
 #include <commctrl.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -53,6 +54,29 @@ void CheckText(const std::wstring& actual, const std::wstring& expected, const s
 {
     Check(actual == expected,
           what + " is \"" + Utf8(expected) + "\"" + (actual == expected ? "" : " (it is \"" + Utf8(actual) + "\")"));
+}
+
+// A size in pixels at 96 DPI, within a pixel of the form's design.
+void CheckSize(SIZE actual, SIZE design, const std::string& what)
+{
+    const bool holds = std::abs(actual.cx - design.cx) <= 1 && std::abs(actual.cy - design.cy) <= 1;
+    Check(holds, what + " is " + std::to_string(design.cx) + " x " + std::to_string(design.cy) +
+                     " pixels within one (it is " + std::to_string(actual.cx) + " x " + std::to_string(actual.cy) +
+                     ")");
+}
+
+SIZE ClientSize(HWND window)
+{
+    RECT client{};
+    GetClientRect(window, &client);
+    return {client.right, client.bottom};
+}
+
+SIZE WindowSize(HWND window)
+{
+    RECT box{};
+    GetWindowRect(window, &box);
+    return {box.right - box.left, box.bottom - box.top};
 }
 
 bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMs = kWindowWaitMs)
@@ -284,6 +308,42 @@ struct Context {
     std::wstring driverFolder;
 };
 
+// Strikes keys on the real keyboard: the scenario's key server sends them
+// through the X server (xdotool names: "ctrl+Tab", "Return") to the window
+// with the focus, once window is the foreground window. False when it could
+// not be made so or the keys were not struck in time.
+bool StrikeKeys(const Context& context, HWND window, const std::string& keys)
+{
+    static int requests = 0;
+    HWND topLevel = GetAncestor(window, GA_ROOT);
+    if (GetForegroundWindow() != topLevel)
+        SetForegroundWindow(topLevel);
+    if (!WaitUntil([&] { return GetForegroundWindow() == topLevel; }, 10000)) {
+        Check(false, "the window is in front for the keys " + keys);
+        return false;
+    }
+    const std::wstring number = std::to_wstring(++requests);
+    const std::wstring pending = context.folder + L"/keys/pending-" + number;
+    const std::wstring done = context.folder + L"/keys/done-" + number;
+    CreateDirectoryW((context.folder + L"/keys").c_str(), nullptr);
+    {
+        std::ofstream(std::filesystem::path(pending), std::ios::binary) << keys;
+    }
+    MoveFileExW(pending.c_str(), (context.folder + L"/keys/request-" + number).c_str(), MOVEFILE_REPLACE_EXISTING);
+    const bool struck = WaitUntil([&] { return GetFileAttributesW(done.c_str()) != INVALID_FILE_ATTRIBUTES; }, 20000);
+    Check(struck, "the keys " + keys + " are struck");
+    return struck;
+}
+
+// The control with the keyboard focus in the window's thread.
+HWND GetFocusOf(HWND window)
+{
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info);
+    return info.hwndFocus;
+}
+
 std::wstring Quoted(const std::wstring& text)
 {
     return L"\"" + text + L"\"";
@@ -322,6 +382,142 @@ struct Session {
     }
 };
 
+// A window of another program the user has open: a top-level window of the
+// driver's own, which notes a close request should one reach it.
+struct Bystander {
+    HWND window = nullptr;
+    bool closeRequested = false;
+
+    static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        if (message == WM_CLOSE) {
+            reinterpret_cast<Bystander*>(GetWindowLongPtrW(window, GWLP_USERDATA))->closeRequested = true;
+            return 0;
+        }
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+
+    void Show()
+    {
+        WNDCLASSW windowClass{};
+        windowClass.lpfnWndProc = Proc;
+        windowClass.hInstance = GetModuleHandleW(nullptr);
+        windowClass.lpszClassName = L"VelmoraUiBystander";
+        RegisterClassW(&windowClass);
+        window = CreateWindowExW(0, L"VelmoraUiBystander", L"Безымянный - Блокнот", WS_OVERLAPPEDWINDOW, 60, 60, 300,
+                                 200, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+        ShowWindow(window, SW_SHOW);
+    }
+
+    void Pump()
+    {
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&message);
+    }
+
+    ~Bystander()
+    {
+        if (window)
+            DestroyWindow(window);
+    }
+};
+
+// A digest of the icon that the window of the caption shows the window
+// manager, as the scenario's key server reads it from the X server; empty
+// when it found no such window.
+std::string IconDigest(const Context& context, const std::wstring& caption)
+{
+    static int queries = 0;
+    const std::wstring number = std::to_wstring(++queries);
+    const std::wstring dir = context.folder + L"/keys/";
+    CreateDirectoryW(dir.c_str(), nullptr);
+    {
+        std::ofstream(std::filesystem::path(dir + L"icon-pending-" + number), std::ios::binary) << Utf8(caption);
+    }
+    MoveFileExW((dir + L"icon-pending-" + number).c_str(), (dir + L"icon-" + number).c_str(),
+                MOVEFILE_REPLACE_EXISTING);
+    const std::wstring answer = dir + L"icon-answer-" + number;
+    if (!WaitUntil([&] { return GetFileAttributesW(answer.c_str()) != INVALID_FILE_ATTRIBUTES; }, 20000))
+        return {};
+    return ReadFile(answer);
+}
+
+// The window of the caption shows the program's icon, the main window's,
+// not Wine's default one that a window without an icon shows.
+void CheckProgramIcon(const Context& context, const std::wstring& caption)
+{
+    static std::string programIcon;
+    static std::string defaultIcon;
+    if (programIcon.empty()) {
+        Bystander withoutIcon;
+        withoutIcon.Show();
+        WaitUntil([&] { return !(defaultIcon = IconDigest(context, L"Безымянный - Блокнот")).empty(); }, 10000);
+        programIcon = IconDigest(context, kMainCaption);
+        Check(!programIcon.empty() && programIcon != defaultIcon, "the main window shows the program's icon");
+    }
+    std::string shown;
+    WaitUntil([&] { return (shown = IconDigest(context, caption)) == programIcon; }, 5000);
+    Check(shown == programIcon, "the window \"" + Utf8(caption) + "\" shows the program's icon");
+}
+
+// The task-bar button is the application's window "Velmora", which owns the
+// main window; minimising the main window minimises it and hides the main
+// window, and restoring it (a click on the task-bar button) brings the main
+// window back, active.
+void CheckApplicationWindow(const Context& context, const Session& session)
+{
+    HWND application = GetWindow(session.main, GW_OWNER);
+    Check(application != nullptr, "the main window has an owner");
+    if (!application)
+        return;
+    CheckText(TextOf(application), L"Velmora", "the task-bar button's title");
+    CheckText(TextOf(session.main), L"Orlinex Velmora", "the main window's caption");
+    const LONG extendedStyle = GetWindowLongW(application, GWL_EXSTYLE);
+    Check(IsWindowVisible(application) && GetWindow(application, GW_OWNER) == nullptr &&
+              (extendedStyle & WS_EX_APPWINDOW) != 0 && (extendedStyle & WS_EX_TOOLWINDOW) == 0,
+          "the application's window has the task-bar button");
+    CheckProgramIcon(context, L"Velmora");
+
+    PostMessageW(session.main, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    Check(WaitUntil([&] { return IsIconic(application) && !IsWindowVisible(session.main); }, 10000),
+          "minimising the main window minimises the application's window and hides the main window");
+    PostMessageW(application, WM_SYSCOMMAND, SC_RESTORE, 0);
+    Check(WaitUntil([&] { return !IsIconic(application) && IsWindowVisible(session.main); }, 10000),
+          "restoring the application's window shows the main window again");
+    Check(WaitUntil([&] { return GetForegroundWindow() == session.main; }, 10000), "the main window is active again");
+    // Alt+Tab or the task-bar button activate the application's window,
+    // which hands the activation on.
+    SetForegroundWindow(GetDesktopWindow());
+    SetForegroundWindow(application);
+    Check(WaitUntil([&] { return GetForegroundWindow() == session.main; }, 10000),
+          "activating the application's window activates the main window");
+}
+
+// The About box at its design size, its texts inside the frame.
+void CheckAboutBoxLayout(const Context& context, HWND about)
+{
+    CheckProgramIcon(context, L"О программе");
+    CheckSize(ClientSize(about), {298, 213}, "the About box's client area");
+    HWND panel = GetDlgItem(about, IDC_PANEL1);
+    CheckSize(WindowSize(panel), {281, 161}, "Panel1");
+    CheckSize(WindowSize(GetDlgItem(about, IDOK)), {75, 25}, "OKButton");
+    RECT frame{};
+    GetWindowRect(panel, &frame);
+    InflateRect(&frame, -2, -2);  // the bevels
+    for (int text : {IDC_PROGRAMICON, IDC_PRODUCTNAME, IDC_VERSION, IDC_COPYRIGHT, IDC_COMMENTS}) {
+        RECT box{};
+        GetWindowRect(GetDlgItem(about, text), &box);
+        RECT inside{};
+        IntersectRect(&inside, &box, &frame);
+        Check(EqualRect(&inside, &box) != FALSE,
+              "the About box's text " + std::to_string(text) + " lies inside the frame (" +
+                  std::to_string(box.left - frame.left) + "," + std::to_string(box.top - frame.top) + " " +
+                  std::to_string(box.right - box.left) + " x " + std::to_string(box.bottom - box.top) + ")");
+    }
+}
+
 // Start, type 1234.5, Enter, the phrase onto the clipboard from the result
 // dialog, the rate from the tool bar, stay on top, the About box, close:
 // "Saved.dat" read at the start and written at the close.
@@ -335,6 +531,13 @@ void MainWindowScenario(const Context& context)
     Check(SendMessageW(session.Control(IDC_PAGECONTROL1), TCM_GETCURSEL, 0, 0) == 1,
           "the page \"Полностью\" is shown at the start");
     Check((GetWindowLongW(session.main, GWL_EXSTYLE) & WS_EX_TOPMOST) == 0, "the window is not on top at the start");
+    CheckApplicationWindow(context, session);
+    CheckSize(ClientSize(session.main), {281, 156}, "the main window's client area");
+    CheckSize(WindowSize(session.Control(IDC_PAGECONTROL1)), {265, 139}, "the page control");
+    CheckSize(WindowSize(session.Control(IDC_EDIT2)), {150, 21}, "Edit2");
+    CheckSize(WindowSize(session.Control(IDC_BUTTON3)), {102, 31}, "\"Цена\"");
+    CheckSize(WindowSize(session.Control(IDC_BUTTON2)), {102, 31}, "\"Цена вкл. НДС\"");
+    CheckSize(WindowSize(session.Control(IDC_BUTTON1)), {170, 32}, "\"Прописью\"");
 
     // At most 12 characters, typed or pasted.
     Type(edit2, L"1234567890123");
@@ -373,6 +576,12 @@ void MainWindowScenario(const Context& context)
         L"1 234,50 руб., НДС- 246,90 руб., итого 1 481,40 руб. (Одна тысяча четыреста восемьдесят один рубль, 40 "
         L"коп.)";
     CheckText(TextOf(GetDlgItem(result, IDC_MEMO1)), phrase, "Memo1 at the rate 20 read from Saved.dat");
+    CheckProgramIcon(context, kResultCaption);
+    CheckSize(ClientSize(result), {373, 88}, "the result dialog's client area");
+    CheckSize(WindowSize(GetDlgItem(result, IDC_MEMO1)), {361, 33}, "Memo1");
+    for (int button : {IDC_BITBTN1, IDC_BITBTN2, IDC_BITBTN4})
+        CheckSize(WindowSize(GetDlgItem(result, button)), {73, 33}, "the picture button " + std::to_string(button));
+    CheckSize(WindowSize(GetDlgItem(result, IDC_BITBTN3)), {97, 33}, "\"Отмена\"");
     CheckText(TextOf(session.Control(IDC_EDIT1)), phrase, "Edit1 while the result dialog is open");
     Click(GetDlgItem(result, IDC_BITBTN4));
     Check(WaitForWindowGone(result), "the result dialog closes after \"В буфер обмена\"");
@@ -386,12 +595,15 @@ void MainWindowScenario(const Context& context)
     HWND prompt = WaitForWindow(session.program, L"Установка НДС");
     if (!prompt)
         return;
+    CheckProgramIcon(context, L"Установка НДС");
     CheckText(TextOf(GetDlgItem(prompt, IDC_PROMPTLINE)), L"Введите НДС", "the prompt line");
     CheckText(TextOf(GetDlgItem(prompt, IDC_PROMPTEDIT)), L"20", "the prompt's default text");
     CheckText(TextOf(GetDlgItem(prompt, IDOK)), L"OK", "the prompt's first button");
     CheckText(TextOf(GetDlgItem(prompt, IDCANCEL)), L"Cancel", "the prompt's second button");
     SendMessageW(GetDlgItem(prompt, IDC_PROMPTEDIT), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"18.5"));
     Click(GetDlgItem(prompt, IDOK));
+    WaitForWindow(session.program, L"Внимание!");
+    CheckProgramIcon(context, L"Внимание!");
     AnswerMessageBox(session.program, L"Внимание!", L"Вы ввели данные, содержащие недопустимые символы.");
     prompt = WaitForWindow(session.program, L"Установка НДС");
     if (!prompt)
@@ -431,6 +643,8 @@ void MainWindowScenario(const Context& context)
         if (!about)
             return;
         CheckText(TextOf(GetDlgItem(about, IDC_PRODUCTNAME)), L"Velmora", "ProductName");
+        if (round == 0)
+            CheckAboutBoxLayout(context, about);
         CheckText(TextOf(GetDlgItem(about, IDC_VERSION)), L"Версия 1.6", "Version");
         Check(TextOf(GetDlgItem(about, IDC_COPYRIGHT)).rfind(L"Разработчик - ", 0) == 0, "Copyright");
         Check(TextOf(GetDlgItem(about, IDC_COMMENTS)).rfind(L"Предложения и замечания прошу присылать", 0) == 0,
@@ -480,8 +694,9 @@ struct FakeOffice {
     }
 };
 
-// "В Word": the phrase typed at Word's selection; Word asked to quit, all
-// its objects released and its window closed.
+// "В Word" by Enter at the result dialog's opening: the phrase typed at
+// Word's selection; Word asked to quit, all its objects released and its
+// window closed.
 void OfficeWordScenario(const Context& context)
 {
     FakeOffice word;
@@ -493,29 +708,60 @@ void OfficeWordScenario(const Context& context)
     HWND result = session.ConvertOnFullPage(L"1234.5");
     if (!result)
         return;
-    Click(GetDlgItem(result, IDC_BITBTN1));
-    Check(WaitForWindowGone(result), "the result dialog closes after \"В Word\"");
+    // Enter at the opening presses the focused "В Word".
+    Check(GetFocusOf(result) == GetDlgItem(result, IDC_BITBTN1), "\"В Word\" has the focus at the opening");
+    StrikeKeys(context, result, "Return");
+    Check(WaitForWindowGone(result), "the result dialog closes after Enter");
     const std::string journal = word.Journal();
     CheckJournal(journal, "Options.ReplaceSelection put lcid=0x0 args=[bool:-1]");
     CheckJournal(journal, "Selection.TypeText method lcid=0x0 args=[bstr(");
     CheckJournal(journal, "):" + kFullPagePhraseUtf8 + "] named=[]");
     CheckJournal(journal, "Application.Quit method");
-    CheckJournal(journal, "window Microsoft Word closed");
+    CheckJournal(journal, "office window closed");
     CheckJournal(journal, "objects still held 0");
     WaitUntil([&] { return TextOf(session.Control(IDC_EDIT1)) == L"1456"; }, 5000);
     CheckText(TextOf(session.Control(IDC_EDIT1)), L"1456", "Edit1 after the delivery");
     session.Close();
 }
 
-// "В Excel" after "Цена вкл. НДС": the phrase written into the active cell.
-void OfficeExcelScenario(const Context& context)
+// True when above lies above below in the Z order.
+bool IsAbove(HWND above, HWND below)
 {
+    int left = 4096;
+    for (HWND at = GetWindow(above, GW_HWNDNEXT); at && left-- > 0; at = GetWindow(at, GW_HWNDNEXT))
+        if (at == below)
+            return true;
+    return false;
+}
+
+// "В Excel" after "Цена вкл. НДС", with Excel started before Velmora (its
+// window below ours) or after it (its window in front): the phrase written
+// into the active cell, Excel asked to quit and its window, named by its
+// Application.Hwnd, closed; Velmora and a bystander's window stay.
+void OfficeExcelDelivery(const Context& context, bool excelFirst)
+{
+    const std::string stacking = excelFirst ? " (Excel started first)" : " (Excel started after Velmora)";
+    Bystander bystander;
+    bystander.Show();
     FakeOffice excel;
-    if (!excel.Start(context, L"excel"))
-        return;
     Session session;
+    if (excelFirst && !excel.Start(context, L"excel"))
+        return;
     if (!session.Open(context))
         return;
+    if (!excelFirst && !excel.Start(context, L"excel"))
+        return;
+    HWND excelWindow = nullptr;
+    WaitUntil([&] { return (excelWindow = FindProgramWindowOfClass(excel.program, L"XLMAIN")) != nullptr; });
+    Check(excelWindow != nullptr, "Excel's window is shown" + stacking);
+    if (!excelWindow)
+        return;
+    if (!excelFirst)
+        Check(WaitUntil([&] { return IsAbove(excelWindow, session.main); }, 5000),
+              "Excel's window lies above Velmora's" + stacking);
+    else
+        Check(IsAbove(session.main, excelWindow), "Velmora's window lies above Excel's" + stacking);
+
     Type(session.Control(IDC_EDIT2), L"118");
     Click(session.Control(IDC_BUTTON2));
     HWND result = WaitForWindow(session.program, kResultCaption);
@@ -526,17 +772,28 @@ void OfficeExcelScenario(const Context& context)
     Click(GetDlgItem(result, IDC_BITBTN2));
     Check(WaitForWindowGone(result), "the result dialog closes after \"В Excel\"");
     const std::string journal = excel.Journal();
+    CheckJournal(journal, "Application.Hwnd get");
     CheckJournal(journal, "Application.ActiveCell get");
     CheckJournal(journal, "Range.FormulaR1C1 put lcid=0x800 args=[bstr(");
     CheckJournal(journal, "):" + Utf8(phrase) + "] named=[-3]");
     CheckJournal(journal, "Application.Quit method");
     CheckJournal(journal, "objects still held 0");
-    // The closing keys (Alt+Esc, Alt+F4) go only towards a window of Excel;
-    // the fake one shows none, so nothing is sent and our window stays.
+    CheckJournal(journal, "office window closed");
+    // Nothing else is closed: no key is sent, so none reaches our window or
+    // the bystander's, whichever is in front.
     Sleep(1000);
-    Check(session.program.Running(), "velmora.exe still runs: no closing key reached its window");
+    bystander.Pump();
+    Check(!bystander.closeRequested && IsWindowVisible(bystander.window),
+          "the bystander's window is not asked to close" + stacking);
+    Check(session.program.Running() && IsWindowVisible(session.main), "Velmora's window stays open" + stacking);
     if (session.program.Running())
         session.Close();
+}
+
+void OfficeExcelScenario(const Context& context)
+{
+    OfficeExcelDelivery(context, true);
+    OfficeExcelDelivery(context, false);
 }
 
 // "velmora.exe w" with an amount selected in Word: converted in place,
@@ -567,7 +824,7 @@ void WordModeScenario(const Context& context, bool amountSelected)
               journal.find("Selection.TypeText") == journal.rfind("Selection.TypeText"),
           "one text is typed into Word");
     CheckJournal(journal, "Application.Quit method");
-    CheckJournal(journal, "window Microsoft Word closed");
+    CheckJournal(journal, "office window closed");
     CheckJournal(journal, "objects still held 0");
     Check(GetFileAttributesW((context.folder + L"/Saved.dat").c_str()) == INVALID_FILE_ATTRIBUTES,
           "velmora.exe w writes no Saved.dat");
@@ -575,7 +832,9 @@ void WordModeScenario(const Context& context, bool amountSelected)
 
 // Neither Word nor Excel runs: "velmora.exe w" says so and ends; in the
 // window both deliveries say so and leave the whole rubles in Edit1. The page
-// switch carries the amount over, and Enter on "Кратко" runs "Прописью".
+// switch carries the amount over, and Enter on "Кратко" runs "Прописью". The
+// pages switch from the real keyboard, and Enter presses the result dialog's
+// focused button.
 void NoOfficeScenario(const Context& context)
 {
     Program wordMode = Start(Quoted(context.velmora) + L" w", context.folder);
@@ -599,21 +858,54 @@ void NoOfficeScenario(const Context& context)
     Click(GetDlgItem(result, IDC_BITBTN2));
     AnswerMessageBox(session.program, L"Ошибка", L"Нет загруженного документа MS Excel.");
 
-    // The tab "Кратко" lies at the left of the tab row.
+    // From the keyboard: Ctrl+Tab to "Кратко", Enter there; in the result
+    // dialog Tab and Enter press "В Excel".
     HWND pages = session.Control(IDC_PAGECONTROL1);
-    const LPARAM firstTab = MAKELPARAM(12, 8);
-    PostMessageW(pages, WM_LBUTTONDOWN, MK_LBUTTON, firstTab);
-    PostMessageW(pages, WM_LBUTTONUP, 0, firstTab);
     HWND edit1 = session.Control(IDC_EDIT1);
-    Check(WaitUntil([&] { return IsWindowVisible(edit1) != FALSE; }, 5000), "the page \"Кратко\" is shown");
+    HWND edit2 = session.Control(IDC_EDIT2);
+    auto pageShown = [&](int index) {
+        return WaitUntil(
+            [&] {
+                return SendMessageW(pages, TCM_GETCURSEL, 0, 0) == index &&
+                       IsWindowVisible(index == 0 ? edit1 : edit2) != FALSE &&
+                       GetFocusOf(session.main) == (index == 0 ? edit1 : edit2);
+            },
+            5000);
+    };
+    StrikeKeys(context, session.main, "ctrl+Tab");
+    Check(pageShown(0), "Ctrl+Tab shows the page \"Кратко\" with the focus in Edit1");
     CheckText(TextOf(edit1), L"1234,5", "Edit1 after the page switch");
-    PressEnter(edit1);
+    StrikeKeys(context, session.main, "Return");
     result = WaitForWindow(session.program, kResultCaption);
     if (!result)
         return;
     CheckText(TextOf(GetDlgItem(result, IDC_MEMO1)),
               L"1 234,50 руб. (Одна тысяча двести тридцать четыре рубля, 50 коп.)",
               "Memo1 after Enter on \"Кратко\"");
+    StrikeKeys(context, result, "Tab");
+    Check(WaitUntil([&] { return GetFocusOf(result) == GetDlgItem(result, IDC_BITBTN2); }, 5000),
+          "Tab moves the focus to \"В Excel\"");
+    StrikeKeys(context, result, "Return");
+    AnswerMessageBox(session.program, L"Ошибка", L"Нет загруженного документа MS Excel.");
+    Check(WaitForWindowGone(result), "Enter pressed the focused \"В Excel\"");
+
+    // Ctrl+Shift+Tab back to "Полностью"; Shift+Tab to the tabs, and the
+    // left arrow there to "Кратко".
+    StrikeKeys(context, session.main, "ctrl+shift+Tab");
+    Check(pageShown(1), "Ctrl+Shift+Tab shows the page \"Полностью\" with the focus in Edit2");
+    StrikeKeys(context, session.main, "shift+Tab");
+    Check(WaitUntil([&] { return GetFocusOf(session.main) == pages; }, 5000), "Shift+Tab focuses the tabs");
+    StrikeKeys(context, session.main, "Left");
+    Check(pageShown(0), "the left arrow on the tabs shows the page \"Кратко\"");
+    StrikeKeys(context, session.main, "shift+Tab Right");
+    Check(pageShown(1), "the right arrow on the tabs shows the page \"Полностью\"");
+    StrikeKeys(context, session.main, "ctrl+Tab");
+    Check(pageShown(0), "Ctrl+Tab from the last page shows the first");
+
+    PressEnter(edit1);
+    result = WaitForWindow(session.program, kResultCaption);
+    if (!result)
+        return;
     PostMessageW(result, WM_CLOSE, 0, 0);
     Check(WaitForWindowGone(result), "the result dialog closes from its title bar");
     session.Close();
@@ -674,6 +966,8 @@ void HighDpiScenario(const Context& context)
     GetClientRect(session.main, &client);
     Check(client.right >= 281 * 3 / 2 - 15 && client.right <= 281 * 3 / 2 + 15,
           "the main window is about 1.5 times 281 pixels wide (it is " + std::to_string(client.right) + ")");
+    Check(client.bottom >= 156 * 3 / 2 - 1 && client.bottom <= 156 * 3 / 2 + 15,
+          "the main window is at least 1.5 times 156 pixels high (it is " + std::to_string(client.bottom) + ")");
     const LRESULT buttonSize = SendMessageW(session.Control(IDC_TOOLBAR1), TB_GETBUTTONSIZE, 0, 0);
     Check(LOWORD(buttonSize) == 48 && HIWORD(buttonSize) == 36, "the tool buttons are 48 x 36 pixels (they are " +
                                                                     std::to_string(LOWORD(buttonSize)) + " x " +

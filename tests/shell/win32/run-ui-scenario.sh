@@ -49,9 +49,47 @@ inside_x() {
     exec 9>&-
   fi
   timeout 120 "$wine" wineboot >/dev/null 2>&1 </dev/null
+  key_server &
+  local key_server_pid=$!
   timeout 240 "$wine" "$driver" "$scenario" "$velmora" "Z:$scratch" </dev/null
+  local status=$?
+  kill "$key_server_pid" 2>/dev/null
+  wait "$key_server_pid" 2>/dev/null
+  return $status
 }
 
-export -f inside_x
+# The X server's side for the driver, through files of the scratch folder's
+# keys/: a request-N holds keys as xdotool names them ("ctrl+Tab Return"),
+# struck through the X server on whatever window has the focus, after which
+# it becomes done-N; an icon-N holds a window's caption, answered in
+# icon-answer-N by a digest of the icon that window shows the window manager
+# (_NET_WM_ICON; empty when there is no such window).
+key_server() {
+  local dir="$scratch/keys"
+  mkdir -p "$dir"
+  while :; do
+    for request in "$dir"/request-*; do
+      [ -e "$request" ] || continue
+      # shellcheck disable=SC2046
+      timeout 10 xdotool key --delay 40 $(tr -d '\r' <"$request") >/dev/null 2>&1
+      mv "$request" "$dir/done-${request##*-}"
+    done
+    for query in "$dir"/icon-[0-9]*; do
+      [ -e "$query" ] || continue
+      local caption window digest=
+      caption="$(tr -d '\r' <"$query")"
+      window="$(timeout 10 xdotool search --name "^${caption}\$" 2>/dev/null | head -n1)"
+      if [ -n "$window" ]; then
+        digest="$(timeout 10 xprop -id "$window" -notype _NET_WM_ICON 2>/dev/null | md5sum | cut -d' ' -f1)"
+      fi
+      printf '%s' "$digest" >"$dir/icon-answer-tmp"
+      mv "$dir/icon-answer-tmp" "$dir/icon-answer-${query##*-}"
+      rm -f "$query"
+    done
+    sleep 0.05
+  done
+}
+
+export -f inside_x key_server
 export driver scenario velmora scratch wine wineserver
 bash "$here/../../support/run-with-xvfb.sh" bash -c inside_x

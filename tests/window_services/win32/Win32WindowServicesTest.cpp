@@ -1,7 +1,7 @@
-// The Win32 window services on real top-level windows, and the walk that
-// closes the Word window with them.
+// The Win32 window services on real top-level windows, and the closing steps
+// of the deliveries with them.
+#include "delivery/office/CloseSpreadsheetWindow.h"
 #include "delivery/office/CloseWordWindow.h"
-#include "delivery/office/ExcelDelivery.h"
 #include "platform/window_services/win32/Win32WindowServices.h"
 
 #include <windows.h>
@@ -136,30 +136,6 @@ void PumpMessages()
     }
 }
 
-TEST_F(TopLevelWindows, AltEscBringsForwardTheNextWindowItCanActivate)
-{
-    const auto windows = Stack({L"Velmora", L"Скрытое", L"Недоступное", L"Панель", L"Подчинённое", L"Книга1"});
-    ShowInOrder({windows[0], windows[2], windows[3], windows[4], windows[5]});
-    EnableWindow(windows[2], FALSE);
-    SetWindowLongPtrW(windows[3], GWL_EXSTYLE, GetWindowLongPtrW(windows[3], GWL_EXSTYLE) | WS_EX_TOOLWINDOW);
-    SetWindowLongPtrW(windows[4], GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(windows[5]));
-    SetForegroundWindow(windows[0]);
-    if (GetForegroundWindow() != windows[0])
-        GTEST_SKIP() << "this desktop gives no foreground window";
-
-    EXPECT_EQ(services.WindowBroughtForwardByAltEsc(), Id(windows[5]));
-}
-
-TEST_F(TopLevelWindows, ClassAndProcessOfAWindow)
-{
-    const auto windows = Stack({L"Книга1"});
-    EXPECT_EQ(services.ClassName(Id(windows[0])), "VelmoraTestWindow");
-    EXPECT_EQ(services.ProcessOf(Id(windows[0])), GetCurrentProcessId());
-    EXPECT_EQ(services.ClassName(0), "");
-    EXPECT_EQ(services.ProcessOf(0), 0u);
-    EXPECT_TRUE(services.HasSystemWindowKeys());
-}
-
 TEST_F(TopLevelWindows, LowerAndTheCloseRequestActOnThatWindowOnly)
 {
     const auto windows = Stack({L"Velmora", L"Блокнот", L"Книга1"});
@@ -184,22 +160,20 @@ TEST_F(TopLevelWindows, LowerAndTheCloseRequestActOnThatWindowOnly)
     EXPECT_FALSE(services.IsOpen(0));
 }
 
-TEST(Win32KeyEvents, ExcelClosingKeysLeaveNoKeyDown)
+// The spreadsheet's closing step with our window in front: the
+// spreadsheet's window is closed by its handle, ours and a bystander's stay.
+TEST_F(TopLevelWindows, TheSpreadsheetsClosingStepClosesItsWindowOnly)
 {
-    Win32WindowServices services;
-    SendExcelClosingKeys(services);
-    services.Beep();
-    for (int key : {VK_MENU, VK_ESCAPE, VK_F4})
-        EXPECT_EQ(GetAsyncKeyState(key) & 0x8000, 0) << key;
-}
+    const auto windows = Stack({L"Orlinex Velmora", L"Книга1 - Excel", L"Блокнот"});
+    ShowInOrder(windows);
+    SetForegroundWindow(windows[0]);
 
-TEST(Win32KeyEvents, KeyDownIsSeenUntilItsKeyUp)
-{
-    Win32WindowServices services;
-    services.SendKeyEvent(kVkF4, KeyEventKind::Down);
-    EXPECT_NE(GetAsyncKeyState(VK_F4) & 0x8000, 0);
-    services.SendKeyEvent(kVkF4, KeyEventKind::Up);
-    EXPECT_EQ(GetAsyncKeyState(VK_F4) & 0x8000, 0);
+    CloseSpreadsheetWindow(services, Id(windows[0]), Id(windows[1]));
+    PumpMessages();
+
+    EXPECT_EQ(g_closed, std::vector<HWND>{windows[1]});
+    EXPECT_TRUE(services.IsOpen(Id(windows[0])));
+    EXPECT_TRUE(services.IsOpen(Id(windows[2])));
 }
 
 }  // namespace

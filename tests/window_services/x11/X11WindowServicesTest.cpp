@@ -12,7 +12,6 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/record.h>
-#include <X11/keysym.h>
 #include <poll.h>
 
 #include <algorithm>
@@ -550,45 +549,7 @@ TEST_F(X11WindowServicesTest, AGoneOrUnknownWindowIsNotOpenAndGetsNothing)
     EXPECT_TRUE(m_services.IsOpen(other));
 }
 
-TEST_F(X11WindowServicesTest, ClassAndProcessComeFromTheClientsProperties)
-{
-    TestWindows windows;
-    const Window window = windows.Add({"Книга1", "", true, false, false});
-    XClassHint hint{const_cast<char*>("libreoffice"), const_cast<char*>("libreoffice-calc")};
-    XSetClassHint(m_checker, window, &hint);
-    const long pid = 4242;
-    XChangeProperty(m_checker, window, XInternAtom(m_checker, "_NET_WM_PID", False), XA_CARDINAL, 32, PropModeReplace,
-                    reinterpret_cast<const unsigned char*>(&pid), 1);
-    XSync(m_checker, False);
-
-    EXPECT_EQ(m_services.ClassName(window), "libreoffice-calc");
-    EXPECT_EQ(m_services.ProcessOf(window), 4242u);
-    EXPECT_EQ(m_services.ClassName(0x7FFFFFF), "");
-    EXPECT_EQ(m_services.ProcessOf(0x7FFFFFF), 0u);
-    EXPECT_FALSE(m_services.HasSystemWindowKeys());
-}
-
-TEST_F(X11WindowServicesTest, TheEightClosingKeysArriveInOrder)
-{
-    if (WithoutWindowManager())
-        GTEST_SKIP() << "recorded under the window manager only";
-    KeyRecorder recorder;
-    ASSERT_TRUE(recorder.Start()) << "the X server records no events";
-
-    SendExcelClosingKeys(m_services);
-
-    const auto events = recorder.WaitForEvents(8);
-    const int alt = XKeysymToKeycode(m_checker, XK_Alt_L);
-    const int escape = XKeysymToKeycode(m_checker, XK_Escape);
-    const int f4 = XKeysymToKeycode(m_checker, XK_F4);
-    const std::vector<std::pair<int, int>> expected{
-        {KeyPress, alt}, {KeyPress, escape}, {KeyRelease, escape}, {KeyRelease, alt},
-        {KeyPress, alt}, {KeyPress, f4},     {KeyRelease, f4},     {KeyRelease, alt},
-    };
-    EXPECT_EQ(events, expected);
-}
-
-TEST(NoDisplay, TheWalkFindsNothingAndKeysGoNowhere)
+TEST(NoDisplay, TheWalkFindsNothingAndRequestsGoNowhere)
 {
     const char* display = std::getenv("DISPLAY");
     const std::string saved = display ? display : "";
@@ -599,7 +560,8 @@ TEST(NoDisplay, TheWalkFindsNothingAndKeysGoNowhere)
         EXPECT_EQ(services.NextWindowBelow(42), 0u);
         EXPECT_EQ(services.Caption(42, 127), "");
         CloseWordWindow(services, 42);
-        SendExcelClosingKeys(services);
+        CloseSpreadsheetWindow(services, 42, 43);
+        EXPECT_FALSE(services.IsOpen(43));
         services.Beep();
     }
     if (display)
