@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace velmora {
@@ -12,6 +14,14 @@ std::string FormatMoney(double amount);
 
 // The same text appended to out.
 void AppendMoney(std::string& out, double amount);
+
+// Room for the longest money text of a kopeck count below 10^15.
+inline constexpr size_t kLongestMoneyText = 18;
+
+// The money text of kopecks, a whole number from 0 to below 10^15, written at
+// out; returns its end. The text FormatMoney gives for an amount of that many
+// kopecks, from the integer alone.
+char* WriteMoney(char* out, uint64_t kopecks);
 
 // The number of kopecks FormatMoney rounds the amount to: the half-kopeck is
 // added in extended precision and the sum rounded to double before the floor.

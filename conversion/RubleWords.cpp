@@ -1,27 +1,83 @@
 #include "RubleWords.h"
 
+#include "DecimalDigits.h"
 #include "WordTables.h"
 #include "platform/runtime/Exceptions.h"
+
+#include <array>
+#include <cstring>
 
 namespace velmora {
 namespace {
 
 constexpr size_t kPaddedLength = 12;
-constexpr size_t kLongestWords = 272;  // bytes: four longest groups and the three group names
 
-const words::GroupNames& NamesOf(GroupCode code)
+// A word of the tables in a block of fixed size, so that writing it is one
+// copy of known length.
+struct PaddedWord {
+    char text[kWordsWriteSlack] = {};
+    size_t size = 0;
+
+    std::string_view View() const { return {text, size}; }
+};
+
+constexpr PaddedWord Padded(std::string_view word)
+{
+    PaddedWord padded;
+    for (size_t i = 0; i < word.size(); ++i)
+        padded.text[i] = word[i];
+    padded.size = word.size();
+    return padded;
+}
+
+constexpr std::array<PaddedWord, 10> PaddedTable(const std::string_view (&words)[10])
+{
+    std::array<PaddedWord, 10> table;
+    for (size_t i = 0; i < 10; ++i)
+        table[i] = Padded(words[i]);
+    return table;
+}
+
+struct PaddedNames {
+    PaddedWord plural;
+    PaddedWord singular;
+    PaddedWord few;
+};
+
+constexpr PaddedNames PaddedGroupNames(const words::GroupNames& names)
+{
+    return {Padded(names.plural), Padded(names.singular), Padded(names.few)};
+}
+
+constexpr auto kUnits = PaddedTable(words::kUnits);
+constexpr auto kHundreds = PaddedTable(words::kHundreds);
+constexpr auto kTens = PaddedTable(words::kTens);
+constexpr auto kTeens = PaddedTable(words::kTeens);
+constexpr PaddedWord kNothing = Padded("");
+constexpr PaddedWord kFeminineOne = Padded(words::kFeminineOne);
+constexpr PaddedWord kFeminineTwo = Padded(words::kFeminineTwo);
+constexpr PaddedWord kZero = Padded(words::kZero);
+constexpr PaddedNames kBillions = PaddedGroupNames(words::kBillions);
+constexpr PaddedNames kMillions = PaddedGroupNames(words::kMillions);
+constexpr PaddedNames kThousands = PaddedGroupNames(words::kThousands);
+constexpr PaddedNames kNoName = PaddedGroupNames(words::kNoName);
+
+static_assert(kLongestRublesInWords == 4 * (kHundreds[9].size + kTens[8].size + kUnits[8].size) +
+                                           kBillions.plural.size + kMillions.plural.size + kThousands.plural.size);
+
+const PaddedNames& NamesOf(GroupCode code)
 {
     switch (code) {
     case GroupCode::Billions:
-        return words::kBillions;
+        return kBillions;
     case GroupCode::Millions:
-        return words::kMillions;
+        return kMillions;
     case GroupCode::Thousands:
-        return words::kThousands;
+        return kThousands;
     case GroupCode::Units:
         break;
     }
-    return words::kNoName;
+    return kNoName;
 }
 
 // The strict parse of a one-character digit text; -1 for anything else.
@@ -39,6 +95,66 @@ std::string_view RubleWordFor(int units, bool teen)
     return units == 1 ? words::kRubleSingular : words::kRublesFew;
 }
 
+// The words of one group that is not "000", in the order they are written,
+// and the ruble word it gives when it is the units group.
+struct GroupWords {
+    const PaddedWord* hundreds;
+    const PaddedWord* tens;
+    const PaddedWord* units;
+    const PaddedWord* name;
+    std::string_view rubleWord;
+};
+
+GroupWords WordsOfGroup(int h, int t, int u, GroupCode code)
+{
+    GroupWords words{&kHundreds[h], &kTens[t], &kUnits[u], nullptr, {}};
+    if (t == 1) {
+        words.units = &kTeens[u];
+        words.tens = &kNothing;
+    }
+    const PaddedNames& names = NamesOf(code);
+    words.name = u == 1 ? &names.singular : (u >= 2 && u <= 4) ? &names.few : &names.plural;
+    const int lastTwo = t * 10 + u;
+    const bool teen = lastTwo >= 10 && lastTwo <= 20;
+    if (teen)
+        words.name = &names.plural;
+    if (code == GroupCode::Thousands && !teen) {
+        if (u == 1)
+            words.units = &kFeminineOne;
+        else if (u == 2)
+            words.units = &kFeminineTwo;
+    }
+    words.rubleWord = RubleWordFor(u, teen);
+    return words;
+}
+
+char* Write(char* out, const PaddedWord& word)
+{
+    std::memcpy(out, word.text, sizeof word.text);
+    return out + word.size;
+}
+
+void CapitaliseInPlace(char* text, size_t size)
+{
+    auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+    if (size == 0)
+        return;
+    if (byte(0) >= 'a' && byte(0) <= 'z') {
+        text[0] = static_cast<char>(byte(0) - 'a' + 'A');
+    } else if (size >= 2 && byte(0) == 0xD0 && byte(1) >= 0xB0 && byte(1) <= 0xBF) {
+        text[1] = static_cast<char>(byte(1) - 0x20);  // а..п -> А..П
+    } else if (size >= 2 && byte(0) == 0xD1 && byte(1) >= 0x80 && byte(1) <= 0x8F) {
+        text[0] = static_cast<char>(0xD0);  // р..я -> Р..Я
+        text[1] = static_cast<char>(byte(1) + 0x20);
+    } else if (size >= 2 && byte(0) == 0xD1 && byte(1) == 0x91) {
+        text[0] = static_cast<char>(0xD0);  // ё -> Ё
+        text[1] = static_cast<char>(0x81);
+    }
+}
+
+constexpr GroupCode kGroupOrder[4] = {GroupCode::Billions, GroupCode::Millions, GroupCode::Thousands,
+                                      GroupCode::Units};
+
 }  // namespace
 
 bool TryGroupToWords(std::string_view hundreds, std::string_view tens, GroupCode code, std::string_view units,
@@ -54,31 +170,13 @@ bool TryGroupToWords(std::string_view hundreds, std::string_view tens, GroupCode
     if (h < 0 || t < 0 || u < 0)
         return false;
 
-    std::string_view unitsWord = words::kUnits[u];
-    std::string_view tensWord = words::kTens[t];
-    if (t == 1) {
-        unitsWord = words::kTeens[u];
-        tensWord = {};
-    }
-    const words::GroupNames& names = NamesOf(code);
-    std::string_view name = u == 1 ? names.singular : (u >= 2 && u <= 4) ? names.few : names.plural;
-    const int lastTwo = t * 10 + u;
-    const bool teen = lastTwo >= 10 && lastTwo <= 20;
-    if (teen)
-        name = names.plural;
-    if (code == GroupCode::Thousands && !teen) {
-        if (u == 1)
-            unitsWord = words::kFeminineOne;
-        else if (u == 2)
-            unitsWord = words::kFeminineTwo;
-    }
+    const GroupWords words = WordsOfGroup(h, t, u, code);
     if (code == GroupCode::Units)
-        state.RubleWord = RubleWordFor(u, teen);
-
-    state.WordsText.append(words::kHundreds[h]);
-    state.WordsText.append(tensWord);
-    state.WordsText.append(unitsWord);
-    state.WordsText.append(name);
+        state.RubleWord = words.rubleWord;
+    state.WordsText.append(words.hundreds->View());
+    state.WordsText.append(words.tens->View());
+    state.WordsText.append(words.units->View());
+    state.WordsText.append(words.name->View());
     return true;
 }
 
@@ -95,20 +193,18 @@ bool TryWriteRublesInWords(std::string_view wholeRubles, UMainState& state, std:
     padded.assign(wholeRubles.size() < kPaddedLength ? kPaddedLength - wholeRubles.size() : 0, '0');
     padded.append(wholeRubles);
     state.WordsText.clear();
-    state.WordsText.reserve(kLongestWords);
-    constexpr GroupCode kOrder[4] = {GroupCode::Billions, GroupCode::Millions, GroupCode::Thousands,
-                                     GroupCode::Units};
+    state.WordsText.reserve(kLongestRublesInWords);
     const std::string_view text = padded;
     for (size_t group = 0; group < 4; ++group) {
         const size_t first = group * 3;
-        if (!TryGroupToWords(text.substr(first, 1), text.substr(first + 1, 1), kOrder[group],
+        if (!TryGroupToWords(text.substr(first, 1), text.substr(first + 1, 1), kGroupOrder[group],
                              text.substr(first + 2, 1), state))
             return false;
     }
     if (state.WordsText.empty())
         state.WordsText = words::kZero;
     else
-        state.WordsText = CapitaliseFirstLetter(std::move(state.WordsText));
+        CapitaliseInPlace(state.WordsText.data(), state.WordsText.size());
     return true;
 }
 
@@ -120,22 +216,33 @@ std::string WriteRublesInWords(std::string_view wholeRubles, UMainState& state)
     return padded;
 }
 
+char* WriteRublesInWords(uint64_t rubles, char* out, std::string_view& rubleWord)
+{
+    char* const start = out;
+    const digits::FourGroups groups = digits::GroupsOf(rubles);
+    rubleWord = words::kRublesPlural;
+    for (size_t i = 0; i < 4; ++i) {
+        const unsigned group = groups.group[i];
+        if (group == 0)
+            continue;
+        const GroupWords words = WordsOfGroup(static_cast<int>(group / 100), static_cast<int>(group / 10 % 10),
+                                              static_cast<int>(group % 10), kGroupOrder[i]);
+        out = Write(out, *words.hundreds);
+        out = Write(out, *words.tens);
+        out = Write(out, *words.units);
+        out = Write(out, *words.name);
+        if (kGroupOrder[i] == GroupCode::Units)
+            rubleWord = words.rubleWord;
+    }
+    if (out == start)
+        return Write(out, kZero);
+    CapitaliseInPlace(start, static_cast<size_t>(out - start));
+    return out;
+}
+
 std::string CapitaliseFirstLetter(std::string text)
 {
-    if (text.empty())
-        return text;
-    auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
-    if (byte(0) >= 'a' && byte(0) <= 'z') {
-        text[0] = static_cast<char>(byte(0) - 'a' + 'A');
-    } else if (text.size() >= 2 && byte(0) == 0xD0 && byte(1) >= 0xB0 && byte(1) <= 0xBF) {
-        text[1] = static_cast<char>(byte(1) - 0x20);  // а..п -> А..П
-    } else if (text.size() >= 2 && byte(0) == 0xD1 && byte(1) >= 0x80 && byte(1) <= 0x8F) {
-        text[0] = static_cast<char>(0xD0);  // р..я -> Р..Я
-        text[1] = static_cast<char>(byte(1) + 0x20);
-    } else if (text.size() >= 2 && byte(0) == 0xD1 && byte(1) == 0x91) {
-        text[0] = static_cast<char>(0xD0);  // ё -> Ё
-        text[1] = static_cast<char>(0x81);
-    }
+    CapitaliseInPlace(text.data(), text.size());
     return text;
 }
 
