@@ -45,9 +45,17 @@ void AppendFigure(PhraseBuffer& phrase, double kopecks)
 // characters: both texts have integer parts of the same length, unless the
 // rounding to 15 digits carries into a new one and the fraction is gone. A
 // figure here is never below -0,005 (the amount rounds to at least 0 kopecks),
-// where that digit is below 5.
+// where that digit is that of the magnitude. Rounding to 15 digits keeps the
+// digit of the exact value or carries one into it, so only a 4 or a 5 there
+// can print as 5; the thousandths of a double are exact in extended precision.
 bool ThirdDecimalIsFive(double figure)
 {
+    const long double thousandths = std::fabs(static_cast<long double>(figure)) * 1000.0L;
+    if (thousandths < 1e18L) {
+        const auto digit = static_cast<uint64_t>(thousandths) % 10;
+        if (digit != 4 && digit != 5)
+            return false;
+    }
     return GeneralFormatDigit(figure, -3) == '5';
 }
 
@@ -148,21 +156,30 @@ ConversionOutcome ConvertAmount(ConversionMode mode, std::string_view edit1Text,
     std::optional<long double> price;
     long double total = 0;
     char totalText[kGeneralFormatCapacity];
+    auto printTotal = [&] { amountText = {totalText, FormatGeneral(total, totalText)}; };
+    // A total of at least 0 and far below 10^12 rubles passes every check of
+    // its printed text read back; only a total that might not is printed.
+    bool totalKnownInRange = false;
     if (mode == ConversionMode::PriceWithoutVat) {
         price = TryParseExtended(edit2Text);
         if (!price)
             return Failure(ConversionError::InvalidInput, edit1Text);
         total = *price * rate * kOneHundredth + *price;
-        amountText = {totalText, FormatGeneral(total, totalText)};
+        totalKnownInRange = rate >= 0 && *price >= 0 && total < kSafelyInRange;
+        if (!totalKnownInRange)
+            printTotal();
     }
     // A negative rate would print negative VAT figures that are no money texts.
     if (mode != ConversionMode::AmountInWords && !(rate >= 0))
         return Failure(ConversionError::NegativeRate, amountText);
 
     // The amount rounded to kopecks, checked before any state changes.
-    const AmountReading reading = ReadAmount(amountText);
-    if (reading.error != ConversionError::None)
-        return Failure(reading.error, amountText);
+    AmountReading reading;
+    if (!totalKnownInRange) {
+        reading = ReadAmount(amountText);
+        if (reading.error != ConversionError::None)
+            return Failure(reading.error, amountText);
+    }
 
     // The figures of the phrase. The words say the whole rubles of the figure
     // they stand beside. From 10^9 rubles on the printed total keeps too few
@@ -189,8 +206,11 @@ ConversionOutcome ConvertAmount(ConversionMode mode, std::string_view edit1Text,
     if (mode != ConversionMode::AmountInWords) {
         kopecks.net = KopeckCount(net);
         kopecks.vat = KopeckCount(vat);
-        if (!IsInRange(kopecks.net) || !IsInRange(kopecks.vat) || !IsInRange(kopecks.total))
+        if (!IsInRange(kopecks.net) || !IsInRange(kopecks.vat) || !IsInRange(kopecks.total)) {
+            if (mode == ConversionMode::PriceWithoutVat)
+                printTotal();
             return Failure(ConversionError::AmountTooLarge, amountText);
+        }
     }
     // The total read back from its 15 digits rounds to 0 kopecks or more, so
     // the total itself does: a total below -0,005 prints as -0,005 at most.
