@@ -9,8 +9,10 @@
 #include "platform/runtime/NumberFormat.h"
 #include "platform/runtime/NumberParse.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 
 namespace velmora {
@@ -47,15 +49,32 @@ void AppendFigure(PhraseBuffer& phrase, double kopecks)
 // figure here is never below -0,005 (the amount rounds to at least 0 kopecks),
 // where that digit is that of the magnitude. Rounding to 15 digits keeps the
 // digit of the exact value or carries one into it, so only a 4 or a 5 there
-// can print as 5; the thousandths of a double are exact in extended precision.
+// can print as 5.
+// The thousandths digit of a double's magnitude, exactly, from its bits: the
+// 53-bit mantissa times 1000 fits 64 bits. None for infinity and NaN.
+std::optional<unsigned> ThousandthsDigit(double figure)
+{
+    uint64_t bits;
+    std::memcpy(&bits, &figure, sizeof bits);
+    const auto biasedExponent = static_cast<int>(bits >> 52 & 0x7ff);
+    if (biasedExponent == 0x7ff)
+        return std::nullopt;
+    uint64_t mantissa = bits & ((uint64_t{1} << 52) - 1);
+    if (biasedExponent != 0)
+        mantissa |= uint64_t{1} << 52;
+    const int shift = 1075 - std::max(biasedExponent, 1);  // figure = mantissa / 2^shift
+    if (shift <= 0)
+        return 0;  // a whole number
+    if (shift >= 64)
+        return 0;  // below a thousandth
+    return static_cast<unsigned>(((mantissa * 1000) >> shift) % 10);
+}
+
 bool ThirdDecimalIsFive(double figure)
 {
-    const long double thousandths = std::fabs(static_cast<long double>(figure)) * 1000.0L;
-    if (thousandths < 1e18L) {
-        const auto digit = static_cast<uint64_t>(thousandths) % 10;
-        if (digit != 4 && digit != 5)
-            return false;
-    }
+    const std::optional<unsigned> digit = ThousandthsDigit(figure);
+    if (digit && *digit != 4 && *digit != 5)
+        return false;
     return GeneralFormatDigit(figure, -3) == '5';
 }
 
@@ -82,7 +101,8 @@ void AppendWordsPart(PhraseBuffer& phrase, uint64_t rubles, UMainState& state)
     std::string_view rubleWord;
     phrase.MoveEndTo(WriteRublesInWords(rubles, words, rubleWord));
     state.WordsText.assign(words, phrase.End());
-    state.RubleWord.assign(rubleWord);
+    if (state.RubleWord != rubleWord)
+        state.RubleWord.assign(rubleWord);
     phrase.Append(rubleWord);
     phrase.Append(", ");
     phrase.Append({kopecks, 2});

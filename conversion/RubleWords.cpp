@@ -11,11 +11,12 @@ namespace velmora {
 namespace {
 
 constexpr size_t kPaddedLength = 12;
+constexpr size_t kWordBlock = 32;  // more than the longest word
 
 // A word of the tables in a block of fixed size, so that writing it is one
 // copy of known length.
 struct PaddedWord {
-    char text[kWordsWriteSlack] = {};
+    char text[kWordBlock] = {};
     size_t size = 0;
 
     std::string_view View() const { return {text, size}; }
@@ -65,7 +66,7 @@ constexpr PaddedNames kNoName = PaddedGroupNames(words::kNoName);
 static_assert(kLongestRublesInWords == 4 * (kHundreds[9].size + kTens[8].size + kUnits[8].size) +
                                            kBillions.plural.size + kMillions.plural.size + kThousands.plural.size);
 
-const PaddedNames& NamesOf(GroupCode code)
+constexpr const PaddedNames& NamesOf(GroupCode code)
 {
     switch (code) {
     case GroupCode::Billions:
@@ -88,43 +89,48 @@ int DigitOf(std::string_view text)
     return text[0] - '0';
 }
 
-std::string_view RubleWordFor(int units, bool teen)
+// The form of the group name and of the ruble word that agree with a group.
+enum class Form : uint8_t { Plural, Singular, Few };
+
+constexpr const PaddedWord& NameIn(const PaddedNames& names, Form form)
 {
-    if (teen || units == 0 || units >= 5)
-        return words::kRublesPlural;
-    return units == 1 ? words::kRubleSingular : words::kRublesFew;
+    return form == Form::Singular ? names.singular : form == Form::Few ? names.few : names.plural;
+}
+
+constexpr std::string_view RubleWordIn(Form form)
+{
+    return form == Form::Singular ? words::kRubleSingular
+           : form == Form::Few    ? words::kRublesFew
+                                  : words::kRublesPlural;
 }
 
 // The words of one group that is not "000", in the order they are written,
-// and the ruble word it gives when it is the units group.
+// and the form its name (and, for the units, the ruble word) takes.
 struct GroupWords {
     const PaddedWord* hundreds;
     const PaddedWord* tens;
     const PaddedWord* units;
-    const PaddedWord* name;
-    std::string_view rubleWord;
+    Form form;
 };
 
-GroupWords WordsOfGroup(int h, int t, int u, GroupCode code)
+constexpr GroupWords WordsOfGroup(int h, int t, int u, GroupCode code)
 {
-    GroupWords words{&kHundreds[h], &kTens[t], &kUnits[u], nullptr, {}};
+    GroupWords words{&kHundreds[h], &kTens[t], &kUnits[u], Form::Plural};
     if (t == 1) {
         words.units = &kTeens[u];
         words.tens = &kNothing;
     }
-    const PaddedNames& names = NamesOf(code);
-    words.name = u == 1 ? &names.singular : (u >= 2 && u <= 4) ? &names.few : &names.plural;
+    words.form = u == 1 ? Form::Singular : (u >= 2 && u <= 4) ? Form::Few : Form::Plural;
     const int lastTwo = t * 10 + u;
     const bool teen = lastTwo >= 10 && lastTwo <= 20;
     if (teen)
-        words.name = &names.plural;
+        words.form = Form::Plural;
     if (code == GroupCode::Thousands && !teen) {
         if (u == 1)
             words.units = &kFeminineOne;
         else if (u == 2)
             words.units = &kFeminineTwo;
     }
-    words.rubleWord = RubleWordFor(u, teen);
     return words;
 }
 
@@ -132,6 +138,50 @@ char* Write(char* out, const PaddedWord& word)
 {
     std::memcpy(out, word.text, sizeof word.text);
     return out + word.size;
+}
+
+// The hundreds, tens and units words of every group value, as the millions
+// group writes them, in one block each; the thousands differ only in the
+// units word, which follows the hundreds and tens.
+struct GroupText {
+    char text[kWordsWriteSlack - 3] = {};
+    uint8_t size = 0;
+    uint8_t hundredsAndTensSize = 0;
+    Form form = Form::Plural;
+};
+static_assert(sizeof(GroupText) == kWordsWriteSlack);
+static_assert(kWordBlock <= kWordsWriteSlack);
+
+constexpr std::array<GroupText, 1000> kGroupTexts = [] {
+    std::array<GroupText, 1000> table;
+    for (int value = 1; value < 1000; ++value) {
+        const GroupWords words = WordsOfGroup(value / 100, value / 10 % 10, value % 10, GroupCode::Millions);
+        GroupText& group = table[static_cast<size_t>(value)];
+        size_t size = 0;
+        for (const PaddedWord* word : {words.hundreds, words.tens, words.units}) {
+            for (size_t i = 0; i < word->size; ++i)
+                group.text[size++] = word->text[i];
+            if (word == words.tens)
+                group.hundredsAndTensSize = static_cast<uint8_t>(size);
+        }
+        group.size = static_cast<uint8_t>(size);
+        group.form = words.form;
+    }
+    return table;
+}();
+
+// Writes one group that is not 0 with its name; returns the end.
+char* WriteGroup(char* out, unsigned value, GroupCode code, Form& form)
+{
+    const GroupText& group = kGroupTexts[value];
+    std::memcpy(out, group.text, sizeof group.text);
+    form = group.form;
+    const unsigned units = value % 10;
+    if (code == GroupCode::Thousands && (units == 1 || units == 2) && value / 10 % 10 != 1)
+        out = Write(out + group.hundredsAndTensSize, units == 1 ? kFeminineOne : kFeminineTwo);
+    else
+        out += group.size;
+    return Write(out, NameIn(NamesOf(code), form));
 }
 
 void CapitaliseInPlace(char* text, size_t size)
@@ -172,11 +222,11 @@ bool TryGroupToWords(std::string_view hundreds, std::string_view tens, GroupCode
 
     const GroupWords words = WordsOfGroup(h, t, u, code);
     if (code == GroupCode::Units)
-        state.RubleWord = words.rubleWord;
+        state.RubleWord = RubleWordIn(words.form);
     state.WordsText.append(words.hundreds->View());
     state.WordsText.append(words.tens->View());
     state.WordsText.append(words.units->View());
-    state.WordsText.append(words.name->View());
+    state.WordsText.append(NameIn(NamesOf(code), words.form).View());
     return true;
 }
 
@@ -220,20 +270,15 @@ char* WriteRublesInWords(uint64_t rubles, char* out, std::string_view& rubleWord
 {
     char* const start = out;
     const digits::FourGroups groups = digits::GroupsOf(rubles);
-    rubleWord = words::kRublesPlural;
-    for (size_t i = 0; i < 4; ++i) {
-        const unsigned group = groups.group[i];
-        if (group == 0)
-            continue;
-        const GroupWords words = WordsOfGroup(static_cast<int>(group / 100), static_cast<int>(group / 10 % 10),
-                                              static_cast<int>(group % 10), kGroupOrder[i]);
-        out = Write(out, *words.hundreds);
-        out = Write(out, *words.tens);
-        out = Write(out, *words.units);
-        out = Write(out, *words.name);
-        if (kGroupOrder[i] == GroupCode::Units)
-            rubleWord = words.rubleWord;
+    Form form = Form::Plural;
+    for (size_t i = 0; i < 3; ++i) {
+        if (groups.group[i] != 0)
+            out = WriteGroup(out, groups.group[i], kGroupOrder[i], form);
     }
+    form = Form::Plural;
+    if (groups.group[3] != 0)
+        out = WriteGroup(out, groups.group[3], GroupCode::Units, form);
+    rubleWord = RubleWordIn(form);
     if (out == start)
         return Write(out, kZero);
     CapitaliseInPlace(start, static_cast<size_t>(out - start));

@@ -40,9 +40,9 @@ bool TryWriteRublesInWords(std::string_view wholeRubles, UMainState& state, std:
 // and the three group names.
 inline constexpr size_t kLongestRublesInWords = 271;
 
-// The words writer copies every word as a block of this many bytes and moves
-// on by the word's length: its buffer needs this much room past the words.
-inline constexpr size_t kWordsWriteSlack = 32;
+// The words writer copies words in blocks of up to this many bytes and moves
+// on by their length: its buffer needs this much room past the words.
+inline constexpr size_t kWordsWriteSlack = 64;
 
 // The group loop on the whole rubles as a number below 10^12: writes at out
 // the words the loop leaves in WordsText, capitalised (or "Ноль "), and sets

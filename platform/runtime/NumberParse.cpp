@@ -209,6 +209,8 @@ std::optional<long double> ParsePlainDecimal(std::string_view text)
     if (digitCount == 0 || digitCount > kMaxDigits)
         return std::nullopt;
     const size_t fractionDigits = comma == text.size() ? 0 : text.size() - comma - 1;
+    if (fractionDigits == 0)
+        return static_cast<long double>(mantissa);
     return static_cast<long double>(mantissa) / kExactPowersOfTen[fractionDigits];
 }
 
