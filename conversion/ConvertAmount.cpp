@@ -109,19 +109,19 @@ void AppendWordsPart(PhraseBuffer& phrase, uint64_t rubles, UMainState& state)
     phrase.Append(" коп.)");
 }
 
-// The whole rubles as RublesText holds them, and zero-padded to 12 digits as
-// Edit1 shows them: rubles below 10^12.
-void WriteWholeRubles(uint64_t rubles, std::string& digitsOnly, std::string& padded)
+// The whole rubles (below 10^12) as RublesText holds them, and zero-padded to
+// 12 digits as Edit1 shows them, which is returned.
+std::string WholeRubles(uint64_t rubles, std::string& digitsOnly)
 {
     const digits::FourGroups groups = digits::GroupsOf(rubles);
     char text[12];
     for (size_t i = 0; i < 4; ++i)
         digits::WriteThreeDigits(text + 3 * i, groups.group[i]);
-    padded.assign(text, sizeof text);
     size_t leadingZeros = 0;
     while (leadingZeros < sizeof text - 1 && text[leadingZeros] == '0')
         ++leadingZeros;
     digitsOnly.assign(text + leadingZeros, sizeof text - leadingZeros);
+    return std::string(text, sizeof text);
 }
 
 ConversionOutcome Failure(ConversionError error, std::string_view edit1Text)
@@ -257,11 +257,8 @@ ConversionOutcome ConvertAmount(ConversionMode mode, std::string_view edit1Text,
         break;
     }
     AppendWordsPart(phrase, rubles, state);
-    state.ResultText.assign(phrase.View());
-
-    ConversionOutcome outcome;
-    WriteWholeRubles(rubles, state.RublesText, outcome.edit1Text);
-    return outcome;
+    phrase.StoreIn(state.ResultText);
+    return {ConversionError::None, WholeRubles(rubles, state.RublesText)};
 }
 
 const char* ConversionErrorMessage(ConversionError error)

@@ -77,11 +77,6 @@ char* WriteMoney(char* out, uint64_t kopecks)
     return digits::WriteTwoDigits(out, static_cast<unsigned>(kopecks % 100));
 }
 
-double KopeckCount(double amount)
-{
-    return std::floor(NarrowToDouble(static_cast<long double>(amount) * 100.0L + 0.5L));
-}
-
 void AppendMoney(std::string& out, double amount)
 {
     const double kopecks = KopeckCount(amount);

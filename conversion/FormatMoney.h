@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/runtime/ExtendedPrecision.h"
+
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -25,7 +28,13 @@ char* WriteMoney(char* out, uint64_t kopecks);
 
 // The number of kopecks FormatMoney rounds the amount to: the half-kopeck is
 // added in extended precision and the sum rounded to double before the floor.
-double KopeckCount(double amount);
+inline double KopeckCount(double amount)
+{
+    const long double shifted = static_cast<long double>(amount) * 100.0L + 0.5L;
+    // Far inside the double range no overflow needs checking.
+    constexpr double kFarInside = 1e300;
+    return std::floor(std::fabs(amount) < kFarInside ? static_cast<double>(shifted) : NarrowToDouble(shifted));
+}
 
 namespace detail {
 // FormatMoney's text built literally from the printed rounded amount; the fast

@@ -5,13 +5,16 @@
 
 #include <cstddef>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 namespace velmora {
 
 // The phrase written piece by piece into one fixed buffer: no growth and no
-// copy until the finished phrase is stored. Writers that copy fixed blocks
-// (the words) may touch kWordsWriteSlack bytes past their text.
+// copy until the finished phrase is stored. (Sizing the stored text to the
+// longest phrase first would fill it with zeros each time, which costs more
+// than the one copy.) Writers that copy fixed blocks (the words) may touch
+// kWordsWriteSlack bytes past their text.
 class PhraseBuffer {
 public:
     // The longest VAT phrase has about 420 bytes.
@@ -26,7 +29,8 @@ public:
         m_end += text.size();
     }
 
-    std::string_view View() const { return {m_text, static_cast<size_t>(m_end - m_text)}; }
+    // Stores the phrase written.
+    void StoreIn(std::string& text) const { text.assign(m_text, static_cast<size_t>(m_end - m_text)); }
 
 private:
     char m_text[kCapacity + kWordsWriteSlack];
