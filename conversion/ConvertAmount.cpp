@@ -42,14 +42,6 @@ void AppendFigure(PhraseBuffer& phrase, double kopecks)
         phrase.Append(detail::FormatKopecksThroughText(kopecks));
 }
 
-// Whether the third digit after the comma of the printed figure is 5. The
-// digit stands where it stands in the printed floor followed by three more
-// characters: both texts have integer parts of the same length, unless the
-// rounding to 15 digits carries into a new one and the fraction is gone. A
-// figure here is never below -0,005 (the amount rounds to at least 0 kopecks),
-// where that digit is that of the magnitude. Rounding to 15 digits keeps the
-// digit of the exact value or carries one into it, so only a 4 or a 5 there
-// can print as 5.
 // The thousandths digit of a double's magnitude, exactly, from its bits: the
 // 53-bit mantissa times 1000 fits 64 bits. None for infinity and NaN.
 std::optional<unsigned> ThousandthsDigit(double figure)
@@ -70,6 +62,14 @@ std::optional<unsigned> ThousandthsDigit(double figure)
     return static_cast<unsigned>(((mantissa * 1000) >> shift) % 10);
 }
 
+// Whether the third digit after the comma of the printed figure is 5. The
+// digit stands where it stands in the printed floor followed by three more
+// characters: both texts have integer parts of the same length, unless the
+// rounding to 15 digits carries into a new one and the fraction is gone. A
+// figure here is never below -0,005 (the amount rounds to at least 0 kopecks),
+// where that digit is that of the magnitude. Rounding to 15 digits keeps the
+// digit of the exact value or carries one into it, so only a 4 or a 5 there
+// can print as 5.
 bool ThirdDecimalIsFive(double figure)
 {
     const std::optional<unsigned> digit = ThousandthsDigit(figure);
@@ -163,6 +163,30 @@ struct FigureKopecks {
     double total = 0;
 };
 
+// The figures of the phrase as money texts, with the fixed texts between them.
+void AppendFigures(PhraseBuffer& phrase, ConversionMode mode, const FigureKopecks& kopecks, double net, double vat)
+{
+    switch (mode) {
+    case ConversionMode::AmountInWords:
+        AppendFigure(phrase, kopecks.total);
+        break;
+    case ConversionMode::PriceWithVat:
+        AppendFigure(phrase, NetTextKopecks(net, kopecks.net, vat));
+        phrase.Append(" руб., НДС- ");
+        AppendFigure(phrase, kopecks.vat);
+        phrase.Append(" руб., итого ");
+        AppendFigure(phrase, kopecks.total);
+        break;
+    case ConversionMode::PriceWithoutVat:
+        AppendFigure(phrase, kopecks.net);
+        phrase.Append(" руб., НДС- ");
+        AppendFigure(phrase, kopecks.vat);
+        phrase.Append(" руб., итого ");
+        AppendFigure(phrase, kopecks.total);
+        break;
+    }
+}
+
 }  // namespace
 
 ConversionOutcome ConvertAmount(ConversionMode mode, std::string_view edit1Text, std::string_view edit2Text,
@@ -237,25 +261,7 @@ ConversionOutcome ConvertAmount(ConversionMode mode, std::string_view edit1Text,
     const auto rubles = static_cast<uint64_t>(kopecks.total) / 100;
 
     PhraseBuffer phrase;
-    switch (mode) {
-    case ConversionMode::AmountInWords:
-        AppendFigure(phrase, kopecks.total);
-        break;
-    case ConversionMode::PriceWithVat:
-        AppendFigure(phrase, NetTextKopecks(net, kopecks.net, vat));
-        phrase.Append(" руб., НДС- ");
-        AppendFigure(phrase, kopecks.vat);
-        phrase.Append(" руб., итого ");
-        AppendFigure(phrase, kopecks.total);
-        break;
-    case ConversionMode::PriceWithoutVat:
-        AppendFigure(phrase, kopecks.net);
-        phrase.Append(" руб., НДС- ");
-        AppendFigure(phrase, kopecks.vat);
-        phrase.Append(" руб., итого ");
-        AppendFigure(phrase, kopecks.total);
-        break;
-    }
+    AppendFigures(phrase, mode, kopecks, net, vat);
     AppendWordsPart(phrase, rubles, state);
     phrase.StoreIn(state.ResultText);
     return {ConversionError::None, WholeRubles(rubles, state.RublesText)};
