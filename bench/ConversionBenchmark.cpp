@@ -1,11 +1,17 @@
-// Speed of the conversion: a whole phrase per amount in each mode, the money
-// text, the number texts, and velmora-convert on a large input.
+// Speed of the conversion: a whole phrase per amount in each mode beside ICU's
+// spellout of the numbers it spells, velmora-convert on a large input beside
+// a phrase program built on ICU, and the parts of a phrase on their own.
+// bench/ratios.sh runs it and prints each figure beside its yardstick.
+#include "SampleAmounts.h"
 #include "conversion/ConvertAmount.h"
 #include "conversion/FormatMoney.h"
 #include "conversion/RubleWords.h"
 #include "platform/runtime/NumberFormat.h"
 #include "platform/runtime/NumberParse.h"
 #include "tools/ConvertCommand.h"
+#ifdef VELMORA_BENCH_ICU
+#include "IcuSpelloutBenchmark.h"
+#endif
 
 #include <benchmark/benchmark.h>
 
@@ -16,25 +22,12 @@
 
 namespace {
 
-// Amounts as people type them: up to 12 digits of rubles, mostly kopecks.
-std::vector<std::string> SampleAmounts()
-{
-    std::mt19937_64 random(20261230);
-    std::uniform_int_distribution<long long> kopecks(0, 99'999'999'999'999LL);
-    std::vector<std::string> amounts;
-    for (int i = 0; i < 4096; ++i) {
-        const long long k = kopecks(random) >> (random() % 40);
-        std::string amount = std::to_string(k / 100);
-        if (k % 100 != 0)
-            amount += (k % 10 != 0 ? "," : ",0") + std::to_string(k % 100);
-        amounts.push_back(amount);
-    }
-    return amounts;
-}
+using velmora::ConversionMode;
+using velmora::bench::SampleAmounts;
 
-void ConvertInMode(benchmark::State& benchState, velmora::ConversionMode mode)
+void Phrase(benchmark::State& benchState, ConversionMode mode)
 {
-    const auto amounts = SampleAmounts();
+    const auto& amounts = SampleAmounts();
     velmora::UMainState state;
     size_t i = 0;
     for (auto _ : benchState) {
@@ -45,20 +38,21 @@ void ConvertInMode(benchmark::State& benchState, velmora::ConversionMode mode)
     }
 }
 
-void BM_AmountInWords(benchmark::State& s)
+// The group loop alone on the numbers the phrases in words spell.
+void RublesInWords(benchmark::State& s)
 {
-    ConvertInMode(s, velmora::ConversionMode::AmountInWords);
-}
-void BM_PriceWithVat(benchmark::State& s)
-{
-    ConvertInMode(s, velmora::ConversionMode::PriceWithVat);
-}
-void BM_PriceWithoutVat(benchmark::State& s)
-{
-    ConvertInMode(s, velmora::ConversionMode::PriceWithoutVat);
+    std::vector<std::string> numbers;
+    for (int64_t n : velmora::bench::SampleRublesInWords(ConversionMode::AmountInWords))
+        numbers.push_back(std::to_string(n));
+    velmora::UMainState state;
+    size_t i = 0;
+    for (auto _ : s) {
+        benchmark::DoNotOptimize(velmora::WriteRublesInWords(numbers[i++ % numbers.size()], state));
+        benchmark::DoNotOptimize(state.WordsText.data());
+    }
 }
 
-void BM_FormatMoney(benchmark::State& s)
+void FormatMoney(benchmark::State& s)
 {
     std::mt19937_64 random(7);
     std::uniform_real_distribution<double> amounts(0, 1e9);
@@ -70,22 +64,7 @@ void BM_FormatMoney(benchmark::State& s)
         benchmark::DoNotOptimize(velmora::FormatMoney(values[i++ % values.size()]));
 }
 
-// The group loop alone, for comparison with ICU's spellout.
-void BM_RublesInWords(benchmark::State& s)
-{
-    std::mt19937_64 random(11);
-    std::vector<std::string> numbers(4096);
-    for (std::string& n : numbers)
-        n = std::to_string(random() % 1'000'000'000'000ULL);
-    velmora::UMainState state;
-    size_t i = 0;
-    for (auto _ : s) {
-        benchmark::DoNotOptimize(velmora::WriteRublesInWords(numbers[i++ % numbers.size()], state));
-        benchmark::DoNotOptimize(state.WordsText.data());
-    }
-}
-
-void BM_FloatToStrGeneral(benchmark::State& s)
+void FloatToStrGeneral(benchmark::State& s)
 {
     std::mt19937_64 random(13);
     std::vector<long double> values(4096);
@@ -96,49 +75,88 @@ void BM_FloatToStrGeneral(benchmark::State& s)
         benchmark::DoNotOptimize(velmora::FloatToStrGeneral(values[i++ % values.size()]));
 }
 
-void BM_TryParseExtended(benchmark::State& s)
+void TryParseExtended(benchmark::State& s)
 {
-    const auto amounts = SampleAmounts();
+    const auto& amounts = SampleAmounts();
     size_t i = 0;
     for (auto _ : s)
         benchmark::DoNotOptimize(velmora::TryParseExtended(amounts[i++ % amounts.size()]));
 }
 
-// velmora-convert reading 200 000 amounts from a file and writing the phrases
-// to another: the time per run stays linear in the number of lines.
-void BM_ConvertCommand(benchmark::State& s)
+// The sample amounts, one a line, as many lines as asked for, in a temporary file.
+std::FILE* AmountLines(long long count)
 {
-    const auto amounts = SampleAmounts();
+    const auto& amounts = SampleAmounts();
     std::FILE* in = std::tmpfile();
-    for (long long line = 0; line < s.range(0); ++line) {
+    for (long long line = 0; line < count; ++line) {
         const std::string& amount = amounts[static_cast<size_t>(line) % amounts.size()];
         std::fwrite(amount.data(), 1, amount.size(), in);
         std::fputc('\n', in);
     }
+    return in;
+}
+
+// Reading the amounts from one file and writing the phrases to another, with
+// VAT added at 18 percent: velmora-convert, or the yardstick given.
+template <typename Program>
+void PhraseProgram(benchmark::State& s, Program run)
+{
+    std::FILE* in = AmountLines(s.range(0));
     std::FILE* out = std::tmpfile();
-    std::FILE* err = std::tmpfile();
     for (auto _ : s) {
         std::rewind(in);
         std::rewind(out);
-        const int status = velmora::RunConvertCommand({"--mode", "price-without-vat"},
-                                                      {in, out, err, [] { return 18.0f; }});
-        benchmark::DoNotOptimize(status);
+        benchmark::DoNotOptimize(run(in, out));
     }
     s.SetItemsProcessed(s.iterations() * s.range(0));
     std::fclose(in);
     std::fclose(out);
+}
+
+void ConvertCommand(benchmark::State& s)
+{
+    std::FILE* err = std::tmpfile();
+    PhraseProgram(s, [err](std::FILE* in, std::FILE* out) {
+        return velmora::RunConvertCommand({"--mode", "price-without-vat"}, {in, out, err, [] { return 18.0f; }});
+    });
     std::fclose(err);
 }
 
-BENCHMARK(BM_AmountInWords);
-BENCHMARK(BM_PriceWithVat);
-BENCHMARK(BM_PriceWithoutVat);
-BENCHMARK(BM_FormatMoney);
-BENCHMARK(BM_RublesInWords);
-BENCHMARK(BM_FloatToStrGeneral);
-BENCHMARK(BM_TryParseExtended);
-BENCHMARK(BM_ConvertCommand)->Arg(50'000)->Arg(200'000)->Unit(benchmark::kMillisecond);
+constexpr long long kConvertLines = 200'000;
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    // Each phrase beside its yardstick, so that one run shows both.
+    const std::pair<const char*, ConversionMode> modes[] = {{"AmountInWords", ConversionMode::AmountInWords},
+                                                            {"PriceWithVat", ConversionMode::PriceWithVat},
+                                                            {"PriceWithoutVat", ConversionMode::PriceWithoutVat}};
+    for (const auto& [name, mode] : modes) {
+        benchmark::RegisterBenchmark((std::string("BM_Phrase/") + name).c_str(), Phrase, mode);
+#ifdef VELMORA_BENCH_ICU
+        benchmark::RegisterBenchmark((std::string("BM_IcuSpellout/") + name).c_str(), velmora::bench::IcuSpellout,
+                                     mode);
+#endif
+    }
+    benchmark::RegisterBenchmark("BM_ConvertCommand", ConvertCommand)
+        ->Arg(kConvertLines)
+        ->Unit(benchmark::kMillisecond);
+#ifdef VELMORA_BENCH_ICU
+    benchmark::RegisterBenchmark("BM_IcuPhraseProgram",
+                                 [](benchmark::State& s) { PhraseProgram(s, velmora::bench::RunIcuPhraseProgram); })
+        ->Arg(kConvertLines)
+        ->Unit(benchmark::kMillisecond);
+#endif
+    benchmark::RegisterBenchmark("BM_RublesInWords", RublesInWords);
+    benchmark::RegisterBenchmark("BM_FormatMoney", FormatMoney);
+    benchmark::RegisterBenchmark("BM_FloatToStrGeneral", FloatToStrGeneral);
+    benchmark::RegisterBenchmark("BM_TryParseExtended", TryParseExtended);
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

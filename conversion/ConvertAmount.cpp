@@ -1,14 +1,18 @@
 #include "ConvertAmount.h"
 
 #include "ConversionMessages.h"
+#include "DecimalDigits.h"
 #include "FormatMoney.h"
+#include "PhraseBuffer.h"
 #include "RubleWords.h"
 #include "platform/runtime/ExtendedPrecision.h"
 #include "platform/runtime/NumberFormat.h"
 #include "platform/runtime/NumberParse.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 
 namespace velmora {
@@ -16,89 +20,171 @@ namespace {
 
 // The double nearest to 0,01, used in extended arithmetic.
 const long double kOneHundredth = static_cast<long double>(0.01);
-constexpr double kKopeckLimit = 1e14;   // 10^12 rubles
-constexpr size_t kLongestPhrase = 512;  // bytes; the longest VAT phrase has about 400
+constexpr double kKopeckLimit = 1e14;  // 10^12 rubles
+// Totals below this, printed with 15 significant digits and read back, stay
+// far below 10^12 rubles.
+constexpr long double kSafelyInRange = 1e11L;
 
-bool IsFigureInRange(double amount)
+// The kopecks FormatMoney rounds a figure to, when its money text can show
+// them: below 10^12 rubles (infinity and NaN never are).
+bool IsInRange(double kopecks)
 {
-    return std::isfinite(amount) && std::fabs(KopeckCount(amount)) < kKopeckLimit;
+    return std::fabs(kopecks) < kKopeckLimit;
 }
 
-std::string WithoutSpaces(std::string text)
+// The money text of a figure of so many kopecks (in range). Negative counts
+// give no sound money text; they take the literal steps of FormatMoney.
+void AppendFigure(PhraseBuffer& phrase, double kopecks)
 {
-    std::erase(text, ' ');
-    return text;
+    if (kopecks >= 0)
+        phrase.MoveEndTo(WriteMoney(phrase.End(), static_cast<uint64_t>(kopecks)));
+    else
+        phrase.Append(detail::FormatKopecksThroughText(kopecks));
 }
 
-// The general-format text of a value, without allocating.
-class GeneralText {
-public:
-    explicit GeneralText(long double value) : m_length(FormatGeneral(value, m_text)) {}
-    std::string_view View() const { return {m_text, m_length}; }
-
-private:
-    char m_text[kGeneralFormatCapacity];
-    size_t m_length;
-};
-
-// The third digit after the comma of the printed number: the character that
-// follows the printed floor by three places, or 0 when the text ends before.
-// A number printed in exponent form (below 0,0001) has no such digit: its
-// characters there belong to the mantissa of another power of ten.
-char ThirdDecimalDigit(double value)
+// The thousandths digit of a double's magnitude, exactly, from its bits: the
+// 53-bit mantissa times 1000 fits 64 bits. None for infinity and NaN.
+std::optional<unsigned> ThousandthsDigit(double figure)
 {
-    const GeneralText printed(value);
-    if (printed.View().find('E') != std::string_view::npos)
-        return '\0';
-    const GeneralText integer(std::floor(value));
-    const size_t position = integer.View().size() + 3;
-    return printed.View().size() > position ? printed.View()[position] : '\0';
+    uint64_t bits;
+    std::memcpy(&bits, &figure, sizeof bits);
+    const auto biasedExponent = static_cast<int>(bits >> 52 & 0x7ff);
+    if (biasedExponent == 0x7ff)
+        return std::nullopt;
+    uint64_t mantissa = bits & ((uint64_t{1} << 52) - 1);
+    if (biasedExponent != 0)
+        mantissa |= uint64_t{1} << 52;
+    const int shift = 1075 - std::max(biasedExponent, 1);  // figure = mantissa / 2^shift
+    if (shift <= 0)
+        return 0;  // a whole number
+    if (shift >= 64)
+        return 0;  // below a thousandth
+    return static_cast<unsigned>(((mantissa * 1000) >> shift) % 10);
+}
+
+// Whether the third digit after the comma of the printed figure is 5. The
+// digit stands where it stands in the printed floor followed by three more
+// characters: both texts have integer parts of the same length, unless the
+// rounding to 15 digits carries into a new one and the fraction is gone. A
+// figure here is never below -0,005 (the amount rounds to at least 0 kopecks),
+// where that digit is that of the magnitude. Rounding to 15 digits keeps the
+// digit of the exact value or carries one into it, so only a 4 or a 5 there
+// can print as 5.
+bool ThirdDecimalIsFive(double figure)
+{
+    const std::optional<unsigned> digit = ThousandthsDigit(figure);
+    if (digit && *digit != 4 && *digit != 5)
+        return false;
+    return GeneralFormatDigit(figure, -3) == '5';
 }
 
 // When net and VAT both end in an exact-looking half kopeck, rounding both up
-// would make them exceed the price by a kopeck: the net gives it back.
-void AppendNetText(std::string& out, double net, double vat)
+// would make them exceed the price by a kopeck: the net gives it back. The
+// net's money text read back is its kopecks divided by 100: the net lies
+// between 0 and the price, so it rounds to 0 kopecks or more as the price does.
+double NetTextKopecks(double net, double netKopecks, double vat)
 {
-    if (ThirdDecimalDigit(net) != '5' || ThirdDecimalDigit(vat) != '5') {
-        AppendMoney(out, net);
-        return;
-    }
-    const long double p = StrToFloat(WithoutSpaces(FormatMoney(net)));
-    AppendMoney(out, NarrowToDouble(p - kOneHundredth));
+    if (!ThirdDecimalIsFive(net) || !ThirdDecimalIsFive(vat))
+        return netKopecks;
+    const long double p = static_cast<long double>(netKopecks) / 100.0L;
+    return KopeckCount(NarrowToDouble(p - kOneHundredth));
 }
 
 // The closing part of the phrase: " руб. (" + words + ruble word + ", KK коп.)",
-// the kopecks taken from the money text of the figure the words describe.
-void AppendWordsPart(std::string& out, const UMainState& state, double figureInWords)
+// the kopecks taken from the money text of the figure the words describe,
+// which is the last one written.
+void AppendWordsPart(PhraseBuffer& phrase, uint64_t rubles, UMainState& state)
 {
-    out += " руб. (";
-    out += state.WordsText;
-    out += state.RubleWord;
-    out += ", ";
-    const size_t moneyStart = out.size();
-    AppendMoney(out, figureInWords);
-    out.erase(moneyStart, out.size() - moneyStart - 2);
-    out += " коп.)";
+    const char kopecks[2] = {phrase.End()[-2], phrase.End()[-1]};
+    phrase.Append(" руб. (");
+    char* const words = phrase.End();
+    std::string_view rubleWord;
+    phrase.MoveEndTo(WriteRublesInWords(rubles, words, rubleWord));
+    state.WordsText.assign(words, phrase.End());
+    if (state.RubleWord != rubleWord)
+        state.RubleWord.assign(rubleWord);
+    phrase.Append(rubleWord);
+    phrase.Append(", ");
+    phrase.Append({kopecks, 2});
+    phrase.Append(" коп.)");
 }
 
-// The whole rubles of an amount from 0 to below 10^12 rubles: the money text
-// with its spaces removed, read back and floored, is the integer part of the
-// kopeck count divided by 100.
-void WriteWholeRubles(double kopecks, std::string& out)
+// The whole rubles (below 10^12) as RublesText holds them, and zero-padded to
+// 12 digits as Edit1 shows them, which is returned.
+std::string WholeRubles(uint64_t rubles, std::string& digitsOnly)
 {
-    char digits[16];
-    char* begin = digits + sizeof digits;
-    uint64_t rubles = static_cast<uint64_t>(kopecks) / 100;
-    do {
-        *--begin = static_cast<char>('0' + rubles % 10);
-        rubles /= 10;
-    } while (rubles != 0);
-    out.assign(begin, static_cast<size_t>(digits + sizeof digits - begin));
+    const digits::FourGroups groups = digits::GroupsOf(rubles);
+    char text[12];
+    for (size_t i = 0; i < 4; ++i)
+        digits::WriteThreeDigits(text + 3 * i, groups.group[i]);
+    size_t leadingZeros = 0;
+    while (leadingZeros < sizeof text - 1 && text[leadingZeros] == '0')
+        ++leadingZeros;
+    digitsOnly.assign(text + leadingZeros, sizeof text - leadingZeros);
+    return std::string(text, sizeof text);
 }
 
 ConversionOutcome Failure(ConversionError error, std::string_view edit1Text)
 {
     return {error, std::string(edit1Text)};
+}
+
+// The amount that the words describe, read from its text: refused when it is
+// no number or negative, too large from 10^12 rubles on.
+struct AmountReading {
+    ConversionError error = ConversionError::None;
+    long double parsed = 0;
+    double amount = 0;
+    double kopecks = 0;
+};
+
+AmountReading ReadAmount(std::string_view text)
+{
+    AmountReading reading;
+    const auto parsed = TryParseExtended(text);
+    if (!parsed)
+        return {ConversionError::InvalidInput};
+    reading.parsed = *parsed;
+    reading.amount = NarrowToDouble(*parsed);
+    if (!std::isfinite(reading.amount))
+        return {ConversionError::InvalidInput};
+    reading.kopecks = KopeckCount(reading.amount);
+    if (reading.kopecks < 0)
+        return {ConversionError::InvalidInput};
+    if (reading.kopecks >= kKopeckLimit)
+        return {ConversionError::AmountTooLarge};
+    return reading;
+}
+
+// The kopeck counts of the three figures; the total is the one in words.
+struct FigureKopecks {
+    double net = 0;
+    double vat = 0;
+    double total = 0;
+};
+
+// The figures of the phrase as money texts, with the fixed texts between them.
+void AppendFigures(PhraseBuffer& phrase, ConversionMode mode, const FigureKopecks& kopecks, double net, double vat)
+{
+    switch (mode) {
+    case ConversionMode::AmountInWords:
+        AppendFigure(phrase, kopecks.total);
+        break;
+    case ConversionMode::PriceWithVat:
+        AppendFigure(phrase, NetTextKopecks(net, kopecks.net, vat));
+        phrase.Append(" руб., НДС- ");
+        AppendFigure(phrase, kopecks.vat);
+        phrase.Append(" руб., итого ");
+        AppendFigure(phrase, kopecks.total);
+        break;
+    case ConversionMode::PriceWithoutVat:
+        AppendFigure(phrase, kopecks.net);
+        phrase.Append(" руб., НДС- ");
+        AppendFigure(phrase, kopecks.vat);
+        phrase.Append(" руб., итого ");
+        AppendFigure(phrase, kopecks.total);
+        break;
+    }
 }
 
 }  // namespace
@@ -108,100 +194,77 @@ ConversionOutcome ConvertAmount(ConversionMode mode, std::string_view edit1Text,
 {
     const long double rate = state.NDSRate;
 
-    // The amount to write in words: typed, the price with VAT, or price plus VAT.
-    std::string_view amountText;
+    // The amount to write in words: typed, the price with VAT, or price plus
+    // VAT, which Edit1 shows in general format.
+    std::string_view amountText = mode == ConversionMode::AmountInWords ? edit1Text : edit2Text;
     std::optional<long double> price;
+    long double total = 0;
     char totalText[kGeneralFormatCapacity];
-    switch (mode) {
-    case ConversionMode::AmountInWords:
-        amountText = edit1Text;
-        break;
-    case ConversionMode::PriceWithVat:
-        amountText = edit2Text;
-        break;
-    case ConversionMode::PriceWithoutVat:
+    auto printTotal = [&] { amountText = {totalText, FormatGeneral(total, totalText)}; };
+    // A total of at least 0 and far below 10^12 rubles passes every check of
+    // its printed text read back; only a total that might not is printed.
+    bool totalKnownInRange = false;
+    if (mode == ConversionMode::PriceWithoutVat) {
         price = TryParseExtended(edit2Text);
         if (!price)
             return Failure(ConversionError::InvalidInput, edit1Text);
-        amountText = {totalText, FormatGeneral(*price * rate * kOneHundredth + *price, totalText)};
-        break;
+        total = *price * rate * kOneHundredth + *price;
+        totalKnownInRange = rate >= 0 && *price >= 0 && total < kSafelyInRange;
+        if (!totalKnownInRange)
+            printTotal();
     }
     // A negative rate would print negative VAT figures that are no money texts.
     if (mode != ConversionMode::AmountInWords && !(rate >= 0))
         return Failure(ConversionError::NegativeRate, amountText);
 
-    // Whole rubles of the amount rounded to kopecks.
-    const auto parsedAmount = TryParseExtended(amountText);
-    if (!parsedAmount)
-        return Failure(ConversionError::InvalidInput, amountText);
-    const double amount = NarrowToDouble(*parsedAmount);
-    if (!std::isfinite(amount))
-        return Failure(ConversionError::InvalidInput, amountText);
-    const double kopecks = KopeckCount(amount);
-    if (kopecks < 0)
-        return Failure(ConversionError::InvalidInput, amountText);
-    if (kopecks >= kKopeckLimit)
-        return Failure(ConversionError::AmountTooLarge, amountText);
+    // The amount rounded to kopecks, checked before any state changes.
+    AmountReading reading;
+    if (!totalKnownInRange) {
+        reading = ReadAmount(amountText);
+        if (reading.error != ConversionError::None)
+            return Failure(reading.error, amountText);
+    }
 
-    // The figures of a VAT phrase, checked before any state changes.
-    double netFigure = 0;
-    double vatFigure = 0;
-    double totalFigure = amount;
+    // The figures of the phrase. The words say the whole rubles of the figure
+    // they stand beside. From 10^9 rubles on the printed total keeps too few
+    // decimals to round to the same kopeck as the total itself, and a total
+    // of 967,99 could be written as 968 rubles.
+    FigureKopecks kopecks{0, 0, reading.kopecks};
+    double net = 0;
+    double vat = 0;
     switch (mode) {
     case ConversionMode::AmountInWords:
         break;
     case ConversionMode::PriceWithVat: {
-        const long double gross = *parsedAmount;
-        const long double q = gross * 100.0L / (100.0L + rate);
-        netFigure = NarrowToDouble(q);
-        vatFigure = NarrowToDouble(gross - q);
+        const long double q = reading.parsed * 100.0L / (100.0L + rate);
+        net = NarrowToDouble(q);
+        vat = NarrowToDouble(reading.parsed - q);
         break;
     }
-    case ConversionMode::PriceWithoutVat: {
-        const long double vat = *price * rate * kOneHundredth;
-        netFigure = NarrowToDouble(*price);
-        vatFigure = NarrowToDouble(vat);
-        totalFigure = NarrowToDouble(vat + *price);
-        break;
-    }
-    }
-    if (mode != ConversionMode::AmountInWords &&
-        (!IsFigureInRange(netFigure) || !IsFigureInRange(vatFigure) || !IsFigureInRange(totalFigure)))
-        return Failure(ConversionError::AmountTooLarge, amountText);
-
-    // The words say the whole rubles of the figure they stand beside. From
-    // 10^9 rubles on the printed total keeps too few decimals to round to the
-    // same kopeck as the total itself, and a total of 967,99 could be written
-    // as 968 rubles.
-    WriteWholeRubles(mode == ConversionMode::PriceWithoutVat ? KopeckCount(totalFigure) : kopecks, state.RublesText);
-    std::string padded;
-    if (!TryWriteRublesInWords(state.RublesText, state, padded))
-        return Failure(ConversionError::InvalidInput, amountText);
-
-    std::string& phrase = state.ResultText;
-    phrase.clear();
-    phrase.reserve(kLongestPhrase);
-    switch (mode) {
-    case ConversionMode::AmountInWords:
-        AppendMoney(phrase, amount);
-        break;
-    case ConversionMode::PriceWithVat:
-        AppendNetText(phrase, netFigure, vatFigure);
-        phrase += " руб., НДС- ";
-        AppendMoney(phrase, vatFigure);
-        phrase += " руб., итого ";
-        AppendMoney(phrase, amount);
-        break;
     case ConversionMode::PriceWithoutVat:
-        AppendMoney(phrase, netFigure);
-        phrase += " руб., НДС- ";
-        AppendMoney(phrase, vatFigure);
-        phrase += " руб., итого ";
-        AppendMoney(phrase, totalFigure);
+        net = NarrowToDouble(*price);
+        vat = NarrowToDouble(*price * rate * kOneHundredth);
+        kopecks.total = KopeckCount(NarrowToDouble(total));
         break;
     }
-    AppendWordsPart(phrase, state, totalFigure);
-    return {ConversionError::None, std::move(padded)};
+    if (mode != ConversionMode::AmountInWords) {
+        kopecks.net = KopeckCount(net);
+        kopecks.vat = KopeckCount(vat);
+        if (!IsInRange(kopecks.net) || !IsInRange(kopecks.vat) || !IsInRange(kopecks.total)) {
+            if (mode == ConversionMode::PriceWithoutVat)
+                printTotal();
+            return Failure(ConversionError::AmountTooLarge, amountText);
+        }
+    }
+    // The total read back from its 15 digits rounds to 0 kopecks or more, so
+    // the total itself does: a total below -0,005 prints as -0,005 at most.
+    const auto rubles = static_cast<uint64_t>(kopecks.total) / 100;
+
+    PhraseBuffer phrase;
+    AppendFigures(phrase, mode, kopecks, net, vat);
+    AppendWordsPart(phrase, rubles, state);
+    phrase.StoreIn(state.ResultText);
+    return {ConversionError::None, WholeRubles(rubles, state.RublesText)};
 }
 
 const char* ConversionErrorMessage(ConversionError error)

@@ -1,5 +1,7 @@
 #include "FormatMoney.h"
 
+#include "DecimalDigits.h"
+
 #include "platform/runtime/ExtendedPrecision.h"
 #include "platform/runtime/NumberFormat.h"
 #include "platform/runtime/NumberParse.h"
@@ -15,36 +17,13 @@ namespace {
 constexpr size_t kGroupedDigits = 12;
 constexpr double kExactKopeckLimit = 1e15;
 
-// Below 10^15 kopecks, k * 0,01 printed with 15 significant digits is exactly
-// k / 100, so the money text follows from the integer directly: the last 12
-// digits of the rubles grouped by threes, the comma and two kopeck digits.
-void AppendWholeKopecks(std::string& out, uint64_t kopecks)
-{
-    char text[24];  // written from the end
-    char* begin = text + sizeof text;
-    const unsigned cents = static_cast<unsigned>(kopecks % 100);
-    *--begin = static_cast<char>('0' + cents % 10);
-    *--begin = static_cast<char>('0' + cents / 10);
-    *--begin = ',';
-    uint64_t rubles = kopecks / 100;
-    size_t written = 0;
-    do {
-        if (written != 0 && written % 3 == 0)
-            *--begin = ' ';
-        *--begin = static_cast<char>('0' + rubles % 10);
-        rubles /= 10;
-        ++written;
-    } while (rubles != 0 && written < kGroupedDigits);
-    out.append(begin, static_cast<size_t>(text + sizeof text - begin));
-}
-
-// The money text step by step from the printed number: reverse, pad to 12,
-// four slices of three joined by spaces, trim, reverse back, then the
-// kopecks from the printed rounded amount.
 }  // namespace
 
 namespace detail {
 
+// The money text step by step from the printed number: reverse, pad to 12,
+// four slices of three joined by spaces, trim, reverse back, then the
+// kopecks from the printed rounded amount.
 std::string FormatKopecksThroughText(double kopecks)
 {
     const std::string rounded = FloatToStrGeneral(static_cast<long double>(kopecks) * static_cast<long double>(0.01));
@@ -74,18 +53,39 @@ std::string FormatKopecksThroughText(double kopecks)
 
 }  // namespace detail
 
-double KopeckCount(double amount)
+// Below 10^15 kopecks, k * 0,01 printed with 15 significant digits is exactly
+// k / 100, so the money text follows from the integer directly: the last 12
+// digits of the rubles grouped by threes, the comma and two kopeck digits.
+char* WriteMoney(char* out, uint64_t kopecks)
 {
-    return std::floor(NarrowToDouble(static_cast<long double>(amount) * 100.0L + 0.5L));
+    constexpr uint64_t kGroupedLimit = 1'000'000'000'000ULL;  // 10^12 rubles: four full groups
+    const uint64_t rubles = kopecks / 100;
+    const digits::FourGroups groups = digits::GroupsOf(rubles % kGroupedLimit);
+    size_t group = 0;
+    if (rubles < kGroupedLimit) {
+        while (group < 3 && groups.group[group] == 0)
+            ++group;
+        out = digits::WriteGroupDigits(out, groups.group[group++]);
+    } else {
+        out = digits::WriteThreeDigits(out, groups.group[group++]);
+    }
+    for (; group < 4; ++group) {
+        *out++ = ' ';
+        out = digits::WriteThreeDigits(out, groups.group[group]);
+    }
+    *out++ = ',';
+    return digits::WriteTwoDigits(out, static_cast<unsigned>(kopecks % 100));
 }
 
 void AppendMoney(std::string& out, double amount)
 {
     const double kopecks = KopeckCount(amount);
-    if (kopecks >= 0 && kopecks < kExactKopeckLimit)
-        AppendWholeKopecks(out, static_cast<uint64_t>(kopecks));
-    else
+    if (kopecks >= 0 && kopecks < kExactKopeckLimit) {
+        char text[kLongestMoneyText];
+        out.append(text, static_cast<size_t>(WriteMoney(text, static_cast<uint64_t>(kopecks)) - text));
+    } else {
         out += detail::FormatKopecksThroughText(kopecks);
+    }
 }
 
 std::string FormatMoney(double amount)

@@ -1,27 +1,84 @@
 #include "RubleWords.h"
 
+#include "DecimalDigits.h"
 #include "WordTables.h"
 #include "platform/runtime/Exceptions.h"
+
+#include <array>
+#include <cstring>
 
 namespace velmora {
 namespace {
 
 constexpr size_t kPaddedLength = 12;
-constexpr size_t kLongestWords = 272;  // bytes: four longest groups and the three group names
+constexpr size_t kWordBlock = 32;  // more than the longest word
 
-const words::GroupNames& NamesOf(GroupCode code)
+// A word of the tables in a block of fixed size, so that writing it is one
+// copy of known length.
+struct PaddedWord {
+    char text[kWordBlock] = {};
+    size_t size = 0;
+
+    std::string_view View() const { return {text, size}; }
+};
+
+constexpr PaddedWord Padded(std::string_view word)
+{
+    PaddedWord padded;
+    for (size_t i = 0; i < word.size(); ++i)
+        padded.text[i] = word[i];
+    padded.size = word.size();
+    return padded;
+}
+
+constexpr std::array<PaddedWord, 10> PaddedTable(const std::string_view (&words)[10])
+{
+    std::array<PaddedWord, 10> table;
+    for (size_t i = 0; i < 10; ++i)
+        table[i] = Padded(words[i]);
+    return table;
+}
+
+struct PaddedNames {
+    PaddedWord plural;
+    PaddedWord singular;
+    PaddedWord few;
+};
+
+constexpr PaddedNames PaddedGroupNames(const words::GroupNames& names)
+{
+    return {Padded(names.plural), Padded(names.singular), Padded(names.few)};
+}
+
+constexpr auto kUnits = PaddedTable(words::kUnits);
+constexpr auto kHundreds = PaddedTable(words::kHundreds);
+constexpr auto kTens = PaddedTable(words::kTens);
+constexpr auto kTeens = PaddedTable(words::kTeens);
+constexpr PaddedWord kNothing = Padded("");
+constexpr PaddedWord kFeminineOne = Padded(words::kFeminineOne);
+constexpr PaddedWord kFeminineTwo = Padded(words::kFeminineTwo);
+constexpr PaddedWord kZero = Padded(words::kZero);
+constexpr PaddedNames kBillions = PaddedGroupNames(words::kBillions);
+constexpr PaddedNames kMillions = PaddedGroupNames(words::kMillions);
+constexpr PaddedNames kThousands = PaddedGroupNames(words::kThousands);
+constexpr PaddedNames kNoName = PaddedGroupNames(words::kNoName);
+
+static_assert(kLongestRublesInWords == 4 * (kHundreds[9].size + kTens[8].size + kUnits[8].size) +
+                                           kBillions.plural.size + kMillions.plural.size + kThousands.plural.size);
+
+constexpr const PaddedNames& NamesOf(GroupCode code)
 {
     switch (code) {
     case GroupCode::Billions:
-        return words::kBillions;
+        return kBillions;
     case GroupCode::Millions:
-        return words::kMillions;
+        return kMillions;
     case GroupCode::Thousands:
-        return words::kThousands;
+        return kThousands;
     case GroupCode::Units:
         break;
     }
-    return words::kNoName;
+    return kNoName;
 }
 
 // The strict parse of a one-character digit text; -1 for anything else.
@@ -32,12 +89,121 @@ int DigitOf(std::string_view text)
     return text[0] - '0';
 }
 
-std::string_view RubleWordFor(int units, bool teen)
+// The form of the group name and of the ruble word that agree with a group.
+enum class Form : uint8_t { Plural, Singular, Few };
+
+constexpr const PaddedWord& NameIn(const PaddedNames& names, Form form)
 {
-    if (teen || units == 0 || units >= 5)
-        return words::kRublesPlural;
-    return units == 1 ? words::kRubleSingular : words::kRublesFew;
+    return form == Form::Singular ? names.singular : form == Form::Few ? names.few : names.plural;
 }
+
+constexpr std::string_view RubleWordIn(Form form)
+{
+    return form == Form::Singular ? words::kRubleSingular
+           : form == Form::Few    ? words::kRublesFew
+                                  : words::kRublesPlural;
+}
+
+// The words of one group that is not "000", in the order they are written,
+// and the form its name (and, for the units, the ruble word) takes.
+struct GroupWords {
+    const PaddedWord* hundreds;
+    const PaddedWord* tens;
+    const PaddedWord* units;
+    Form form;
+};
+
+constexpr GroupWords WordsOfGroup(int h, int t, int u, GroupCode code)
+{
+    GroupWords words{&kHundreds[h], &kTens[t], &kUnits[u], Form::Plural};
+    if (t == 1) {
+        words.units = &kTeens[u];
+        words.tens = &kNothing;
+    }
+    words.form = u == 1 ? Form::Singular : (u >= 2 && u <= 4) ? Form::Few : Form::Plural;
+    const int lastTwo = t * 10 + u;
+    const bool teen = lastTwo >= 10 && lastTwo <= 20;
+    if (teen)
+        words.form = Form::Plural;
+    if (code == GroupCode::Thousands && !teen) {
+        if (u == 1)
+            words.units = &kFeminineOne;
+        else if (u == 2)
+            words.units = &kFeminineTwo;
+    }
+    return words;
+}
+
+char* Write(char* out, const PaddedWord& word)
+{
+    std::memcpy(out, word.text, sizeof word.text);
+    return out + word.size;
+}
+
+// The hundreds, tens and units words of every group value, as the millions
+// group writes them, in one block each; the thousands differ only in the
+// units word, which follows the hundreds and tens.
+struct GroupText {
+    char text[kWordsWriteSlack - 3] = {};
+    uint8_t size = 0;
+    uint8_t hundredsAndTensSize = 0;
+    Form form = Form::Plural;
+};
+static_assert(sizeof(GroupText) == kWordsWriteSlack);
+static_assert(kWordBlock <= kWordsWriteSlack);
+
+constexpr std::array<GroupText, 1000> kGroupTexts = [] {
+    std::array<GroupText, 1000> table;
+    for (int value = 1; value < 1000; ++value) {
+        const GroupWords words = WordsOfGroup(value / 100, value / 10 % 10, value % 10, GroupCode::Millions);
+        GroupText& group = table[static_cast<size_t>(value)];
+        size_t size = 0;
+        for (const PaddedWord* word : {words.hundreds, words.tens, words.units}) {
+            for (size_t i = 0; i < word->size; ++i)
+                group.text[size++] = word->text[i];
+            if (word == words.tens)
+                group.hundredsAndTensSize = static_cast<uint8_t>(size);
+        }
+        group.size = static_cast<uint8_t>(size);
+        group.form = words.form;
+    }
+    return table;
+}();
+
+// Writes one group that is not 0 with its name; returns the end.
+char* WriteGroup(char* out, unsigned value, GroupCode code, Form& form)
+{
+    const GroupText& group = kGroupTexts[value];
+    std::memcpy(out, group.text, sizeof group.text);
+    form = group.form;
+    const unsigned units = value % 10;
+    if (code == GroupCode::Thousands && (units == 1 || units == 2) && value / 10 % 10 != 1)
+        out = Write(out + group.hundredsAndTensSize, units == 1 ? kFeminineOne : kFeminineTwo);
+    else
+        out += group.size;
+    return Write(out, NameIn(NamesOf(code), form));
+}
+
+void CapitaliseInPlace(char* text, size_t size)
+{
+    auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+    if (size == 0)
+        return;
+    if (byte(0) >= 'a' && byte(0) <= 'z') {
+        text[0] = static_cast<char>(byte(0) - 'a' + 'A');
+    } else if (size >= 2 && byte(0) == 0xD0 && byte(1) >= 0xB0 && byte(1) <= 0xBF) {
+        text[1] = static_cast<char>(byte(1) - 0x20);  // а..п -> А..П
+    } else if (size >= 2 && byte(0) == 0xD1 && byte(1) >= 0x80 && byte(1) <= 0x8F) {
+        text[0] = static_cast<char>(0xD0);  // р..я -> Р..Я
+        text[1] = static_cast<char>(byte(1) + 0x20);
+    } else if (size >= 2 && byte(0) == 0xD1 && byte(1) == 0x91) {
+        text[0] = static_cast<char>(0xD0);  // ё -> Ё
+        text[1] = static_cast<char>(0x81);
+    }
+}
+
+constexpr GroupCode kGroupOrder[4] = {GroupCode::Billions, GroupCode::Millions, GroupCode::Thousands,
+                                      GroupCode::Units};
 
 }  // namespace
 
@@ -54,31 +220,13 @@ bool TryGroupToWords(std::string_view hundreds, std::string_view tens, GroupCode
     if (h < 0 || t < 0 || u < 0)
         return false;
 
-    std::string_view unitsWord = words::kUnits[u];
-    std::string_view tensWord = words::kTens[t];
-    if (t == 1) {
-        unitsWord = words::kTeens[u];
-        tensWord = {};
-    }
-    const words::GroupNames& names = NamesOf(code);
-    std::string_view name = u == 1 ? names.singular : (u >= 2 && u <= 4) ? names.few : names.plural;
-    const int lastTwo = t * 10 + u;
-    const bool teen = lastTwo >= 10 && lastTwo <= 20;
-    if (teen)
-        name = names.plural;
-    if (code == GroupCode::Thousands && !teen) {
-        if (u == 1)
-            unitsWord = words::kFeminineOne;
-        else if (u == 2)
-            unitsWord = words::kFeminineTwo;
-    }
+    const GroupWords words = WordsOfGroup(h, t, u, code);
     if (code == GroupCode::Units)
-        state.RubleWord = RubleWordFor(u, teen);
-
-    state.WordsText.append(words::kHundreds[h]);
-    state.WordsText.append(tensWord);
-    state.WordsText.append(unitsWord);
-    state.WordsText.append(name);
+        state.RubleWord = RubleWordIn(words.form);
+    state.WordsText.append(words.hundreds->View());
+    state.WordsText.append(words.tens->View());
+    state.WordsText.append(words.units->View());
+    state.WordsText.append(NameIn(NamesOf(code), words.form).View());
     return true;
 }
 
@@ -95,20 +243,18 @@ bool TryWriteRublesInWords(std::string_view wholeRubles, UMainState& state, std:
     padded.assign(wholeRubles.size() < kPaddedLength ? kPaddedLength - wholeRubles.size() : 0, '0');
     padded.append(wholeRubles);
     state.WordsText.clear();
-    state.WordsText.reserve(kLongestWords);
-    constexpr GroupCode kOrder[4] = {GroupCode::Billions, GroupCode::Millions, GroupCode::Thousands,
-                                     GroupCode::Units};
+    state.WordsText.reserve(kLongestRublesInWords);
     const std::string_view text = padded;
     for (size_t group = 0; group < 4; ++group) {
         const size_t first = group * 3;
-        if (!TryGroupToWords(text.substr(first, 1), text.substr(first + 1, 1), kOrder[group],
+        if (!TryGroupToWords(text.substr(first, 1), text.substr(first + 1, 1), kGroupOrder[group],
                              text.substr(first + 2, 1), state))
             return false;
     }
     if (state.WordsText.empty())
         state.WordsText = words::kZero;
     else
-        state.WordsText = CapitaliseFirstLetter(std::move(state.WordsText));
+        CapitaliseInPlace(state.WordsText.data(), state.WordsText.size());
     return true;
 }
 
@@ -120,22 +266,28 @@ std::string WriteRublesInWords(std::string_view wholeRubles, UMainState& state)
     return padded;
 }
 
+char* WriteRublesInWords(uint64_t rubles, char* out, std::string_view& rubleWord)
+{
+    char* const start = out;
+    const digits::FourGroups groups = digits::GroupsOf(rubles);
+    Form form = Form::Plural;
+    for (size_t i = 0; i < 3; ++i) {
+        if (groups.group[i] != 0)
+            out = WriteGroup(out, groups.group[i], kGroupOrder[i], form);
+    }
+    form = Form::Plural;
+    if (groups.group[3] != 0)
+        out = WriteGroup(out, groups.group[3], GroupCode::Units, form);
+    rubleWord = RubleWordIn(form);
+    if (out == start)
+        return Write(out, kZero);
+    CapitaliseInPlace(start, static_cast<size_t>(out - start));
+    return out;
+}
+
 std::string CapitaliseFirstLetter(std::string text)
 {
-    if (text.empty())
-        return text;
-    auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
-    if (byte(0) >= 'a' && byte(0) <= 'z') {
-        text[0] = static_cast<char>(byte(0) - 'a' + 'A');
-    } else if (text.size() >= 2 && byte(0) == 0xD0 && byte(1) >= 0xB0 && byte(1) <= 0xBF) {
-        text[1] = static_cast<char>(byte(1) - 0x20);  // а..п -> А..П
-    } else if (text.size() >= 2 && byte(0) == 0xD1 && byte(1) >= 0x80 && byte(1) <= 0x8F) {
-        text[0] = static_cast<char>(0xD0);  // р..я -> Р..Я
-        text[1] = static_cast<char>(byte(1) + 0x20);
-    } else if (text.size() >= 2 && byte(0) == 0xD1 && byte(1) == 0x91) {
-        text[0] = static_cast<char>(0xD0);  // ё -> Ё
-        text[1] = static_cast<char>(0x81);
-    }
+    CapitaliseInPlace(text.data(), text.size());
     return text;
 }
 

@@ -2,6 +2,8 @@
 
 #include "ModuleState.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -33,6 +35,19 @@ std::string WriteRublesInWords(std::string_view wholeRubles, UMainState& state);
 
 // The same without the exception: false when a group holds a non-digit.
 bool TryWriteRublesInWords(std::string_view wholeRubles, UMainState& state, std::string& padded);
+
+// The longest words of whole rubles below 10^12 (bytes): four longest groups
+// and the three group names.
+inline constexpr size_t kLongestRublesInWords = 271;
+
+// The words writer copies words in blocks of up to this many bytes and moves
+// on by their length: its buffer needs this much room past the words.
+inline constexpr size_t kWordsWriteSlack = 64;
+
+// The group loop on the whole rubles as a number below 10^12: writes at out
+// the words the loop leaves in WordsText, capitalised (or "Ноль "), and sets
+// rubleWord to the agreeing ruble word; returns the end of the words.
+char* WriteRublesInWords(uint64_t rubles, char* out, std::string_view& rubleWord);
 
 // The first letter upper-cased, Cyrillic included; the rest unchanged.
 std::string CapitaliseFirstLetter(std::string text);

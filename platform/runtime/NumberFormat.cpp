@@ -43,6 +43,12 @@ constexpr uint64_t kPowersOfTen64[20] = {1ULL,
                                          1000000000000000000ULL,
                                          10000000000000000000ULL};
 
+// The general format writes exponent form for these decimal exponents.
+bool IsExponentForm(int exponent)
+{
+    return exponent >= kSignificantDigits || exponent < -4;
+}
+
 // value = mantissa * 2^binaryExponent with the mantissa's top bit set.
 bool Decompose(long double value, uint64_t& mantissa, int& binaryExponent)
 {
@@ -155,7 +161,7 @@ char* Compose(char* out, bool negative, const Rounded& rounded)
     if (negative)
         *out++ = '-';
     const int exponent = rounded.exponent;
-    if (exponent >= kSignificantDigits || exponent < -4) {
+    if (IsExponentForm(exponent)) {
         *out++ = digits[0];
         if (count > 1) {
             *out++ = ',';
@@ -182,6 +188,14 @@ char* Compose(char* out, bool negative, const Rounded& rounded)
     return out;
 }
 
+Rounded RoundToSignificantDigits(long double magnitude)
+{
+    Rounded rounded;
+    if (!RoundExactly(magnitude, rounded))
+        rounded = RoundWithLibrary(magnitude);
+    return rounded;
+}
+
 }  // namespace
 
 size_t FormatGeneral(long double value, char* buffer)
@@ -196,12 +210,33 @@ size_t FormatGeneral(long double value, char* buffer)
     } else {
         const bool negative = std::signbit(value);
         const long double magnitude = negative ? -value : value;
-        Rounded rounded;
-        if (!RoundExactly(magnitude, rounded))
-            rounded = RoundWithLibrary(magnitude);
-        end = Compose(buffer, negative, rounded);
+        end = Compose(buffer, negative, RoundToSignificantDigits(magnitude));
     }
     return static_cast<size_t>(end - buffer);
+}
+
+char GeneralFormatDigit(long double value, int power)
+{
+    if (std::isnan(value) || std::isinf(value))
+        return '\0';
+    if (value == 0)
+        return power == 0 ? '0' : '\0';
+    const Rounded rounded = RoundToSignificantDigits(std::fabs(value));
+    if (IsExponentForm(rounded.exponent))
+        return '\0';
+    // The text writes every place from the higher of 10^exponent and 10^0
+    // down to the lower of 10^0 and its last nonzero significant digit.
+    int lastSignificant = rounded.exponent - (kSignificantDigits - 1);
+    uint64_t digits = rounded.digits;
+    while (digits % 10 == 0) {
+        digits /= 10;
+        ++lastSignificant;
+    }
+    if (power > std::max(rounded.exponent, 0) || power < std::min(lastSignificant, 0))
+        return '\0';
+    if (power > rounded.exponent || power < lastSignificant)
+        return '0';
+    return static_cast<char>('0' + digits / kPowersOfTen64[power - lastSignificant] % 10);
 }
 
 std::string FloatToStrGeneral(long double value)

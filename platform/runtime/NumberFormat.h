@@ -19,4 +19,11 @@ inline constexpr size_t kGeneralFormatCapacity = 32;
 // characters; returns its length. For the hot paths that must not allocate.
 size_t FormatGeneral(long double value, char* buffer);
 
+// The digit that the general-format text of value writes for 10^power (power
+// -3: the third digit after the comma), as a character, without printing the
+// text: '\0' when the text writes no digit there (past its first or last
+// digit, or in exponent form, NAN and INF). Negative values give the digits
+// of their magnitude.
+char GeneralFormatDigit(long double value, int power);
+
 }  // namespace velmora

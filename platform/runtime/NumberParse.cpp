@@ -182,10 +182,44 @@ std::optional<long double> ParseWithLibrary(const DigitSequence& digits, const S
     return value;
 }
 
+// The usual amount, plain digits with at most one comma and no more than 19
+// digits in all, read in one pass. Its digits, trailing zeros included, fit
+// an unsigned 64-bit integer exactly, and one correctly rounded division by
+// an exact power of ten gives the value ParseExactly gives for the same
+// number. Anything else is left to the grammar.
+std::optional<long double> ParsePlainDecimal(std::string_view text)
+{
+    constexpr size_t kMaxDigits = 19;
+    if (text.empty() || text.size() > kMaxDigits + 1)
+        return std::nullopt;
+    uint64_t mantissa = 0;
+    size_t digitCount = 0;
+    size_t comma = text.size();
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (IsDigit(c)) {
+            mantissa = mantissa * 10 + static_cast<uint64_t>(c - '0');
+            ++digitCount;
+        } else if (c == ',' && comma == text.size()) {
+            comma = i;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digitCount == 0 || digitCount > kMaxDigits)
+        return std::nullopt;
+    const size_t fractionDigits = comma == text.size() ? 0 : text.size() - comma - 1;
+    if (fractionDigits == 0)
+        return static_cast<long double>(mantissa);
+    return static_cast<long double>(mantissa) / kExactPowersOfTen[fractionDigits];
+}
+
 }  // namespace
 
 std::optional<long double> TryParseExtended(std::string_view text)
 {
+    if (auto plain = ParsePlainDecimal(text))
+        return plain;
     const auto syntax = ReadSyntax(text);
     if (!syntax)
         return std::nullopt;

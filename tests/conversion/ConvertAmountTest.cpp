@@ -348,6 +348,26 @@ TEST(ConvertAmount, AgreesWithTheLiteralStepsOnRandomAmountsModesAndRates)
     }
 }
 
+// The tie rule comes up often at these rates: every price of up to 2 000
+// rubles with two decimals, and with a third decimal 5.
+TEST(ConvertAmount, AgreesWithTheLiteralStepsOnEveryPriceWithVatUpToTwoThousandRubles)
+{
+    for (const float rate : {20.0f, 25.0f}) {
+        UMainState state;
+        state.NDSRate = rate;
+        for (int kopecks = 0; kopecks <= 200'000; ++kopecks) {
+            const std::string rubles = std::to_string(kopecks / 100) + ",";
+            const std::string cents = std::to_string(100 + kopecks % 100).substr(1);
+            for (const std::string& amount : {rubles + cents, rubles + cents + "5"}) {
+                const auto expected = LiteralPhrase(Mode::PriceWithVat, rate, amount, amount);
+                ASSERT_TRUE(expected.has_value()) << amount;
+                ASSERT_TRUE(ConvertAmount(Mode::PriceWithVat, amount, amount, state).Succeeded()) << amount;
+                ASSERT_EQ(state.ResultText, *expected) << amount << " at " << rate;
+            }
+        }
+    }
+}
+
 TEST(ConvertAmount, UsesTheRateOfTheStateAsASinglePrecisionValue)
 {
     // 0,1 % is stored as 0,100000001490116: 1 000 000 000 rubles give 1 000 000,01 rubles of VAT.

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <random>
 #include <string>
 
 namespace velmora {
@@ -112,6 +114,46 @@ TEST(GroupLoop, RefusesAMinusSignAndKeepsTheEarlierGroups)
     EXPECT_EQ(state.WordsText, "");
     EXPECT_FALSE(TryWriteRublesInWords("003000-10005", state, padded));
     EXPECT_EQ(state.WordsText, "три миллиарда ");
+}
+
+// The words written from the number agree with the group loop on the digit
+// text: the same words, capitalised, and the same ruble word.
+void ExpectWordsAsTheGroupLoop(uint64_t rubles)
+{
+    UMainState state;
+    WriteRublesInWords(std::to_string(rubles), state);
+    char words[kLongestRublesInWords + kWordsWriteSlack];
+    std::string_view rubleWord = "(unset)";
+    const char* end = WriteRublesInWords(rubles, words, rubleWord);
+    ASSERT_EQ(std::string(words, static_cast<size_t>(end - words)), state.WordsText) << rubles;
+    ASSERT_EQ(rubleWord, state.RubleWord) << rubles;
+}
+
+TEST(WordsFromTheNumber, AgreeWithTheGroupLoopOnEveryGroupValueInEveryPosition)
+{
+    for (uint64_t group = 0; group < 1000; ++group) {
+        for (uint64_t scale : {1ULL, 1000ULL, 1000'000ULL, 1000'000'000ULL}) {
+            ExpectWordsAsTheGroupLoop(group * scale);
+            ExpectWordsAsTheGroupLoop(group * scale + (scale > 1 ? 21 : 0));
+        }
+    }
+}
+
+TEST(WordsFromTheNumber, AgreeWithTheGroupLoopOnRandomNumbersAndTheLongestWords)
+{
+    std::mt19937_64 random(2612);
+    for (int i = 0; i < 100'000; ++i)
+        ExpectWordsAsTheGroupLoop(random() % 1'000'000'000'000ULL >> (random() % 40));
+    ExpectWordsAsTheGroupLoop(888'888'888'888ULL);
+    ExpectWordsAsTheGroupLoop(999'999'999'999ULL);
+}
+
+TEST(WordsFromTheNumber, TakeNoMoreRoomThanTheLongestWords)
+{
+    char words[kLongestRublesInWords + kWordsWriteSlack];
+    std::string_view rubleWord;
+    EXPECT_EQ(WriteRublesInWords(888'888'888'888ULL, words, rubleWord) - words,
+              static_cast<std::ptrdiff_t>(kLongestRublesInWords));
 }
 
 struct CapitalCase {

@@ -108,5 +108,67 @@ TEST_F(GeneralFormatAgainstGlibc, AgreesOnDecimalLookingValues)
     }
 }
 
+// The digit for 10^power read off the printed text: '\0' where the text has
+// none (exponent form, NAN, INF, past either end of its digits).
+char DigitOfPrintedText(long double value, int power)
+{
+    std::string text = FloatToStrGeneral(value);
+    if (text.find_first_not_of("-0123456789,") != std::string::npos)
+        return '\0';
+    if (text[0] == '-')
+        text.erase(0, 1);
+    const size_t comma = std::min(text.find(','), text.size());
+    if (power >= 0)
+        return static_cast<size_t>(power) < comma ? text[comma - 1 - static_cast<size_t>(power)] : '\0';
+    const size_t index = comma + static_cast<size_t>(-power);
+    return index < text.size() ? text[index] : '\0';
+}
+
+struct DigitCase {
+    long double value;
+    int power;
+    char digit;
+};
+
+void PrintTo(const DigitCase& c, std::ostream* os)
+{
+    *os << FloatToStrGeneral(c.value) << " at 10^" << c.power;
+}
+
+class GeneralDigit : public ::testing::TestWithParam<DigitCase> {};
+
+TEST_P(GeneralDigit, IsTheDigitThePrintedTextWritesThere)
+{
+    EXPECT_EQ(GeneralFormatDigit(GetParam().value, GetParam().power), GetParam().digit);
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, GeneralDigit,
+                         ::testing::Values(DigitCase{1234.5L * 100.0L / 118.0L, -3, '6'}, DigitCase{0.125L, -3, '5'},
+                                           DigitCase{-12.345L, -3, '5'}, DigitCase{0.12L, -3, '\0'},
+                                           DigitCase{0.0005L, -3, '0'}, DigitCase{1234.5L, 0, '4'},
+                                           DigitCase{1234.5L, 3, '1'}, DigitCase{1234.5L, 4, '\0'},
+                                           DigitCase{1200.0L, 1, '0'}, DigitCase{1200.0L, -1, '\0'},
+                                           DigitCase{0.0L, 0, '0'}, DigitCase{0.0L, -1, '\0'},
+                                           // Rounded to 15 digits the fraction carries into the integer and is gone.
+                                           DigitCase{static_cast<long double>(999.9999999999999), -3, '\0'},
+                                           DigitCase{0.00005L, -5, '\0'}, DigitCase{1e15L, 0, '\0'},
+                                           DigitCase{static_cast<long double>(NAN), 0, '\0'},
+                                           DigitCase{-HUGE_VALL, 0, '\0'}));
+
+TEST(GeneralDigit, AgreesWithThePrintedTextOnRandomValuesAndPlaces)
+{
+    std::mt19937_64 random(0xd161);
+    std::uniform_int_distribution<int> power(-20, 20);
+    for (int i = 0; i < 300'000; ++i) {
+        const long double value = i % 2
+                                      ? RandomExtended(random, -20, 55)
+                                      : static_cast<long double>(static_cast<double>(random() % 100'000'000) /
+                                                                 std::pow(10.0, static_cast<double>(random() % 12)));
+        const int place = i % 3 ? -3 : power(random);
+        ASSERT_EQ(GeneralFormatDigit(value, place), DigitOfPrintedText(value, place))
+            << FloatToStrGeneral(value) << " at 10^" << place;
+    }
+}
+
 }  // namespace
 }  // namespace velmora

@@ -53,18 +53,19 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"0,1", 0.1L}, ParseCase{"1234,5", 1234.5L}, ParseCase{"1e400", 1e400L},
                       ParseCase{"123456789012345678901234567890", 123456789012345678901234567890.0L},
                       ParseCase{"0,000000000000000000000000000000123e30", 0.123L},
-                      ParseCase{"1,18973149535723176502e4932", LDBL_MAX}, ParseCase{"0e999999999999", 0.0L}));
+                      ParseCase{"1,18973149535723176502e4932", LDBL_MAX}, ParseCase{"0e999999999999", 0.0L},
+                      ParseCase{"5,", 5.0L}, ParseCase{"9999999999999999999", 9999999999999999999.0L},
+                      ParseCase{"0,000000000000000005", 5e-18L}));
 
-INSTANTIATE_TEST_SUITE_P(Refused, NumberGrammar,
-                         ::testing::Values(ParseCase{"", {}}, ParseCase{"   ", {}}, ParseCase{"18.5", {}},
-                                           ParseCase{"1 000", {}}, ParseCase{"12,3,4", {}}, ParseCase{"-", {}},
-                                           ParseCase{"+", {}}, ParseCase{",", {}}, ParseCase{"-,", {}},
-                                           ParseCase{"e5", {}}, ParseCase{"1e", {}}, ParseCase{"1e+", {}},
-                                           ParseCase{"1e 5", {}}, ParseCase{"--1", {}}, ParseCase{"+-1", {}},
-                                           ParseCase{"- 1", {}}, ParseCase{"1,5e1,5", {}}, ParseCase{"1a", {}},
-                                           ParseCase{"0x10", {}}, ParseCase{"inf", {}}, ParseCase{"nan", {}},
-                                           ParseCase{"1,19e4932", {}}, ParseCase{"-1e5000", {}},
-                                           ParseCase{"1e99999999999", {}}));
+INSTANTIATE_TEST_SUITE_P(
+    Refused, NumberGrammar,
+    ::testing::Values(ParseCase{"", {}}, ParseCase{"   ", {}}, ParseCase{"18.5", {}}, ParseCase{"1 000", {}},
+                      ParseCase{"12,3,4", {}}, ParseCase{"-", {}}, ParseCase{"+", {}}, ParseCase{",", {}},
+                      ParseCase{"-,", {}}, ParseCase{"e5", {}}, ParseCase{"1e", {}}, ParseCase{"1e+", {}},
+                      ParseCase{"1e 5", {}}, ParseCase{"--1", {}}, ParseCase{"+-1", {}}, ParseCase{"- 1", {}},
+                      ParseCase{"1,5e1,5", {}}, ParseCase{"1a", {}}, ParseCase{"0x10", {}}, ParseCase{"inf", {}},
+                      ParseCase{"nan", {}}, ParseCase{"1,19e4932", {}}, ParseCase{"-1e5000", {}},
+                      ParseCase{"1e99999999999", {}}, ParseCase{"5,,", {}}, ParseCase{",,5", {}}));
 
 // The C library's strtold in the C locale is the reference for rounding: a
 // text with the full stop instead of the comma must give the same extended

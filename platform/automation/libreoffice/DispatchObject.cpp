@@ -99,6 +99,8 @@ HResult DispatchObject::Invoke(DispId id, InvokeKind kind, LocaleId /*locale*/, 
     // runs so that our windows keep painting meanwhile.
     HResult code = kOk;
     try {
+        if (AnswersWithoutOffice(id))
+            return InvokeMember(id, kind, args, result);
         std::unique_ptr<CallDeadline> deadline;
         if (m_link && !WaitsOnUser(id))
             deadline = m_link->Deadline();

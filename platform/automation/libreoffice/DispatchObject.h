@@ -23,8 +23,8 @@ struct DispatchMember {
 // The late-bound side of an office object, in the manner of IDispatch: names
 // are found without regard to ASCII case, the kind of call and the put's
 // named argument are checked before the member runs, the member runs as an
-// outgoing call (RunOutgoingCall), and an exception from the office becomes
-// the result code of the call. An object of an office link runs each member
+// outgoing call (RunOutgoingCall) unless it answers without the office, and
+// an exception from the office becomes the result code of the call. An object of an office link runs each member
 // under the link's call limit, unless the member waits on the user.
 class DispatchObject : public automation::AutomationObject, public std::enable_shared_from_this<DispatchObject> {
 public:
@@ -47,6 +47,10 @@ protected:
     // Whether the member may wait on the user in the office, and so runs
     // without the call limit (it then limits its other calls itself).
     virtual bool WaitsOnUser(automation::DispId /*id*/) const { return false; }
+
+    // Whether the member answers from what the object knows, without a call
+    // into the office: it then runs at once, not as an outgoing call.
+    virtual bool AnswersWithoutOffice(automation::DispId /*id*/) const { return false; }
 
     const std::shared_ptr<OfficeLink>& Link() const { return m_link; }
 

@@ -3,6 +3,7 @@
 #include "platform/automation/OutgoingCalls.h"
 #include "platform/automation/RunningObjectTable.h"
 #include "platform/automation/libreoffice/CalcApplication.h"
+#include "platform/automation/libreoffice/DispatchObject.h"
 #include "platform/automation/libreoffice/WriterOptions.h"
 
 #include <gtest/gtest.h>
@@ -37,11 +38,13 @@ INSTANTIATE_TEST_SUITE_P(Names, NameLookup,
                                            // A Cyrillic capital Е in place of the Latin E.
                                            NameCase{u"R\u0415placeSelection", kUnknownName}));
 
-// Every member runs as an outgoing call, so that the window program can keep
-// its windows painting while the office takes its time; the checks before
-// it take no time and stay outside.
+// A member that reaches the office runs as an outgoing call, so that the
+// window program can keep its windows painting while the office takes its
+// time; the checks before it take no time and stay outside.
 class CountingRunner : public OutgoingCallRunner {
 public:
+    CountingRunner() { SetOutgoingCallRunner(this); }
+    ~CountingRunner() override { SetOutgoingCallRunner(nullptr); }
     void Run(const std::function<void()>& call) override
     {
         ++runs;
@@ -50,19 +53,48 @@ public:
     int runs = 0;
 };
 
-TEST(OutgoingCall, EveryMemberRunsThroughTheProgramsRunner)
+// An object whose one member reaches the office, as most do.
+class OfficeObject : public DispatchObject {
+public:
+    OfficeObject() : DispatchObject({{u"Value", 1, MemberKind::ReadOnlyProperty}}) {}
+
+protected:
+    HResult InvokeMember(DispId, InvokeKind, const std::vector<Variant>&, Variant* result) override
+    {
+        *result = Variant::FromInt(7);
+        return kOk;
+    }
+};
+
+TEST(OutgoingCall, AMemberThatReachesTheOfficeRunsThroughTheProgramsRunner)
 {
     CountingRunner runner;
-    SetOutgoingCallRunner(&runner);
+    auto object = std::make_shared<OfficeObject>();
+    DispId id = kDispIdUnknown;
+    ASSERT_EQ(object->GetIdOfName(u"Value", id), kOk);
+    Variant result;
+    EXPECT_EQ(object->Invoke(id, InvokeKind::PropertyGet, kLocaleNeutral, {}, {}, &result), kOk);
+    EXPECT_EQ(object->Invoke(id, InvokeKind::Method, kLocaleNeutral, {}, {}, &result), kMemberNotFound);
+    EXPECT_EQ(runner.runs, 1);
+    EXPECT_EQ(result.type, Variant::Type::Int);
+}
+
+// Writer always replaces the selection: its option is answered at once, not
+// as a call that waits on the office. The checks before a member still hold.
+TEST(OutgoingCall, WritersReplaceSelectionIsAnsweredWithoutOne)
+{
+    CountingRunner runner;
     WriterOptions options;
+    Variant value;
+    ASSERT_EQ(options.GetProperty(u"ReplaceSelection", value), kOk);
+    EXPECT_EQ(value.type, Variant::Type::Bool);
+    EXPECT_EQ(value.boolValue, Variant::kTrue);
+    EXPECT_EQ(options.PutProperty(u"ReplaceSelection", Variant::FromBool(true)), kOk);
+    EXPECT_EQ(options.PutProperty(u"ReplaceSelection", Variant::FromInt(1)), kTypeMismatch);
     DispId id = kDispIdUnknown;
     ASSERT_EQ(options.GetIdOfName(u"ReplaceSelection", id), kOk);
-    Variant result;
-    EXPECT_EQ(options.Invoke(id, InvokeKind::PropertyGet, kLocaleNeutral, {}, {}, &result), kOk);
-    EXPECT_EQ(options.Invoke(id, InvokeKind::Method, kLocaleNeutral, {}, {}, &result), kMemberNotFound);
-    SetOutgoingCallRunner(nullptr);
-    EXPECT_EQ(runner.runs, 1);
-    EXPECT_EQ(result.type, Variant::Type::Bool);
+    EXPECT_EQ(options.Invoke(id, InvokeKind::Method, kLocaleNeutral, {}, {}, &value), kMemberNotFound);
+    EXPECT_EQ(runner.runs, 0);
 }
 
 struct CallCase {
