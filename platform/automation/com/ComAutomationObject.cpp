@@ -2,10 +2,15 @@
 
 #include "ComEventSink.h"
 #include "ComGuid.h"
+#include "ComMessageFilter.h"
 #include "ComVariant.h"
+#include "UserInput.h"
+#include "platform/automation/OutgoingCalls.h"
 
 #include <oleauto.h>
 #include <olectl.h>
+
+#include <functional>
 
 namespace velmora::automation {
 
@@ -38,6 +43,32 @@ void ClearExceptionInfo(EXCEPINFO& info)
     SysFreeString(info.bstrSource);
     SysFreeString(info.bstrDescription);
     SysFreeString(info.bstrHelpFile);
+    info = EXCEPINFO{};
+}
+
+// One call into the other program, made as the program's outgoing calls are
+// (the runner keeps the windows painting and drops the user's input), and
+// made again while the server turns it away as busy and the message filter
+// lets it: COM does that itself where it asks the filter, and hands the
+// rejection back where it does not.
+HRESULT CallServer(const std::function<HRESULT()>& call)
+{
+    ComMessageFilter* filter = ComMessageFilter::Current();
+    if (filter)
+        filter->BeginCall();
+    HRESULT code = S_OK;
+    RunOutgoingCall([&] {
+        for (;;) {
+            code = call();
+            if (!filter || !IsBusyRejection(code))
+                return;
+            const DWORD delay = filter->RetryRejectedCall(nullptr, 0, SERVERCALL_RETRYLATER);
+            if (delay == ComMessageFilter::kGiveUp)
+                return;
+            WaitKeepingWindowsPainted(delay);
+        }
+    });
+    return code;
 }
 
 }  // namespace
@@ -83,7 +114,8 @@ HResult ComAutomationObject::GetIdOfName(std::u16string_view name, DispId& id)
     std::u16string terminated(name);
     auto* names = reinterpret_cast<LPOLESTR>(terminated.data());
     DISPID found = DISPID_UNKNOWN;
-    const HRESULT code = m_dispatch->GetIDsOfNames(IID_NULL, &names, 1, LOCALE_SYSTEM_DEFAULT, &found);
+    const HRESULT code = CallServer(
+        [&] { return m_dispatch->GetIDsOfNames(IID_NULL, &names, 1, LOCALE_SYSTEM_DEFAULT, &found); });
     id = SUCCEEDED(code) ? found : kDispIdUnknown;
     return code;
 }
@@ -115,9 +147,13 @@ HResult ComAutomationObject::Invoke(DispId id, InvokeKind kind, LocaleId locale,
     VARIANT returned;
     VariantInit(&returned);
     EXCEPINFO exception{};
-    UINT argumentError = 0;
-    const HRESULT code = m_dispatch->Invoke(id, IID_NULL, locale, static_cast<WORD>(kind), &parameters,
-                                            result ? &returned : nullptr, &exception, &argumentError);
+    const HRESULT code = CallServer([&] {
+        VariantClear(&returned);
+        ClearExceptionInfo(exception);
+        UINT argumentError = 0;
+        return m_dispatch->Invoke(id, IID_NULL, locale, static_cast<WORD>(kind), &parameters,
+                                  result ? &returned : nullptr, &exception, &argumentError);
+    });
     if (code == DISP_E_EXCEPTION) {
         if (exception.pfnDeferredFillIn)
             exception.pfnDeferredFillIn(&exception);

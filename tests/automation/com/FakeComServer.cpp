@@ -285,6 +285,8 @@ IDispatch* MakeWordApplication(std::shared_ptr<FakeOfficeState> state, std::shar
                                           }},
                                          {u"TypeText", 2,
                                           [state](WORD, DISPPARAMS& parameters, VARIANT*) {
+                                              if (state->onTypeText)
+                                                  state->onTypeText();
                                               const HRESULT failure = FailureOf(*state, "Selection.TypeText");
                                               if (SUCCEEDED(failure))
                                                   state->typed += FirstString(parameters);
@@ -369,6 +371,42 @@ FakeOfficeServer::~FakeOfficeServer()
     if (SUCCEEDED(m_registered))
         RevokeActiveObject(m_cookie, nullptr);
     m_application->Release();
+}
+
+BusyServerFilter::BusyServerFilter(unsigned long busyMs) : m_busyMs(busyMs)
+{
+    CoRegisterMessageFilter(this, nullptr);
+}
+
+BusyServerFilter::~BusyServerFilter()
+{
+    CoRegisterMessageFilter(nullptr, nullptr);
+}
+
+HRESULT STDMETHODCALLTYPE BusyServerFilter::QueryInterface(REFIID iid, void** object)
+{
+    if (IsEqualGUID(iid, IID_IUnknown) || IsEqualGUID(iid, IID_IMessageFilter)) {
+        *object = static_cast<IMessageFilter*>(this);
+        AddRef();
+        return S_OK;
+    }
+    *object = nullptr;
+    return E_NOINTERFACE;
+}
+
+DWORD STDMETHODCALLTYPE BusyServerFilter::HandleInComingCall(DWORD, HTASK, DWORD, LPINTERFACEINFO interfaceInfo)
+{
+    // IDispatch::Invoke is the seventh method of the interface.
+    constexpr WORD kInvokeMethod = 6;
+    if (!interfaceInfo || !IsEqualGUID(interfaceInfo->iid, IID_IDispatch) || interfaceInfo->wMethod != kInvokeMethod)
+        return SERVERCALL_ISHANDLED;
+    const ULONGLONG now = GetTickCount64();
+    if (m_busySince == 0)
+        m_busySince = now;
+    if (now - m_busySince >= m_busyMs)
+        return SERVERCALL_ISHANDLED;
+    ++m_rejected;
+    return SERVERCALL_REJECTED;
 }
 
 }  // namespace velmora::testing

@@ -81,6 +81,37 @@ struct FakeOfficeState {
     // Runs when Selection.Cut succeeds (a fake Word of its own process puts
     // the selected text on the clipboard, as Word does).
     std::function<void()> onCut;
+    // Runs when Selection.TypeText arrives, before it is answered (a fake
+    // Word that takes its time).
+    std::function<void()> onTypeText;
+};
+
+// Turns incoming IDispatch::Invoke calls away as busy (SERVERCALL_REJECTED)
+// for busyMs from the first one on, as a server whose user has a dialog open
+// does: a message filter of the server's thread while it lives.
+class BusyServerFilter : public IMessageFilter {
+public:
+    explicit BusyServerFilter(unsigned long busyMs);
+    virtual ~BusyServerFilter();
+    BusyServerFilter(const BusyServerFilter&) = delete;
+    BusyServerFilter& operator=(const BusyServerFilter&) = delete;
+
+    // The calls turned away so far.
+    int Rejected() const { return m_rejected; }
+
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override;
+    ULONG STDMETHODCALLTYPE AddRef() override { return ++m_references; }
+    ULONG STDMETHODCALLTYPE Release() override { return --m_references; }
+    DWORD STDMETHODCALLTYPE HandleInComingCall(DWORD callType, HTASK caller, DWORD elapsed,
+                                               LPINTERFACEINFO interfaceInfo) override;
+    DWORD STDMETHODCALLTYPE RetryRejectedCall(HTASK, DWORD, DWORD) override { return static_cast<DWORD>(-1); }
+    DWORD STDMETHODCALLTYPE MessagePending(HTASK, DWORD, DWORD) override { return PENDINGMSG_WAITDEFPROCESS; }
+
+private:
+    unsigned long m_busyMs;
+    unsigned long long m_busySince = 0;
+    int m_rejected = 0;
+    ULONG m_references = 1;
 };
 
 // A fake Word or Excel registered in COM's running-object table under the
