@@ -1,12 +1,15 @@
 // A fake Word or Excel in a process of its own, for the window program's
-// tests: velmora_test_win_fake_office_process word|excel JOURNAL EVENT [SELECTION].
+// tests: velmora_test_win_fake_office_process word|word-slow|excel JOURNAL EVENT [SELECTION].
 // Registers itself in COM's running-object table, sets the named event,
 // serves calls until it has been asked to quit, the subscription has ended
 // and every object but the application has been released (or 60 seconds
 // have passed), then writes what it received to JOURNAL, one call a line,
 // and the objects still held. The fake Word also shows a top-level window
 // captioned "Microsoft Word" and notes the close request it receives; its
-// Selection.Cut puts SELECTION on the clipboard as Unicode text.
+// Selection.Cut puts SELECTION on the clipboard as Unicode text. The slow
+// Word sets the event EVENT-typing when TypeText arrives, answers it
+// kSlowTypeTextMs later without serving anything meanwhile, and sets
+// EVENT-typed just before it answers.
 #include "UnicodeClipboardText.h"
 #include "tests/automation/com/FakeComServer.h"
 
@@ -24,6 +27,16 @@ using velmora::testing::FakeOfficeServer;
 using velmora::testing::FakeOfficeState;
 
 ComJournal* g_journal = nullptr;
+
+constexpr DWORD kSlowTypeTextMs = 4000;
+
+void Signal(const std::wstring& event)
+{
+    if (HANDLE handle = OpenEventW(EVENT_MODIFY_STATE, FALSE, event.c_str())) {
+        SetEvent(handle);
+        CloseHandle(handle);
+    }
+}
 
 LRESULT CALLBACK WordWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -66,14 +79,22 @@ int wmain(int argc, wchar_t** argv)
     if (argc != 4 && argc != 5)
         return 2;
     const std::wstring kindName = argv[1];
-    if (kindName != L"word" && kindName != L"excel")
+    if (kindName != L"word" && kindName != L"word-slow" && kindName != L"excel")
         return 2;
-    const auto kind = kindName == L"word" ? FakeOfficeServer::Kind::Word : FakeOfficeServer::Kind::Excel;
+    const auto kind = kindName == L"excel" ? FakeOfficeServer::Kind::Excel : FakeOfficeServer::Kind::Word;
     if (FAILED(CoInitialize(nullptr)))
         return 3;
     auto journal = std::make_shared<ComJournal>();
     g_journal = journal.get();
     auto state = std::make_shared<FakeOfficeState>();
+    if (kindName == L"word-slow") {
+        const std::wstring event = argv[3];
+        state->onTypeText = [event] {
+            Signal(event + L"-typing");
+            Sleep(kSlowTypeTextMs);
+            Signal(event + L"-typed");
+        };
+    }
     if (argc == 5) {
         const std::wstring selection = argv[4];
         state->onCut = [selection] { velmora::testing::PutUnicodeTextOnClipboard(selection); };

@@ -454,6 +454,9 @@ const std::string kFullPagePhraseUtf8 = Utf8(kFullPagePhrase);
 struct FakeOffice {
     Program program;
     std::wstring journalPath;
+    // Set by the slow Word when TypeText arrives, and when it answers it.
+    HANDLE typing = nullptr;
+    HANDLE typed = nullptr;
 
     // selection: what the fake Word's cut puts on the clipboard.
     bool Start(const Context& context, const std::wstring& kind, const std::wstring& selection = L"")
@@ -461,6 +464,8 @@ struct FakeOffice {
         journalPath = context.folder + L"/journal-" + kind + L".txt";
         const std::wstring event = L"VelmoraUiFakeOffice" + std::to_wstring(GetCurrentProcessId()) + kind;
         HANDLE ready = CreateEventW(nullptr, TRUE, FALSE, event.c_str());
+        typing = CreateEventW(nullptr, TRUE, FALSE, (event + L"-typing").c_str());
+        typed = CreateEventW(nullptr, TRUE, FALSE, (event + L"-typed").c_str());
         program = ::Start(Quoted(context.driverFolder + L"/velmora_test_win_fake_office_process.exe") + L" " + kind +
                               L" " + Quoted(journalPath) + L" " + event +
                               (selection.empty() ? L"" : L" " + Quoted(selection)),
@@ -505,6 +510,80 @@ void OfficeWordScenario(const Context& context)
     WaitUntil([&] { return TextOf(session.Control(IDC_EDIT1)) == L"1456"; }, 5000);
     CheckText(TextOf(session.Control(IDC_EDIT1)), L"1456", "Edit1 after the delivery");
     session.Close();
+}
+
+// Real X input through the X server, as a user gives it: xdotool's commands,
+// run as the Unix program it is (through the shell, which leaves a mark in
+// the folder once xdotool has done them all: Wine gives no handle to wait on
+// a Unix program). True when it ran them all within 15 seconds.
+bool XInput(const Context& context, const std::wstring& commands)
+{
+    const std::wstring mark = context.folder + L"/xdotool-done";
+    DeleteFileW(mark.c_str());
+    // The folder is Z: followed by its Unix path.
+    std::wstring line = L"/bin/sh -c \"/usr/bin/xdotool " + commands + L" && : >'" + mark.substr(2) + L"'\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION info{};
+    if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info))
+        return false;
+    CloseHandle(info.hThread);
+    CloseHandle(info.hProcess);
+    return WaitUntil([&] { return GetFileAttributesW(mark.c_str()) != INVALID_FILE_ATTRIBUTES; }, 15000);
+}
+
+std::wstring ScreenCentre(HWND window)
+{
+    RECT box{};
+    GetWindowRect(window, &box);
+    return std::to_wstring((box.left + box.right) / 2) + L" " + std::to_wstring((box.top + box.bottom) / 2);
+}
+
+// "В Word" while Word takes its time typing: meanwhile the user clicks into
+// Velmora's amount field and types 7 and Enter. The input is dropped, not played back: no
+// second result dialog, nothing typed into the field, one phrase typed into
+// Word, Word let go, and Velmora still runs.
+void OfficeWordWaitScenario(const Context& context)
+{
+    FakeOffice word;
+    if (!word.Start(context, L"word-slow"))
+        return;
+    Session session;
+    if (!session.Open(context))
+        return;
+    HWND edit2 = session.Control(IDC_EDIT2);
+    HWND result = session.ConvertOnFullPage(L"1234.5");
+    if (!result)
+        return;
+    Click(GetDlgItem(result, IDC_BITBTN1));
+    Check(WaitForWindowGone(result), "the result dialog closes after \"В Word\"");
+    Check(WaitForSingleObject(word.typing, kWindowWaitMs) == WAIT_OBJECT_0, "Word is asked to type the phrase");
+
+    Check(XInput(context, L"mousemove " + ScreenCentre(edit2) + L" click 1 sleep 0.2 type 7 key Return"),
+          "the click, 7 and Enter are given");
+    Check(WaitForSingleObject(word.typed, 0) == WAIT_TIMEOUT, "the input is given while the call waits");
+
+    const std::string journal = word.Journal();
+    Check(session.program.Running(), "velmora.exe still runs after the call returned");
+    Check(journal.find("Selection.TypeText") != std::string::npos &&
+              journal.find("Selection.TypeText") == journal.rfind("Selection.TypeText"),
+          "one phrase is typed into Word");
+    CheckJournal(journal, "Application.Quit method");
+    CheckJournal(journal, "objects still held 0");
+    WaitUntil([&] { return TextOf(session.Control(IDC_EDIT1)) == L"1456"; }, 5000);
+    CheckText(TextOf(session.Control(IDC_EDIT1)), L"1456", "Edit1 after the delivery");
+    // Played back, the input would show within this time.
+    bool secondDialog = false;
+    WaitUntil(
+        [&] {
+            secondDialog = secondDialog || FindProgramWindow(session.program, kResultCaption) != nullptr;
+            return false;
+        },
+        2000);
+    Check(!secondDialog, "no second result dialog opens");
+    CheckText(TextOf(edit2), L"1234,5", "Edit2 after the input given during the call");
+    if (session.program.Running())
+        session.Close();
 }
 
 // "В Excel" after "Цена вкл. НДС": the phrase written into the active cell.
@@ -699,6 +778,8 @@ int RunScenario(const std::wstring& name, const Context& context)
         MainWindowScenario(context);
     else if (name == L"office-word")
         OfficeWordScenario(context);
+    else if (name == L"office-word-wait")
+        OfficeWordWaitScenario(context);
     else if (name == L"office-excel")
         OfficeExcelScenario(context);
     else if (name == L"word-mode")
