@@ -5,7 +5,9 @@
 #include "ComMessageFilter.h"
 #include "ComVariant.h"
 #include "UserInput.h"
+#include "platform/automation/AutomationString.h"
 #include "platform/automation/OutgoingCalls.h"
+#include "platform/automation/ServerException.h"
 
 #include <oleauto.h>
 #include <olectl.h>
@@ -44,6 +46,13 @@ void ClearExceptionInfo(EXCEPINFO& info)
     SysFreeString(info.bstrDescription);
     SysFreeString(info.bstrHelpFile);
     info = EXCEPINFO{};
+}
+
+std::string TextOf(BSTR text)
+{
+    return text ? FromAutomationString(
+                      std::u16string_view(reinterpret_cast<const char16_t*>(text), SysStringLen(text)))
+                : std::string();
 }
 
 // One call into the other program, made as the program's outgoing calls are
@@ -154,9 +163,11 @@ HResult ComAutomationObject::Invoke(DispId id, InvokeKind kind, LocaleId locale,
         return m_dispatch->Invoke(id, IID_NULL, locale, static_cast<WORD>(kind), &parameters,
                                   result ? &returned : nullptr, &exception, &argumentError);
     });
+    ClearLastServerException();
     if (code == DISP_E_EXCEPTION) {
         if (exception.pfnDeferredFillIn)
             exception.pfnDeferredFillIn(&exception);
+        SetLastServerException({TextOf(exception.bstrSource), TextOf(exception.bstrDescription)});
         ClearExceptionInfo(exception);
     }
     HResult outcome = code;

@@ -39,7 +39,7 @@ bool UserInputWaiting()
 
 bool IsBusyRejection(HResult code)
 {
-    return code == RPC_E_CALL_REJECTED || code == RPC_E_SERVERCALL_RETRYLATER;
+    return code == kCallRejected || code == kServerBusy;
 }
 
 ComMessageFilter::ComMessageFilter(BusyServerPrompt& prompt) : m_prompt(prompt)

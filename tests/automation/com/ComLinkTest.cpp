@@ -224,6 +224,27 @@ INSTANTIATE_TEST_SUITE_P(
                       CheckedFailure{"SelectionMissing", "Application.Selection", true, "_ASSERTE: "}),
     [](const ::testing::TestParamInfo<CheckedFailure>& info) { return std::string(info.param.name); });
 
+// Word's own words about a failed call (EXCEPINFO) are in the report, and
+// the next failure without any says only its own.
+TEST_F(ComLink, FailedCallReportGivesWhatWordSaid)
+{
+    Serve(Kind::Word);
+    state->failures["Application.Selection"] = DISP_E_EXCEPTION;
+    state->exceptionSource = u"Microsoft Word";
+    state->exceptionDescription = u"Документ защищён от изменений.";
+    TWordApplication word(dialogs);
+    EXPECT_THROW(word.TypeText("1,00 руб."), EOleException);
+    state->failures["Application.Selection"] = E_FAIL;
+    EXPECT_THROW(word.TypeText("1,00 руб."), EOleException);
+    word.Disconnect();
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.messages[0].text,
+              "Вызов Application.Selection не удался: 0x80020009 (-2147352567), Исключение. "
+              "Microsoft Word: Документ защищён от изменений.");
+    EXPECT_EQ(dialogs.messages[1].text,
+              "Вызов Application.Selection не удался: 0x80004005 (-2147467259), Неопознанная ошибка");
+}
+
 TEST_F(ComLink, RefusedWritesGoUnreported)
 {
     Serve(Kind::Excel);

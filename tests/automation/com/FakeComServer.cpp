@@ -85,8 +85,12 @@ bool Contains(const std::vector<std::string>& names, const std::string& name)
 }  // namespace
 
 FakeComObject::FakeComObject(std::string name, std::vector<Member> members, std::shared_ptr<ComJournal> journal,
-                             const GUID& eventIid)
-    : m_name(std::move(name)), m_members(std::move(members)), m_journal(std::move(journal)), m_eventIid(eventIid)
+                             const GUID& eventIid, std::shared_ptr<const FakeOfficeState> state)
+    : m_name(std::move(name)),
+      m_members(std::move(members)),
+      m_journal(std::move(journal)),
+      m_eventIid(eventIid),
+      m_state(std::move(state))
 {
     ++m_journal->liveObjects;
 }
@@ -156,7 +160,7 @@ HRESULT STDMETHODCALLTYPE FakeComObject::GetIDsOfNames(REFIID, LPOLESTR* names, 
 }
 
 HRESULT STDMETHODCALLTYPE FakeComObject::Invoke(DISPID id, REFIID iid, LCID locale, WORD flags,
-                                                DISPPARAMS* parameters, VARIANT* result, EXCEPINFO*, UINT*)
+                                                DISPPARAMS* parameters, VARIANT* result, EXCEPINFO* exception, UINT*)
 {
     const auto member = std::find_if(m_members.begin(), m_members.end(),
                                      [id](const Member& m) { return m.id == id; });
@@ -168,7 +172,15 @@ HRESULT STDMETHODCALLTYPE FakeComObject::Invoke(DISPID id, REFIID iid, LCID loca
         DescribeCall(m_name, member->name, iid, locale, flags, *parameters, result != nullptr));
     if (result)
         VariantInit(result);
-    return member->handler(flags, *parameters, result);
+    const HRESULT code = member->handler(flags, *parameters, result);
+    if (code == DISP_E_EXCEPTION && exception && m_state) {
+        *exception = EXCEPINFO{};
+        exception->scode = E_FAIL;
+        exception->bstrSource = SysAllocString(reinterpret_cast<const OLECHAR*>(m_state->exceptionSource.c_str()));
+        exception->bstrDescription = SysAllocString(
+            reinterpret_cast<const OLECHAR*>(m_state->exceptionDescription.c_str()));
+    }
+    return code;
 }
 
 HRESULT STDMETHODCALLTYPE FakeComObject::EnumConnectionPoints(IEnumConnectionPoints** points)
@@ -321,7 +333,7 @@ IDispatch* MakeWordApplication(std::shared_ptr<FakeOfficeState> state, std::shar
         Members{{u"Selection", 10, ObjectProperty(state, "Application.Selection", makeSelection)},
                 {u"Options", 11, ObjectProperty(state, "Application.Options", makeOptions)},
                 {u"Quit", 12, Quit(state, "Application.Quit")}},
-        journal, events);
+        journal, events, state);
 }
 
 IDispatch* MakeExcelApplication(std::shared_ptr<FakeOfficeState> state, std::shared_ptr<ComJournal> journal)
@@ -342,7 +354,7 @@ IDispatch* MakeExcelApplication(std::shared_ptr<FakeOfficeState> state, std::sha
     return new FakeComObject("Application",
                              Members{{u"ActiveCell", 20, ObjectProperty(state, "Application.ActiveCell", makeRange)},
                                      {u"Quit", 21, Quit(state, "Application.Quit")}},
-                             journal, events);
+                             journal, events, state);
 }
 
 }  // namespace

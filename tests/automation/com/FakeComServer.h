@@ -18,6 +18,8 @@ struct ComJournal {
     int liveObjects = 0;
 };
 
+struct FakeOfficeState;
+
 // One fake automation object: named members with dispatch ids, each call
 // recorded, answered by a handler. The application object also offers a
 // connection point for its event interface.
@@ -31,9 +33,10 @@ public:
         Handler handler;
     };
 
-    // eventIid: GUID_NULL for objects without events.
+    // eventIid: GUID_NULL for objects without events. state: what a call
+    // failed with DISP_E_EXCEPTION says about itself (none without).
     FakeComObject(std::string name, std::vector<Member> members, std::shared_ptr<ComJournal> journal,
-                  const GUID& eventIid = GUID_NULL);
+                  const GUID& eventIid = GUID_NULL, std::shared_ptr<const FakeOfficeState> state = nullptr);
     virtual ~FakeComObject();
 
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override;
@@ -61,6 +64,7 @@ private:
     std::vector<Member> m_members;
     std::shared_ptr<ComJournal> m_journal;
     GUID m_eventIid;
+    std::shared_ptr<const FakeOfficeState> m_state;
     std::map<DWORD, IUnknown*> m_sinks;
     DWORD m_nextCookie = 1;
     ULONG m_references = 1;
@@ -74,6 +78,9 @@ struct FakeOfficeState {
     bool quit = false;
     // "Application.Selection" and the like: the code to fail the call with.
     std::map<std::string, HRESULT> failures;
+    // What a call failed with DISP_E_EXCEPTION says (EXCEPINFO).
+    std::u16string exceptionSource;
+    std::u16string exceptionDescription;
     // Property reads that succeed but give no object.
     std::vector<std::string> missing;
     // Runs when Quit arrives (the server process ends its loop).
