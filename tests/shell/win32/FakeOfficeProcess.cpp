@@ -1,5 +1,6 @@
 // A fake Word or Excel in a process of its own, for the window program's
-// tests: velmora_test_win_fake_office_process word|word-slow|excel JOURNAL EVENT [SELECTION].
+// tests: velmora_test_win_fake_office_process word|word-slow|word-busy|excel JOURNAL EVENT
+// [SELECTION].
 // Registers itself in COM's running-object table, sets the named event,
 // serves calls until it has been asked to quit, the subscription has ended
 // and every object but the application has been released (or 60 seconds
@@ -9,7 +10,8 @@
 // Selection.Cut puts SELECTION on the clipboard as Unicode text. The slow
 // Word sets the event EVENT-typing when TypeText arrives, answers it
 // kSlowTypeTextMs later without serving anything meanwhile, and sets
-// EVENT-typed just before it answers.
+// EVENT-typed just before it answers. The busy Word turns every call of
+// its objects away as busy (its user has a dialog open, say).
 #include "UnicodeClipboardText.h"
 #include "tests/automation/com/FakeComServer.h"
 
@@ -18,6 +20,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 namespace {
@@ -29,6 +32,7 @@ using velmora::testing::FakeOfficeState;
 ComJournal* g_journal = nullptr;
 
 constexpr DWORD kSlowTypeTextMs = 4000;
+constexpr DWORD kBusyForGoodMs = 600000;
 
 void Signal(const std::wstring& event)
 {
@@ -79,7 +83,7 @@ int wmain(int argc, wchar_t** argv)
     if (argc != 4 && argc != 5)
         return 2;
     const std::wstring kindName = argv[1];
-    if (kindName != L"word" && kindName != L"word-slow" && kindName != L"excel")
+    if (kindName != L"word" && kindName != L"word-slow" && kindName != L"word-busy" && kindName != L"excel")
         return 2;
     const auto kind = kindName == L"excel" ? FakeOfficeServer::Kind::Excel : FakeOfficeServer::Kind::Word;
     if (FAILED(CoInitialize(nullptr)))
@@ -100,6 +104,9 @@ int wmain(int argc, wchar_t** argv)
         state->onCut = [selection] { velmora::testing::PutUnicodeTextOnClipboard(selection); };
     }
     int held = 0;
+    std::unique_ptr<velmora::testing::BusyServerFilter> busy;
+    if (kindName == L"word-busy")
+        busy = std::make_unique<velmora::testing::BusyServerFilter>(kBusyForGoodMs);
     {
         if (kind == FakeOfficeServer::Kind::Word)
             ShowWordWindow();
@@ -134,6 +141,7 @@ int wmain(int argc, wchar_t** argv)
     for (const std::string& call : journal->calls)
         out << call << '\n';
     out << "objects still held " << held << '\n';
+    busy.reset();
     CoUninitialize();
     return 0;
 }

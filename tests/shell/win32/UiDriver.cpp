@@ -199,9 +199,13 @@ void AnswerMessageBox(const Program& program, const std::wstring& caption, const
     std::vector<std::wstring> texts;
     EnumChildWindows(box, CollectStaticText, reinterpret_cast<LPARAM>(&texts));
     bool found = false;
-    for (const std::wstring& shown : texts)
+    std::string said;
+    for (const std::wstring& shown : texts) {
         found = found || shown == text;
-    Check(found, "the box \"" + Utf8(caption) + "\" says \"" + Utf8(text) + "\"");
+        said += " \"" + Utf8(shown) + "\"";
+    }
+    Check(found,
+          "the box \"" + Utf8(caption) + "\" says \"" + Utf8(text) + "\"" + (found ? "" : " (it says" + said + ")"));
     PostMessageW(box, WM_COMMAND, IDOK, 0);
     Check(WaitForWindowGone(box), "the box \"" + Utf8(caption) + "\" closes");
 }
@@ -586,6 +590,70 @@ void OfficeWordWaitScenario(const Context& context)
         session.Close();
 }
 
+BOOL CALLBACK CollectButton(HWND child, LPARAM parameter)
+{
+    wchar_t className[32] = {};
+    GetClassNameW(child, className, 32);
+    if (lstrcmpiW(className, L"Button") == 0)
+        reinterpret_cast<std::vector<HWND>*>(parameter)->push_back(child);
+    return TRUE;
+}
+
+// The "server busy" choice: its three buttons are checked, then "Отмена"
+// pressed. False when it did not appear.
+bool GiveUpOnBusyServer(const Program& program)
+{
+    HWND prompt = WaitForWindow(program, L"Сервер занят");
+    if (!prompt)
+        return false;
+    std::vector<HWND> buttons;
+    EnumChildWindows(prompt, CollectButton, reinterpret_cast<LPARAM>(&buttons));
+    std::vector<std::wstring> captions;
+    HWND cancel = nullptr;
+    for (HWND button : buttons) {
+        captions.push_back(TextOf(button));
+        if (captions.back() == L"Отмена")
+            cancel = button;
+    }
+    Check(captions == std::vector<std::wstring>{L"Переключиться", L"Повторить", L"Отмена"},
+          "the choice offers \"Переключиться\", \"Повторить\" and \"Отмена\"");
+    if (!cancel)
+        return false;
+    Click(cancel);
+    Check(WaitForWindowGone(prompt), "the choice closes after \"Отмена\"");
+    return true;
+}
+
+// "В Word" while Word turns every call away as busy: after a few seconds
+// the user is offered the choice; giving up fails the call with the
+// failed-call report, and so does the quit that follows (one more choice).
+// Velmora goes on running; the phrase stays in Edit1.
+void OfficeWordBusyScenario(const Context& context)
+{
+    FakeOffice word;
+    if (!word.Start(context, L"word-busy"))
+        return;
+    Session session;
+    if (!session.Open(context))
+        return;
+    HWND result = session.ConvertOnFullPage(L"1234.5");
+    if (!result)
+        return;
+    Click(GetDlgItem(result, IDC_BITBTN1));
+    Check(WaitForWindowGone(result), "the result dialog closes after \"В Word\"");
+    if (!GiveUpOnBusyServer(session.program))
+        return;
+    const std::wstring report =
+        L"Вызов Application.Options не удался: 0x80010001 (-2147418111), Вызов отклонен вызываемым объектом";
+    AnswerMessageBox(session.program, L"HRCHECK: ", report);
+    if (!GiveUpOnBusyServer(session.program))
+        return;
+    AnswerMessageBox(session.program, L"Velmora", report + L".");
+    Check(session.program.Running(), "velmora.exe still runs");
+    CheckText(TextOf(session.Control(IDC_EDIT1)), kFullPagePhrase, "Edit1 after the failed delivery");
+    session.Close();
+}
+
 // "В Excel" after "Цена вкл. НДС": the phrase written into the active cell.
 void OfficeExcelScenario(const Context& context)
 {
@@ -778,6 +846,8 @@ int RunScenario(const std::wstring& name, const Context& context)
         MainWindowScenario(context);
     else if (name == L"office-word")
         OfficeWordScenario(context);
+    else if (name == L"office-word-busy")
+        OfficeWordBusyScenario(context);
     else if (name == L"office-word-wait")
         OfficeWordWaitScenario(context);
     else if (name == L"office-excel")
