@@ -565,6 +565,12 @@ void OfficeWordWaitScenario(const Context& context)
 
     Check(XInput(context, L"mousemove " + ScreenCentre(edit2) + L" click 1 sleep 0.2 type 7 key Return"),
           "the click, 7 and Enter are given");
+    // A click another program sends reaches the window during the wait, as
+    // sent messages do; it starts nothing either.
+    DWORD_PTR answer = 0;
+    SendMessageTimeoutW(session.Control(IDC_BUTTON3), BM_CLICK, 0, 0, SMTO_NORMAL, 1000, &answer);
+    Check(FindProgramWindow(session.program, kResultCaption) == nullptr,
+          "a click sent to \"Цена\" during the call opens no result dialog");
     Check(WaitForSingleObject(word.typed, 0) == WAIT_TIMEOUT, "the input is given while the call waits");
 
     const std::string journal = word.Journal();
