@@ -38,6 +38,12 @@ void CheckResult(UserDialogs& dialogs, HResult code, std::string_view call)
     throw EOleException(text, code);
 }
 
+void DropUnlessGivenUp(UserDialogs& dialogs, HResult code, std::string_view call)
+{
+    if (code == automation::kCallCancelled || code == automation::kCallRejected)
+        CheckResult(dialogs, code, call);
+}
+
 std::shared_ptr<automation::AutomationObject> CheckObject(UserDialogs& dialogs, const Variant& value,
                                                           std::string_view call)
 {

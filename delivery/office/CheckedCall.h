@@ -15,6 +15,12 @@ namespace velmora {
 // anything, then EOleException with the same text is raised.
 void CheckResult(UserDialogs& dialogs, automation::HResult code, std::string_view call);
 
+// An unchecked call's result: a refusal goes unreported, but a call the user
+// gave up while the office kept it waiting (cancelled, or turned away as
+// busy until the user stopped waiting) is reported and raises as a failed
+// checked call does: the delivery must not go on as if it had taken place.
+void DropUnlessGivenUp(UserDialogs& dialogs, automation::HResult code, std::string_view call);
+
 // A checked call's object: when the call gave none, a box captioned
 // "_ASSERTE: " says so, then EOleException with E_FAIL is raised.
 std::shared_ptr<automation::AutomationObject> CheckObject(UserDialogs& dialogs, const automation::Variant& value,

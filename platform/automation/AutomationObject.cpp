@@ -33,6 +33,7 @@ HResult AutomationObject::CallMethod(std::u16string_view name, const std::vector
 
 HResult AutomationObject::PutPropertyById(DispId id, const Variant& value, LocaleId locale, Variant* result)
 {
+    ClearLastServerException();
     return Invoke(id, InvokeKind::PropertyPut, locale, {value}, {kDispIdPropertyPut}, result);
 }
 

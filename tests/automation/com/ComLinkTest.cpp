@@ -245,6 +245,52 @@ TEST_F(ComLink, FailedCallReportGivesWhatWordSaid)
               "Вызов Application.Selection не удался: 0x80004005 (-2147467259), Неопознанная ошибка");
 }
 
+// An unchecked call the user gave up while the office kept it waiting is
+// reported and ends the delivery, which still lets the office go.
+struct GivenUpCall {
+    const char* name;
+    Kind kind;
+    const char* call;
+    const char* failureKey;
+    HRESULT code;
+};
+
+class ComGivenUpCalls : public ComLink, public ::testing::WithParamInterface<GivenUpCall> {};
+
+TEST_P(ComGivenUpCalls, AreReportedThoughUnchecked)
+{
+    const GivenUpCall& given = GetParam();
+    Serve(given.kind);
+    state->failures[given.failureKey] = given.code;
+    UMainState module;
+    module.ResultText = "1,00 руб.";
+    RecordingWindowServices windows;
+    if (given.kind == Kind::Word) {
+        TWordApplication word(dialogs);
+        EXPECT_THROW(DeliverToWord({module, dialogs, word, windows, 1}), EOleException);
+    } else {
+        TExcelApplication excel(dialogs);
+        EXPECT_THROW(DeliverToExcel({module, dialogs, excel, windows, 1}), EOleException);
+    }
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].caption, "HRCHECK: ");
+    EXPECT_EQ(dialogs.messages[0].text.rfind("Вызов " + std::string(given.call) + " не удался: ", 0), 0u)
+        << dialogs.messages[0].text;
+    EXPECT_TRUE(state->quit);
+    EXPECT_EQ(journal->liveObjects, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ComGivenUpCalls,
+    ::testing::Values(
+        GivenUpCall{"TypeTextCancelled", Kind::Word, "Selection.TypeText", "Selection.TypeText", RPC_E_CALL_CANCELED},
+        GivenUpCall{"TypeTextTurnedAway", Kind::Word, "Selection.TypeText", "Selection.TypeText",
+                    RPC_E_CALL_REJECTED},
+        GivenUpCall{"ReplaceSelectionCancelled", Kind::Word, "Options.ReplaceSelection",
+                    "Options.ReplaceSelection=", RPC_E_CALL_CANCELED},
+        GivenUpCall{"FormulaCancelled", Kind::Excel, "Range.FormulaR1C1", "Range.FormulaR1C1=", RPC_E_CALL_CANCELED}),
+    [](const ::testing::TestParamInfo<GivenUpCall>& info) { return std::string(info.param.name); });
+
 TEST_F(ComLink, RefusedWritesGoUnreported)
 {
     Serve(Kind::Excel);
