@@ -1,18 +1,14 @@
 #include "ComAutomationObject.h"
 
+#include "ComCall.h"
 #include "ComEventSink.h"
 #include "ComGuid.h"
-#include "ComMessageFilter.h"
 #include "ComVariant.h"
-#include "UserInput.h"
 #include "platform/automation/AutomationString.h"
-#include "platform/automation/OutgoingCalls.h"
 #include "platform/automation/ServerException.h"
 
 #include <oleauto.h>
 #include <olectl.h>
-
-#include <functional>
 
 namespace velmora::automation {
 
@@ -55,31 +51,6 @@ std::string TextOf(BSTR text)
                 : std::string();
 }
 
-// One call into the other program, made as the program's outgoing calls are
-// (the runner keeps the windows painting and drops the user's input), and
-// made again while the server turns it away as busy and the message filter
-// lets it: COM does that itself where it asks the filter, and hands the
-// rejection back where it does not.
-HRESULT CallServer(const std::function<HRESULT()>& call)
-{
-    ComMessageFilter* filter = ComMessageFilter::Current();
-    if (filter)
-        filter->BeginCall();
-    HRESULT code = S_OK;
-    RunOutgoingCall([&] {
-        for (;;) {
-            code = call();
-            if (!filter || !IsBusyRejection(code))
-                return;
-            const DWORD delay = filter->RetryRejectedCall(nullptr, 0, SERVERCALL_RETRYLATER);
-            if (delay == ComMessageFilter::kGiveUp)
-                return;
-            WaitKeepingWindowsPainted(delay);
-        }
-    });
-    return code;
-}
-
 }  // namespace
 
 ComAutomationObject::ComAutomationObject(ComPtr<IDispatch> dispatch, std::optional<GUID> applicationIid)
@@ -90,7 +61,7 @@ ComAutomationObject::ComAutomationObject(ComPtr<IDispatch> dispatch, std::option
 ComAutomationObject::~ComAutomationObject()
 {
     for (auto& [cookie, point] : m_subscriptions)
-        point->Unadvise(cookie);
+        CallServer([&] { return point->Unadvise(cookie); });
 }
 
 HResult ComAutomationObject::QueryInterface(const Guid& iid, std::shared_ptr<AutomationObject>& out)
@@ -107,11 +78,13 @@ HResult ComAutomationObject::QueryInterface(const Guid& iid, std::shared_ptr<Aut
     // Any other interface must exist on the object; the calls still go
     // through IDispatch, which a dual interface begins with.
     ComPtr<IUnknown> other;
-    const HRESULT found = m_dispatch->QueryInterface(*wanted, reinterpret_cast<void**>(other.Receive()));
+    const HRESULT found = CallServer(
+        [&] { return m_dispatch->QueryInterface(*wanted, reinterpret_cast<void**>(other.Receive())); });
     if (FAILED(found))
         return found;
     ComPtr<IDispatch> dispatch;
-    const HRESULT asDispatch = other->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(dispatch.Receive()));
+    const HRESULT asDispatch = CallServer(
+        [&] { return other->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(dispatch.Receive())); });
     if (FAILED(asDispatch))
         return asDispatch;
     out = std::make_shared<ComAutomationObject>(std::move(dispatch), wanted);
@@ -184,17 +157,19 @@ HResult ComAutomationObject::Subscribe(const Guid& eventIid, uint32_t& cookie)
     if (!events)
         return E_INVALIDARG;
     ComPtr<IConnectionPointContainer> container;
-    HRESULT code = m_dispatch->QueryInterface(IID_IConnectionPointContainer,
-                                              reinterpret_cast<void**>(container.Receive()));
+    HRESULT code = CallServer([&] {
+        return m_dispatch->QueryInterface(IID_IConnectionPointContainer,
+                                          reinterpret_cast<void**>(container.Receive()));
+    });
     if (FAILED(code))
         return code;
     ComPtr<IConnectionPoint> point;
-    code = container->FindConnectionPoint(*events, point.Receive());
+    code = CallServer([&] { return container->FindConnectionPoint(*events, point.Receive()); });
     if (FAILED(code))
         return code;
     ComPtr<IUnknown> sink(new ComEventSink(*events));
     DWORD advised = 0;
-    code = point->Advise(sink.Get(), &advised);
+    code = CallServer([&] { return point->Advise(sink.Get(), &advised); });
     if (FAILED(code))
         return code;
     cookie = advised;
@@ -207,7 +182,7 @@ HResult ComAutomationObject::Unsubscribe(uint32_t cookie)
     const auto found = m_subscriptions.find(cookie);
     if (found == m_subscriptions.end())
         return CONNECT_E_NOCONNECTION;
-    const HRESULT code = found->second->Unadvise(cookie);
+    const HRESULT code = CallServer([&] { return found->second->Unadvise(cookie); });
     m_subscriptions.erase(found);
     return code;
 }
