@@ -31,7 +31,7 @@ using velmora::testing::FakeOfficeState;
 
 ComJournal* g_journal = nullptr;
 
-constexpr DWORD kSlowTypeTextMs = 4000;
+constexpr DWORD kSlowTypeTextMs = 8000;
 constexpr DWORD kBusyForGoodMs = 600000;
 
 void Signal(const std::wstring& event)
