@@ -15,8 +15,9 @@ BOOL CALLBACK ActivateFirstVisibleWindow(HWND window, LPARAM)
 {
     if (!IsWindowVisible(window) || GetWindow(window, GW_OWNER))
         return TRUE;
+    // Asynchronous: the server's thread may be the one that does not answer.
     if (IsIconic(window))
-        ShowWindow(window, SW_RESTORE);
+        ShowWindowAsync(window, SW_RESTORE);
     SetForegroundWindow(window);
     return FALSE;
 }
