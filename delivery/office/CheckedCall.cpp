@@ -2,6 +2,7 @@
 
 #include "OfficeMessages.h"
 #include "platform/automation/ResultCodeText.h"
+#include "platform/automation/ServerException.h"
 #include "platform/runtime/OleErrors.h"
 
 namespace velmora {
@@ -9,26 +10,38 @@ namespace velmora {
 using automation::HResult;
 using automation::Variant;
 
-std::string FailedCallText(std::string_view call, HResult code)
+std::string FailedCallText(std::string_view call, HResult code, const automation::ServerException& said)
 {
-    std::string text = std::string(call) + " failed: " + automation::ResultCodeNumbers(code);
+    std::string text = "Вызов " + std::string(call) + " не удался: " + automation::ResultCodeNumbers(code);
     if (std::string description = automation::ResultCodeDescription(code); !description.empty())
         text += ", " + description;
+    if (!said.Empty()) {
+        text += ". ";
+        if (!said.source.empty())
+            text += said.source + (said.description.empty() ? "" : ": ");
+        text += said.description;
+    }
     return text;
 }
 
 std::string MissingObjectText(std::string_view call)
 {
-    return std::string(call) + " gave no object: " + automation::ResultCodeNumbers(automation::kFail);
+    return "Вызов " + std::string(call) + " не дал объекта: " + automation::ResultCodeNumbers(automation::kFail);
 }
 
 void CheckResult(UserDialogs& dialogs, HResult code, std::string_view call)
 {
     if (automation::Succeeded(code))
         return;
-    const std::string text = FailedCallText(call, code);
+    const std::string text = FailedCallText(call, code, automation::LastServerException());
     dialogs.ShowMessage(text, kFailedCallCaption, MessageIcon::Error);
     throw EOleException(text, code);
+}
+
+void DropUnlessGivenUp(UserDialogs& dialogs, HResult code, std::string_view call)
+{
+    if (code == automation::kCallCancelled || code == automation::kCallRejected)
+        CheckResult(dialogs, code, call);
 }
 
 std::shared_ptr<automation::AutomationObject> CheckObject(UserDialogs& dialogs, const Variant& value,

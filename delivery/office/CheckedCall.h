@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/automation/AutomationObject.h"
+#include "platform/automation/ServerException.h"
 #include "platform/ui/UserDialogs.h"
 
 #include <memory>
@@ -10,8 +11,15 @@
 namespace velmora {
 
 // A checked call's result: on failure a box captioned "HRCHECK: " names the
-// call and the code, then EOleException with the same text is raised.
+// call and the code, with what the other program said about it when it said
+// anything, then EOleException with the same text is raised.
 void CheckResult(UserDialogs& dialogs, automation::HResult code, std::string_view call);
+
+// An unchecked call's result: a refusal goes unreported, but a call the user
+// gave up while the office kept it waiting (cancelled, or turned away as
+// busy until the user stopped waiting) is reported and raises as a failed
+// checked call does: the delivery must not go on as if it had taken place.
+void DropUnlessGivenUp(UserDialogs& dialogs, automation::HResult code, std::string_view call);
 
 // A checked call's object: when the call gave none, a box captioned
 // "_ASSERTE: " says so, then EOleException with E_FAIL is raised.
@@ -22,7 +30,10 @@ std::shared_ptr<automation::AutomationObject> CheckObject(UserDialogs& dialogs, 
 // value fails as a type mismatch.
 bool CheckBool(UserDialogs& dialogs, const automation::Variant& value, std::string_view call);
 
-std::string FailedCallText(std::string_view call, automation::HResult code);
+// "Вызов Application.Selection не удался: 0x80020009 (-2147352567),
+// Исключение. Microsoft Word: <its description>".
+std::string FailedCallText(std::string_view call, automation::HResult code,
+                           const automation::ServerException& said = {});
 std::string MissingObjectText(std::string_view call);
 
 }  // namespace velmora

@@ -1,5 +1,7 @@
 #include "ExcelApplication.h"
 
+#include "CheckedCall.h"
+
 #include "platform/automation/AutomationString.h"
 #include "platform/automation/RunningObjectTable.h"
 
@@ -20,7 +22,9 @@ void TExcelApplication::WriteActiveCell(const std::string& text)
 {
     const Variant value = Variant::FromString(automation::ToAutomationString(text));
     auto cell = GetObjectChecked(*GetDefaultInterface(), u"ActiveCell", "Application.ActiveCell");
-    cell->PutPropertyById(kFormulaR1C1DispId, value, automation::kLocaleSystemDefault, nullptr);
+    DropUnlessGivenUp(m_dialogs,
+                      cell->PutPropertyById(kFormulaR1C1DispId, value, automation::kLocaleSystemDefault, nullptr),
+                      "Range.FormulaR1C1");
 }
 
 WindowId TExcelApplication::MainWindow()

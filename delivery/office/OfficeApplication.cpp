@@ -46,7 +46,10 @@ void TOfficeApplication::Disconnect()
 {
     if (!m_application)
         return;
-    RequestQuit(*m_application);
+    // The quit is called on an object this frame owns: whatever runs while
+    // the call waits must not let go of the object being called.
+    const std::shared_ptr<AutomationObject> application = m_application;
+    RequestQuit(*application);
     Release();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 namespace velmora {
 
 inline constexpr const char* kErrorCaption = "Ошибка";

@@ -1,5 +1,7 @@
 #include "WordApplication.h"
 
+#include "CheckedCall.h"
+
 #include "platform/automation/AutomationString.h"
 #include "platform/automation/RunningObjectTable.h"
 
@@ -16,7 +18,7 @@ TWordApplication::TWordApplication(UserDialogs& dialogs)
 void TWordApplication::CutSelection()
 {
     auto selection = GetObjectChecked(*GetDefaultInterface(), u"Selection", "Application.Selection");
-    selection->CallMethod(u"Cut", {});
+    DropUnlessGivenUp(m_dialogs, selection->CallMethod(u"Cut", {}), "Selection.Cut");
 }
 
 void TWordApplication::TurnOnReplaceSelection()
@@ -29,13 +31,16 @@ void TWordApplication::TurnOnReplaceSelection()
     if (on)
         return;
     auto options = GetObjectChecked(*GetDefaultInterface(), u"Options", "Application.Options");
-    options->PutProperty(u"ReplaceSelection", Variant::FromBool(true));
+    DropUnlessGivenUp(m_dialogs, options->PutProperty(u"ReplaceSelection", Variant::FromBool(true)),
+                      "Options.ReplaceSelection");
 }
 
 void TWordApplication::TypeText(const std::string& text)
 {
     auto selection = GetObjectChecked(*GetDefaultInterface(), u"Selection", "Application.Selection");
-    selection->CallMethod(u"TypeText", {Variant::FromString(automation::ToAutomationString(text))});
+    DropUnlessGivenUp(m_dialogs,
+                      selection->CallMethod(u"TypeText", {Variant::FromString(automation::ToAutomationString(text))}),
+                      "Selection.TypeText");
 }
 
 bool TWordApplication::Undo()

@@ -9,7 +9,8 @@ namespace velmora {
 // The link to a running word processor (Word1). Each operation fetches the
 // application object anew and releases every object it obtains before it
 // returns. Checked reads report and raise EOleException; the writes marked
-// unchecked drop their result.
+// unchecked drop their result, unless the user gave the call up while Word
+// kept it waiting (DropUnlessGivenUp).
 class TWordApplication : public TOfficeApplication {
 public:
     explicit TWordApplication(UserDialogs& dialogs);

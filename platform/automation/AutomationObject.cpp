@@ -1,9 +1,12 @@
 #include "AutomationObject.h"
 
+#include "ServerException.h"
+
 namespace velmora::automation {
 
 HResult AutomationObject::GetProperty(std::u16string_view name, Variant& result)
 {
+    ClearLastServerException();
     DispId id = kDispIdUnknown;
     if (HResult code = GetIdOfName(name, id); Failed(code))
         return code;
@@ -12,6 +15,7 @@ HResult AutomationObject::GetProperty(std::u16string_view name, Variant& result)
 
 HResult AutomationObject::PutProperty(std::u16string_view name, const Variant& value)
 {
+    ClearLastServerException();
     DispId id = kDispIdUnknown;
     if (HResult code = GetIdOfName(name, id); Failed(code))
         return code;
@@ -20,6 +24,7 @@ HResult AutomationObject::PutProperty(std::u16string_view name, const Variant& v
 
 HResult AutomationObject::CallMethod(std::u16string_view name, const std::vector<Variant>& args, Variant* result)
 {
+    ClearLastServerException();
     DispId id = kDispIdUnknown;
     if (HResult code = GetIdOfName(name, id); Failed(code))
         return code;
@@ -28,6 +33,7 @@ HResult AutomationObject::CallMethod(std::u16string_view name, const std::vector
 
 HResult AutomationObject::PutPropertyById(DispId id, const Variant& value, LocaleId locale, Variant* result)
 {
+    ClearLastServerException();
     return Invoke(id, InvokeKind::PropertyPut, locale, {value}, {kDispIdPropertyPut}, result);
 }
 

@@ -7,6 +7,14 @@ namespace velmora::automation {
 namespace {
 
 std::atomic<OutgoingCallRunner*> g_runner{nullptr};
+std::atomic<int> g_waiting{0};
+
+struct WaitingCall {
+    WaitingCall() { ++g_waiting; }
+    ~WaitingCall() { --g_waiting; }
+    WaitingCall(const WaitingCall&) = delete;
+    WaitingCall& operator=(const WaitingCall&) = delete;
+};
 
 }  // namespace
 
@@ -17,10 +25,16 @@ void SetOutgoingCallRunner(OutgoingCallRunner* runner)
 
 void RunOutgoingCall(const std::function<void()>& call)
 {
+    const WaitingCall waiting;
     if (OutgoingCallRunner* runner = g_runner)
         runner->Run(call);
     else
         call();
+}
+
+bool OutgoingCallWaits()
+{
+    return g_waiting > 0;
 }
 
 }  // namespace velmora::automation

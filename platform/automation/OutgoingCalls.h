@@ -22,4 +22,9 @@ void SetOutgoingCallRunner(OutgoingCallRunner* runner);
 // Runs call through the program's runner.
 void RunOutgoingCall(const std::function<void()>& call);
 
+// Whether an outgoing call is under way: a window that still receives a
+// command meanwhile (one another program sends it) must not start another
+// delivery inside the wait.
+bool OutgoingCallWaits();
+
 }  // namespace velmora::automation

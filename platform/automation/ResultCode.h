@@ -22,6 +22,9 @@ inline constexpr HResult kUnknownName = static_cast<HResult>(0x80020006);     //
 inline constexpr HResult kDispException = static_cast<HResult>(0x80020009);   // DISP_E_EXCEPTION
 inline constexpr HResult kBadParamCount = static_cast<HResult>(0x8002000E);   // DISP_E_BADPARAMCOUNT
 inline constexpr HResult kDisconnected = static_cast<HResult>(0x80010108);    // RPC_E_DISCONNECTED
+inline constexpr HResult kCallRejected = static_cast<HResult>(0x80010001);    // RPC_E_CALL_REJECTED
+inline constexpr HResult kCallCancelled = static_cast<HResult>(0x80010002);   // RPC_E_CALL_CANCELED
+inline constexpr HResult kServerBusy = static_cast<HResult>(0x8001010A);      // RPC_E_SERVERCALL_RETRYLATER
 inline constexpr HResult kUnavailable = static_cast<HResult>(0x800401E3);     // MK_E_UNAVAILABLE
 
 inline constexpr bool Failed(HResult code)

@@ -8,22 +8,26 @@ namespace velmora::automation {
 
 namespace {
 
-// The texts the system gives for the codes the link meets.
-constexpr std::array<std::pair<HResult, const char*>, 14> kDescriptions{{
-    {kOk, "The operation completed successfully"},
-    {kNotImplemented, "Not implemented"},
-    {kNoInterface, "No such interface supported"},
-    {kPointer, "Invalid pointer"},
-    {kFail, "Unspecified error"},
-    {kUnexpected, "Catastrophic failure"},
-    {kMemberNotFound, "Member not found"},
-    {kParamNotFound, "Parameter not found"},
-    {kTypeMismatch, "Type mismatch"},
-    {kUnknownName, "Unknown name"},
-    {kDispException, "Exception occurred"},
-    {kBadParamCount, "Invalid number of parameters"},
-    {kDisconnected, "The object invoked has disconnected from its clients"},
-    {kUnavailable, "Operation unavailable"},
+// The texts the system gives for the codes the link meets, in the Russian
+// of the settings the program is made for.
+constexpr std::array<std::pair<HResult, const char*>, 17> kDescriptions{{
+    {kOk, "Операция успешно завершена"},
+    {kNotImplemented, "Не реализовано"},
+    {kNoInterface, "Такой интерфейс не поддерживается"},
+    {kPointer, "Недопустимый указатель"},
+    {kFail, "Неопознанная ошибка"},
+    {kUnexpected, "Разрушительный сбой"},
+    {kMemberNotFound, "Член группы не найден"},
+    {kParamNotFound, "Параметр не найден"},
+    {kTypeMismatch, "Несоответствие типов"},
+    {kUnknownName, "Неизвестное имя"},
+    {kDispException, "Исключение"},
+    {kBadParamCount, "Недопустимое число параметров"},
+    {kDisconnected, "Вызванный объект отключен от клиентов"},
+    {kCallRejected, "Вызов отклонен вызываемым объектом"},
+    {kCallCancelled, "Вызов отменен"},
+    {kServerBusy, "Приложение занято"},
+    {kUnavailable, "Операция недоступна"},
 }};
 
 }  // namespace

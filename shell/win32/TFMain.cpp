@@ -6,6 +6,7 @@
 #include "TAboutBox.h"
 #include "WideText.h"
 #include "Win32ErrorDisplay.h"
+#include "platform/automation/OutgoingCalls.h"
 
 #include <commctrl.h>
 #include <windowsx.h>
@@ -344,6 +345,10 @@ void TFMain::SetUpAmountField(HWND field)
 
 void TFMain::OnCommand(int id, int code)
 {
+    // While an Office call waits, no command starts another conversion or
+    // dialog inside the wait; the user's own input is dropped meanwhile.
+    if (automation::OutgoingCallWaits())
+        return;
     if (const char* button = ButtonName(id)) {
         if (code == BN_CLICKED)
             RunHandler([&] { m_logic.Button1Click(button); });

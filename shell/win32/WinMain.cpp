@@ -6,12 +6,15 @@
 #include "CommandLine.h"
 #include "TFMain.h"
 #include "TForm1.h"
+#include "Win32BusyServerPrompt.h"
 #include "Win32ErrorDisplay.h"
+#include "Win32OutgoingCalls.h"
 #include "Win32UserDialogs.h"
 #include "delivery/office/ExcelApplication.h"
 #include "delivery/office/OfficeLinkDeliveries.h"
 #include "delivery/office/WordApplication.h"
 #include "platform/automation/com/ComApartment.h"
+#include "platform/automation/com/ComMessageFilter.h"
 #include "platform/automation/com/ComRunningObjects.h"
 #include "platform/ui/win32/Win32Clipboard.h"
 #include "platform/window_services/win32/Win32WindowServices.h"
@@ -61,6 +64,10 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
     InitCommonControlsEx(&controls);
 
     automation::ComApartment apartment;
+    Win32BusyServerPrompt busyPrompt;
+    const automation::ComMessageFilterRegistration messageFilter(busyPrompt);
+    Win32OutgoingCalls outgoingCalls;
+    automation::SetOutgoingCallRunner(&outgoingCalls);
     Win32UserDialogs dialogs;
     Win32Clipboard clipboard;
     UMainState state;
@@ -75,6 +82,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
         TFMain FMain(state, dialogs, clipboard, application.Handle());
         application.SetMainWindow(FMain.Handle());
         dialogs.SetOwner(FMain.Handle());
+        busyPrompt.SetOwner(FMain.Handle());
         MainWindowLogic& logic = FMain.Logic();
         TForm1 Form1;
         Form1.SetOwner(FMain.Handle());
@@ -96,5 +104,6 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
     } catch (...) {
         ShowGeneralError("Неизвестная ошибка");
     }
+    automation::SetOutgoingCallRunner(nullptr);
     return 0;
 }

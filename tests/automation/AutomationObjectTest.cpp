@@ -119,7 +119,7 @@ TEST(ResultCodeTextTest, NumbersInHexadecimalAndDecimal)
 {
     EXPECT_EQ(ResultCodeNumbers(kFail), "0x80004005 (-2147467259)");
     EXPECT_EQ(ResultCodeNumbers(kFalse), "0x00000001 (1)");
-    EXPECT_EQ(ResultCodeText(kUnavailable), "Operation unavailable");
+    EXPECT_EQ(ResultCodeText(kUnavailable), "Операция недоступна");
     EXPECT_EQ(ResultCodeText(static_cast<HResult>(0x80041234)), "0x80041234 (-2147216844)");
 }
 
@@ -127,7 +127,7 @@ TEST(ResultCodeTextTest, SystemErrorCarriesTheCode)
 {
     EOleSysError error = OleSysErrorFor(kUnavailable);
     EXPECT_EQ(error.ErrorCode(), kUnavailable);
-    EXPECT_EQ(error.Message(), "Operation unavailable");
+    EXPECT_EQ(error.Message(), "Операция недоступна");
     EOleException exception("x", kFail);
     const EOleSysError& asSystemError = exception;
     EXPECT_EQ(asSystemError.ErrorCode(), kFail);

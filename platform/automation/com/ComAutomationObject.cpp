@@ -1,8 +1,11 @@
 #include "ComAutomationObject.h"
 
+#include "ComCall.h"
 #include "ComEventSink.h"
 #include "ComGuid.h"
 #include "ComVariant.h"
+#include "platform/automation/AutomationString.h"
+#include "platform/automation/ServerException.h"
 
 #include <oleauto.h>
 #include <olectl.h>
@@ -38,6 +41,14 @@ void ClearExceptionInfo(EXCEPINFO& info)
     SysFreeString(info.bstrSource);
     SysFreeString(info.bstrDescription);
     SysFreeString(info.bstrHelpFile);
+    info = EXCEPINFO{};
+}
+
+std::string TextOf(BSTR text)
+{
+    return text ? FromAutomationString(
+                      std::u16string_view(reinterpret_cast<const char16_t*>(text), SysStringLen(text)))
+                : std::string();
 }
 
 }  // namespace
@@ -50,7 +61,7 @@ ComAutomationObject::ComAutomationObject(ComPtr<IDispatch> dispatch, std::option
 ComAutomationObject::~ComAutomationObject()
 {
     for (auto& [cookie, point] : m_subscriptions)
-        point->Unadvise(cookie);
+        CallServer([&] { return point->Unadvise(cookie); });
 }
 
 HResult ComAutomationObject::QueryInterface(const Guid& iid, std::shared_ptr<AutomationObject>& out)
@@ -67,11 +78,13 @@ HResult ComAutomationObject::QueryInterface(const Guid& iid, std::shared_ptr<Aut
     // Any other interface must exist on the object; the calls still go
     // through IDispatch, which a dual interface begins with.
     ComPtr<IUnknown> other;
-    const HRESULT found = m_dispatch->QueryInterface(*wanted, reinterpret_cast<void**>(other.Receive()));
+    const HRESULT found = CallServer(
+        [&] { return m_dispatch->QueryInterface(*wanted, reinterpret_cast<void**>(other.Receive())); });
     if (FAILED(found))
         return found;
     ComPtr<IDispatch> dispatch;
-    const HRESULT asDispatch = other->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(dispatch.Receive()));
+    const HRESULT asDispatch = CallServer(
+        [&] { return other->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(dispatch.Receive())); });
     if (FAILED(asDispatch))
         return asDispatch;
     out = std::make_shared<ComAutomationObject>(std::move(dispatch), wanted);
@@ -83,7 +96,8 @@ HResult ComAutomationObject::GetIdOfName(std::u16string_view name, DispId& id)
     std::u16string terminated(name);
     auto* names = reinterpret_cast<LPOLESTR>(terminated.data());
     DISPID found = DISPID_UNKNOWN;
-    const HRESULT code = m_dispatch->GetIDsOfNames(IID_NULL, &names, 1, LOCALE_SYSTEM_DEFAULT, &found);
+    const HRESULT code = CallServer(
+        [&] { return m_dispatch->GetIDsOfNames(IID_NULL, &names, 1, LOCALE_SYSTEM_DEFAULT, &found); });
     id = SUCCEEDED(code) ? found : kDispIdUnknown;
     return code;
 }
@@ -115,12 +129,18 @@ HResult ComAutomationObject::Invoke(DispId id, InvokeKind kind, LocaleId locale,
     VARIANT returned;
     VariantInit(&returned);
     EXCEPINFO exception{};
-    UINT argumentError = 0;
-    const HRESULT code = m_dispatch->Invoke(id, IID_NULL, locale, static_cast<WORD>(kind), &parameters,
-                                            result ? &returned : nullptr, &exception, &argumentError);
+    const HRESULT code = CallServer([&] {
+        VariantClear(&returned);
+        ClearExceptionInfo(exception);
+        UINT argumentError = 0;
+        return m_dispatch->Invoke(id, IID_NULL, locale, static_cast<WORD>(kind), &parameters,
+                                  result ? &returned : nullptr, &exception, &argumentError);
+    });
+    ClearLastServerException();
     if (code == DISP_E_EXCEPTION) {
         if (exception.pfnDeferredFillIn)
             exception.pfnDeferredFillIn(&exception);
+        SetLastServerException({TextOf(exception.bstrSource), TextOf(exception.bstrDescription)});
         ClearExceptionInfo(exception);
     }
     HResult outcome = code;
@@ -137,17 +157,19 @@ HResult ComAutomationObject::Subscribe(const Guid& eventIid, uint32_t& cookie)
     if (!events)
         return E_INVALIDARG;
     ComPtr<IConnectionPointContainer> container;
-    HRESULT code = m_dispatch->QueryInterface(IID_IConnectionPointContainer,
-                                              reinterpret_cast<void**>(container.Receive()));
+    HRESULT code = CallServer([&] {
+        return m_dispatch->QueryInterface(IID_IConnectionPointContainer,
+                                          reinterpret_cast<void**>(container.Receive()));
+    });
     if (FAILED(code))
         return code;
     ComPtr<IConnectionPoint> point;
-    code = container->FindConnectionPoint(*events, point.Receive());
+    code = CallServer([&] { return container->FindConnectionPoint(*events, point.Receive()); });
     if (FAILED(code))
         return code;
     ComPtr<IUnknown> sink(new ComEventSink(*events));
     DWORD advised = 0;
-    code = point->Advise(sink.Get(), &advised);
+    code = CallServer([&] { return point->Advise(sink.Get(), &advised); });
     if (FAILED(code))
         return code;
     cookie = advised;
@@ -160,7 +182,7 @@ HResult ComAutomationObject::Unsubscribe(uint32_t cookie)
     const auto found = m_subscriptions.find(cookie);
     if (found == m_subscriptions.end())
         return CONNECT_E_NOCONNECTION;
-    const HRESULT code = found->second->Unadvise(cookie);
+    const HRESULT code = CallServer([&] { return found->second->Unadvise(cookie); });
     m_subscriptions.erase(found);
     return code;
 }

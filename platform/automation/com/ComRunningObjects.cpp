@@ -1,6 +1,7 @@
 #include "ComRunningObjects.h"
 
 #include "ComAutomationObject.h"
+#include "ComCall.h"
 #include "ComGuid.h"
 
 #include <oleauto.h>
@@ -21,7 +22,8 @@ HResult GetActiveComObject(const Guid& classId, const Guid& applicationIid, std:
     if (!running)
         return kUnavailable;
     ComPtr<IDispatch> dispatch;
-    code = running->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(dispatch.Receive()));
+    code = CallServer(
+        [&] { return running->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(dispatch.Receive())); });
     if (FAILED(code))
         return code;
     out = std::make_shared<ComAutomationObject>(std::move(dispatch), interfaceGuid);

@@ -224,6 +224,73 @@ INSTANTIATE_TEST_SUITE_P(
                       CheckedFailure{"SelectionMissing", "Application.Selection", true, "_ASSERTE: "}),
     [](const ::testing::TestParamInfo<CheckedFailure>& info) { return std::string(info.param.name); });
 
+// Word's own words about a failed call (EXCEPINFO) are in the report, and
+// the next failure without any says only its own.
+TEST_F(ComLink, FailedCallReportGivesWhatWordSaid)
+{
+    Serve(Kind::Word);
+    state->failures["Application.Selection"] = DISP_E_EXCEPTION;
+    state->exceptionSource = u"Microsoft Word";
+    state->exceptionDescription = u"Документ защищён от изменений.";
+    TWordApplication word(dialogs);
+    EXPECT_THROW(word.TypeText("1,00 руб."), EOleException);
+    state->failures["Application.Selection"] = E_FAIL;
+    EXPECT_THROW(word.TypeText("1,00 руб."), EOleException);
+    word.Disconnect();
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.messages[0].text,
+              "Вызов Application.Selection не удался: 0x80020009 (-2147352567), Исключение. "
+              "Microsoft Word: Документ защищён от изменений.");
+    EXPECT_EQ(dialogs.messages[1].text,
+              "Вызов Application.Selection не удался: 0x80004005 (-2147467259), Неопознанная ошибка");
+}
+
+// An unchecked call the user gave up while the office kept it waiting is
+// reported and ends the delivery, which still lets the office go.
+struct GivenUpCall {
+    const char* name;
+    Kind kind;
+    const char* call;
+    const char* failureKey;
+    HRESULT code;
+};
+
+class ComGivenUpCalls : public ComLink, public ::testing::WithParamInterface<GivenUpCall> {};
+
+TEST_P(ComGivenUpCalls, AreReportedThoughUnchecked)
+{
+    const GivenUpCall& given = GetParam();
+    Serve(given.kind);
+    state->failures[given.failureKey] = given.code;
+    UMainState module;
+    module.ResultText = "1,00 руб.";
+    RecordingWindowServices windows;
+    if (given.kind == Kind::Word) {
+        TWordApplication word(dialogs);
+        EXPECT_THROW(DeliverToWord({module, dialogs, word, windows, 1}), EOleException);
+    } else {
+        TExcelApplication excel(dialogs);
+        EXPECT_THROW(DeliverToExcel({module, dialogs, excel, windows, 1}), EOleException);
+    }
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].caption, "HRCHECK: ");
+    EXPECT_EQ(dialogs.messages[0].text.rfind("Вызов " + std::string(given.call) + " не удался: ", 0), 0u)
+        << dialogs.messages[0].text;
+    EXPECT_TRUE(state->quit);
+    EXPECT_EQ(journal->liveObjects, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ComGivenUpCalls,
+    ::testing::Values(
+        GivenUpCall{"TypeTextCancelled", Kind::Word, "Selection.TypeText", "Selection.TypeText", RPC_E_CALL_CANCELED},
+        GivenUpCall{"TypeTextTurnedAway", Kind::Word, "Selection.TypeText", "Selection.TypeText",
+                    RPC_E_CALL_REJECTED},
+        GivenUpCall{"ReplaceSelectionCancelled", Kind::Word, "Options.ReplaceSelection",
+                    "Options.ReplaceSelection=", RPC_E_CALL_CANCELED},
+        GivenUpCall{"FormulaCancelled", Kind::Excel, "Range.FormulaR1C1", "Range.FormulaR1C1=", RPC_E_CALL_CANCELED}),
+    [](const ::testing::TestParamInfo<GivenUpCall>& info) { return std::string(info.param.name); });
+
 TEST_F(ComLink, RefusedWritesGoUnreported)
 {
     Serve(Kind::Excel);

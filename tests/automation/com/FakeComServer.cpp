@@ -85,8 +85,12 @@ bool Contains(const std::vector<std::string>& names, const std::string& name)
 }  // namespace
 
 FakeComObject::FakeComObject(std::string name, std::vector<Member> members, std::shared_ptr<ComJournal> journal,
-                             const GUID& eventIid)
-    : m_name(std::move(name)), m_members(std::move(members)), m_journal(std::move(journal)), m_eventIid(eventIid)
+                             const GUID& eventIid, std::shared_ptr<const FakeOfficeState> state)
+    : m_name(std::move(name)),
+      m_members(std::move(members)),
+      m_journal(std::move(journal)),
+      m_eventIid(eventIid),
+      m_state(std::move(state))
 {
     ++m_journal->liveObjects;
 }
@@ -156,7 +160,7 @@ HRESULT STDMETHODCALLTYPE FakeComObject::GetIDsOfNames(REFIID, LPOLESTR* names, 
 }
 
 HRESULT STDMETHODCALLTYPE FakeComObject::Invoke(DISPID id, REFIID iid, LCID locale, WORD flags,
-                                                DISPPARAMS* parameters, VARIANT* result, EXCEPINFO*, UINT*)
+                                                DISPPARAMS* parameters, VARIANT* result, EXCEPINFO* exception, UINT*)
 {
     const auto member = std::find_if(m_members.begin(), m_members.end(),
                                      [id](const Member& m) { return m.id == id; });
@@ -168,7 +172,15 @@ HRESULT STDMETHODCALLTYPE FakeComObject::Invoke(DISPID id, REFIID iid, LCID loca
         DescribeCall(m_name, member->name, iid, locale, flags, *parameters, result != nullptr));
     if (result)
         VariantInit(result);
-    return member->handler(flags, *parameters, result);
+    const HRESULT code = member->handler(flags, *parameters, result);
+    if (code == DISP_E_EXCEPTION && exception && m_state) {
+        *exception = EXCEPINFO{};
+        exception->scode = E_FAIL;
+        exception->bstrSource = SysAllocString(reinterpret_cast<const OLECHAR*>(m_state->exceptionSource.c_str()));
+        exception->bstrDescription = SysAllocString(
+            reinterpret_cast<const OLECHAR*>(m_state->exceptionDescription.c_str()));
+    }
+    return code;
 }
 
 HRESULT STDMETHODCALLTYPE FakeComObject::EnumConnectionPoints(IEnumConnectionPoints** points)
@@ -285,6 +297,8 @@ IDispatch* MakeWordApplication(std::shared_ptr<FakeOfficeState> state, std::shar
                                           }},
                                          {u"TypeText", 2,
                                           [state](WORD, DISPPARAMS& parameters, VARIANT*) {
+                                              if (state->onTypeText)
+                                                  state->onTypeText();
                                               const HRESULT failure = FailureOf(*state, "Selection.TypeText");
                                               if (SUCCEEDED(failure))
                                                   state->typed += FirstString(parameters);
@@ -319,7 +333,7 @@ IDispatch* MakeWordApplication(std::shared_ptr<FakeOfficeState> state, std::shar
         Members{{u"Selection", 10, ObjectProperty(state, "Application.Selection", makeSelection)},
                 {u"Options", 11, ObjectProperty(state, "Application.Options", makeOptions)},
                 {u"Quit", 12, Quit(state, "Application.Quit")}},
-        journal, events);
+        journal, events, state);
 }
 
 IDispatch* MakeExcelApplication(std::shared_ptr<FakeOfficeState> state, std::shared_ptr<ComJournal> journal)
@@ -348,7 +362,7 @@ IDispatch* MakeExcelApplication(std::shared_ptr<FakeOfficeState> state, std::sha
                                           result->lVal = state->window;
                                           return S_OK;
                                       }}},
-                             journal, events);
+                             journal, events, state);
 }
 
 }  // namespace
@@ -377,6 +391,42 @@ FakeOfficeServer::~FakeOfficeServer()
     if (SUCCEEDED(m_registered))
         RevokeActiveObject(m_cookie, nullptr);
     m_application->Release();
+}
+
+BusyServerFilter::BusyServerFilter(unsigned long busyMs) : m_busyMs(busyMs)
+{
+    CoRegisterMessageFilter(this, nullptr);
+}
+
+BusyServerFilter::~BusyServerFilter()
+{
+    CoRegisterMessageFilter(nullptr, nullptr);
+}
+
+HRESULT STDMETHODCALLTYPE BusyServerFilter::QueryInterface(REFIID iid, void** object)
+{
+    if (IsEqualGUID(iid, IID_IUnknown) || IsEqualGUID(iid, IID_IMessageFilter)) {
+        *object = static_cast<IMessageFilter*>(this);
+        AddRef();
+        return S_OK;
+    }
+    *object = nullptr;
+    return E_NOINTERFACE;
+}
+
+DWORD STDMETHODCALLTYPE BusyServerFilter::HandleInComingCall(DWORD, HTASK, DWORD, LPINTERFACEINFO interfaceInfo)
+{
+    // IDispatch::Invoke is the seventh method of the interface.
+    constexpr WORD kInvokeMethod = 6;
+    if (!interfaceInfo || !IsEqualGUID(interfaceInfo->iid, IID_IDispatch) || interfaceInfo->wMethod != kInvokeMethod)
+        return SERVERCALL_ISHANDLED;
+    const ULONGLONG now = GetTickCount64();
+    if (m_busySince == 0)
+        m_busySince = now;
+    if (now - m_busySince >= m_busyMs)
+        return SERVERCALL_ISHANDLED;
+    ++m_rejected;
+    return SERVERCALL_REJECTED;
 }
 
 }  // namespace velmora::testing

@@ -19,6 +19,8 @@ struct ComJournal {
     int liveObjects = 0;
 };
 
+struct FakeOfficeState;
+
 // One fake automation object: named members with dispatch ids, each call
 // recorded, answered by a handler. The application object also offers a
 // connection point for its event interface.
@@ -32,9 +34,10 @@ public:
         Handler handler;
     };
 
-    // eventIid: GUID_NULL for objects without events.
+    // eventIid: GUID_NULL for objects without events. state: what a call
+    // failed with DISP_E_EXCEPTION says about itself (none without).
     FakeComObject(std::string name, std::vector<Member> members, std::shared_ptr<ComJournal> journal,
-                  const GUID& eventIid = GUID_NULL);
+                  const GUID& eventIid = GUID_NULL, std::shared_ptr<const FakeOfficeState> state = nullptr);
     virtual ~FakeComObject();
 
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override;
@@ -62,6 +65,7 @@ private:
     std::vector<Member> m_members;
     std::shared_ptr<ComJournal> m_journal;
     GUID m_eventIid;
+    std::shared_ptr<const FakeOfficeState> m_state;
     std::map<DWORD, IUnknown*> m_sinks;
     DWORD m_nextCookie = 1;
     ULONG m_references = 1;
@@ -77,6 +81,9 @@ struct FakeOfficeState {
     bool quit = false;
     // "Application.Selection" and the like: the code to fail the call with.
     std::map<std::string, HRESULT> failures;
+    // What a call failed with DISP_E_EXCEPTION says (EXCEPINFO).
+    std::u16string exceptionSource;
+    std::u16string exceptionDescription;
     // Property reads that succeed but give no object.
     std::vector<std::string> missing;
     // Runs when Quit arrives (the server process ends its loop).
@@ -84,6 +91,37 @@ struct FakeOfficeState {
     // Runs when Selection.Cut succeeds (a fake Word of its own process puts
     // the selected text on the clipboard, as Word does).
     std::function<void()> onCut;
+    // Runs when Selection.TypeText arrives, before it is answered (a fake
+    // Word that takes its time).
+    std::function<void()> onTypeText;
+};
+
+// Turns incoming IDispatch::Invoke calls away as busy (SERVERCALL_REJECTED)
+// for busyMs from the first one on, as a server whose user has a dialog open
+// does: a message filter of the server's thread while it lives.
+class BusyServerFilter : public IMessageFilter {
+public:
+    explicit BusyServerFilter(unsigned long busyMs);
+    virtual ~BusyServerFilter();
+    BusyServerFilter(const BusyServerFilter&) = delete;
+    BusyServerFilter& operator=(const BusyServerFilter&) = delete;
+
+    // The calls turned away so far.
+    int Rejected() const { return m_rejected; }
+
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override;
+    ULONG STDMETHODCALLTYPE AddRef() override { return ++m_references; }
+    ULONG STDMETHODCALLTYPE Release() override { return --m_references; }
+    DWORD STDMETHODCALLTYPE HandleInComingCall(DWORD callType, HTASK caller, DWORD elapsed,
+                                               LPINTERFACEINFO interfaceInfo) override;
+    DWORD STDMETHODCALLTYPE RetryRejectedCall(HTASK, DWORD, DWORD) override { return static_cast<DWORD>(-1); }
+    DWORD STDMETHODCALLTYPE MessagePending(HTASK, DWORD, DWORD) override { return PENDINGMSG_WAITDEFPROCESS; }
+
+private:
+    unsigned long m_busyMs;
+    unsigned long long m_busySince = 0;
+    int m_rejected = 0;
+    ULONG m_references = 1;
 };
 
 // A fake Word or Excel registered in COM's running-object table under the

@@ -258,14 +258,43 @@ INSTANTIATE_TEST_SUITE_P(
         CheckedFailure{"ActiveCellMissing", Operation::WriteActiveCell, "Application.ActiveCell", true, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(CheckedCallText, UnknownCodeGivesNumbersOnly)
+struct FailedCallCase {
+    const char* name;
+    HResult code;
+    automation::ServerException said;
+    const char* text;
+};
+
+class CheckedCallText : public ::testing::TestWithParam<FailedCallCase> {};
+
+TEST_P(CheckedCallText, NamesTheCallTheCodeAndWhatTheServerSaid)
 {
-    EXPECT_EQ(FailedCallText("Application.Selection", static_cast<HResult>(0x800A1066)),
-              "Application.Selection failed: 0x800A1066 (-2146824090)");
-    EXPECT_EQ(FailedCallText("Application.Options", automation::kDisconnected),
-              "Application.Options failed: 0x80010108 (-2147417848), "
-              "The object invoked has disconnected from its clients");
+    EXPECT_EQ(FailedCallText("Application.Selection", GetParam().code, GetParam().said), GetParam().text);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CheckedCallText,
+    ::testing::Values(
+        FailedCallCase{"UnknownCodeGivesNumbersOnly",
+                       static_cast<HResult>(0x800A1066),
+                       {},
+                       "Вызов Application.Selection не удался: 0x800A1066 (-2146824090)"},
+        FailedCallCase{"KnownCodeIsDescribed",
+                       automation::kDisconnected,
+                       {},
+                       "Вызов Application.Selection не удался: 0x80010108 (-2147417848), "
+                       "Вызванный объект отключен от клиентов"},
+        FailedCallCase{"ServerSaysWhereAndWhat",
+                       automation::kDispException,
+                       {"Microsoft Word", "Документ защищён от изменений."},
+                       "Вызов Application.Selection не удался: 0x80020009 (-2147352567), Исключение. "
+                       "Microsoft Word: Документ защищён от изменений."},
+        FailedCallCase{
+            "ServerSaysOnlyWhat",
+            automation::kDispException,
+            {"", "Нет документа."},
+            "Вызов Application.Selection не удался: 0x80020009 (-2147352567), Исключение. Нет документа."}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CheckedCallValue, ReplaceSelectionOfAnotherTypeIsReportedAsMismatch)
 {

@@ -1,5 +1,6 @@
 // A fake Word or Excel in a process of its own, for the window program's
-// tests: velmora_test_win_fake_office_process word|excel JOURNAL EVENT [SELECTION].
+// tests: velmora_test_win_fake_office_process word|word-slow|word-busy|excel JOURNAL EVENT
+// [SELECTION].
 // Registers itself in COM's running-object table, sets the named event,
 // serves calls until it has been asked to quit, the subscription has ended
 // and every object but the application has been released (or 60 seconds
@@ -7,7 +8,11 @@
 // and the objects still held. Each shows a top-level window (Word's
 // captioned "Microsoft Word", Excel's of class XLMAIN, which its
 // Application.Hwnd names) and notes the close request it receives. The fake
-// Word's Selection.Cut puts SELECTION on the clipboard as Unicode text.
+// Word's Selection.Cut puts SELECTION on the clipboard as Unicode text. The
+// slow Word sets the event EVENT-typing when TypeText arrives, answers it
+// kSlowTypeTextMs later without serving anything meanwhile, and sets
+// EVENT-typed just before it answers. The busy Word turns every call of its
+// objects away as busy (its user has a dialog open, say).
 #include "UnicodeClipboardText.h"
 #include "tests/automation/com/FakeComServer.h"
 
@@ -16,6 +21,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 namespace {
@@ -26,6 +32,17 @@ using velmora::testing::FakeOfficeState;
 
 ComJournal* g_journal = nullptr;
 const char* kWindowClosed = "office window closed";
+
+constexpr DWORD kSlowTypeTextMs = 8000;
+constexpr DWORD kBusyForGoodMs = 600000;
+
+void Signal(const std::wstring& event)
+{
+    if (HANDLE handle = OpenEventW(EVENT_MODIFY_STATE, FALSE, event.c_str())) {
+        SetEvent(handle);
+        CloseHandle(handle);
+    }
+}
 
 LRESULT CALLBACK OfficeWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -73,19 +90,30 @@ int wmain(int argc, wchar_t** argv)
     if (argc != 4 && argc != 5)
         return 2;
     const std::wstring kindName = argv[1];
-    if (kindName != L"word" && kindName != L"excel")
+    if (kindName != L"word" && kindName != L"word-slow" && kindName != L"word-busy" && kindName != L"excel")
         return 2;
-    const auto kind = kindName == L"word" ? FakeOfficeServer::Kind::Word : FakeOfficeServer::Kind::Excel;
+    const auto kind = kindName == L"excel" ? FakeOfficeServer::Kind::Excel : FakeOfficeServer::Kind::Word;
     if (FAILED(CoInitialize(nullptr)))
         return 3;
     auto journal = std::make_shared<ComJournal>();
     g_journal = journal.get();
     auto state = std::make_shared<FakeOfficeState>();
+    if (kindName == L"word-slow") {
+        const std::wstring event = argv[3];
+        state->onTypeText = [event] {
+            Signal(event + L"-typing");
+            Sleep(kSlowTypeTextMs);
+            Signal(event + L"-typed");
+        };
+    }
     if (argc == 5) {
         const std::wstring selection = argv[4];
         state->onCut = [selection] { velmora::testing::PutUnicodeTextOnClipboard(selection); };
     }
     int held = 0;
+    std::unique_ptr<velmora::testing::BusyServerFilter> busy;
+    if (kindName == L"word-busy")
+        busy = std::make_unique<velmora::testing::BusyServerFilter>(kBusyForGoodMs);
     {
         // Application.Hwnd: a window handle is a 32-bit value.
         state->window = static_cast<int32_t>(reinterpret_cast<uintptr_t>(ShowOfficeWindow(kind)));
@@ -119,6 +147,7 @@ int wmain(int argc, wchar_t** argv)
     for (const std::string& call : journal->calls)
         out << call << '\n';
     out << "objects still held " << held << '\n';
+    busy.reset();
     CoUninitialize();
     return 0;
 }

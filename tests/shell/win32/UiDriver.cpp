@@ -724,6 +724,150 @@ void OfficeWordScenario(const Context& context)
     session.Close();
 }
 
+// Real X input through the X server, as a user gives it: xdotool's commands,
+// run as the Unix program it is (through the shell, which leaves a mark in
+// the folder once xdotool has done them all: Wine gives no handle to wait on
+// a Unix program). True when it ran them all within 15 seconds.
+bool XInput(const Context& context, const std::wstring& commands)
+{
+    const std::wstring mark = context.folder + L"/xdotool-done";
+    DeleteFileW(mark.c_str());
+    // The folder is Z: followed by its Unix path.
+    std::wstring line = L"/bin/sh -c \"/usr/bin/xdotool " + commands + L" && : >'" + mark.substr(2) + L"'\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION info{};
+    if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info))
+        return false;
+    CloseHandle(info.hThread);
+    CloseHandle(info.hProcess);
+    return WaitUntil([&] { return GetFileAttributesW(mark.c_str()) != INVALID_FILE_ATTRIBUTES; }, 15000);
+}
+
+std::wstring ScreenCentre(HWND window)
+{
+    RECT box{};
+    GetWindowRect(window, &box);
+    return std::to_wstring((box.left + box.right) / 2) + L" " + std::to_wstring((box.top + box.bottom) / 2);
+}
+
+// "В Word" while Word takes its time typing: meanwhile the user clicks into
+// Velmora's amount field and types 7 and Enter. The input is dropped, not played back: no
+// second result dialog, nothing typed into the field, one phrase typed into
+// Word, Word let go, and Velmora still runs.
+void OfficeWordWaitScenario(const Context& context)
+{
+    FakeOffice word;
+    if (!word.Start(context, L"word-slow"))
+        return;
+    Session session;
+    if (!session.Open(context))
+        return;
+    HWND edit2 = session.Control(IDC_EDIT2);
+    HWND result = session.ConvertOnFullPage(L"1234.5");
+    if (!result)
+        return;
+    Click(GetDlgItem(result, IDC_BITBTN1));
+    Check(WaitForWindowGone(result), "the result dialog closes after \"В Word\"");
+    Check(WaitForSingleObject(word.typing, kWindowWaitMs) == WAIT_OBJECT_0, "Word is asked to type the phrase");
+
+    Check(XInput(context, L"mousemove " + ScreenCentre(edit2) + L" click 1 sleep 0.2 type 7 key Return"),
+          "the click, 7 and Enter are given");
+    // A click another program sends reaches the window during the wait, as
+    // sent messages do; it starts nothing either.
+    DWORD_PTR answer = 0;
+    SendMessageTimeoutW(session.Control(IDC_BUTTON3), BM_CLICK, 0, 0, SMTO_NORMAL, 1000, &answer);
+    Check(FindProgramWindow(session.program, kResultCaption) == nullptr,
+          "a click sent to \"Цена\" during the call opens no result dialog");
+    Check(WaitForSingleObject(word.typed, 0) == WAIT_TIMEOUT, "the input is given while the call waits");
+
+    const std::string journal = word.Journal();
+    Check(session.program.Running(), "velmora.exe still runs after the call returned");
+    Check(journal.find("Selection.TypeText") != std::string::npos &&
+              journal.find("Selection.TypeText") == journal.rfind("Selection.TypeText"),
+          "one phrase is typed into Word");
+    CheckJournal(journal, "Application.Quit method");
+    CheckJournal(journal, "objects still held 0");
+    WaitUntil([&] { return TextOf(session.Control(IDC_EDIT1)) == L"1456"; }, 5000);
+    CheckText(TextOf(session.Control(IDC_EDIT1)), L"1456", "Edit1 after the delivery");
+    // Played back, the input would show within this time.
+    bool secondDialog = false;
+    WaitUntil(
+        [&] {
+            secondDialog = secondDialog || FindProgramWindow(session.program, kResultCaption) != nullptr;
+            return false;
+        },
+        2000);
+    Check(!secondDialog, "no second result dialog opens");
+    CheckText(TextOf(edit2), L"1234,5", "Edit2 after the input given during the call");
+    if (session.program.Running())
+        session.Close();
+}
+
+BOOL CALLBACK CollectButton(HWND child, LPARAM parameter)
+{
+    wchar_t className[32] = {};
+    GetClassNameW(child, className, 32);
+    if (lstrcmpiW(className, L"Button") == 0)
+        reinterpret_cast<std::vector<HWND>*>(parameter)->push_back(child);
+    return TRUE;
+}
+
+// The "server busy" choice: its three buttons are checked, then "Отмена"
+// pressed. False when it did not appear.
+bool GiveUpOnBusyServer(const Program& program)
+{
+    HWND prompt = WaitForWindow(program, L"Сервер занят");
+    if (!prompt)
+        return false;
+    std::vector<HWND> buttons;
+    EnumChildWindows(prompt, CollectButton, reinterpret_cast<LPARAM>(&buttons));
+    std::vector<std::wstring> captions;
+    HWND cancel = nullptr;
+    for (HWND button : buttons) {
+        captions.push_back(TextOf(button));
+        if (captions.back() == L"Отмена")
+            cancel = button;
+    }
+    Check(captions == std::vector<std::wstring>{L"Переключиться", L"Повторить", L"Отмена"},
+          "the choice offers \"Переключиться\", \"Повторить\" and \"Отмена\"");
+    if (!cancel)
+        return false;
+    Click(cancel);
+    Check(WaitForWindowGone(prompt), "the choice closes after \"Отмена\"");
+    return true;
+}
+
+// "В Word" while Word turns every call away as busy: after a few seconds
+// the user is offered the choice; giving up fails the call with the
+// failed-call report, and so does the quit that follows (one more choice).
+// Velmora goes on running; the phrase stays in Edit1.
+void OfficeWordBusyScenario(const Context& context)
+{
+    FakeOffice word;
+    if (!word.Start(context, L"word-busy"))
+        return;
+    Session session;
+    if (!session.Open(context))
+        return;
+    HWND result = session.ConvertOnFullPage(L"1234.5");
+    if (!result)
+        return;
+    Click(GetDlgItem(result, IDC_BITBTN1));
+    Check(WaitForWindowGone(result), "the result dialog closes after \"В Word\"");
+    if (!GiveUpOnBusyServer(session.program))
+        return;
+    const std::wstring report =
+        L"Вызов Application.Options не удался: 0x80010001 (-2147418111), Вызов отклонен вызываемым объектом";
+    AnswerMessageBox(session.program, L"HRCHECK: ", report);
+    if (!GiveUpOnBusyServer(session.program))
+        return;
+    AnswerMessageBox(session.program, L"Velmora", report + L".");
+    Check(session.program.Running(), "velmora.exe still runs");
+    CheckText(TextOf(session.Control(IDC_EDIT1)), kFullPagePhrase, "Edit1 after the failed delivery");
+    session.Close();
+}
+
 // True when above lies above below in the Z order.
 bool IsAbove(HWND above, HWND below)
 {
