@@ -223,9 +223,13 @@ void AnswerMessageBox(const Program& program, const std::wstring& caption, const
     std::vector<std::wstring> texts;
     EnumChildWindows(box, CollectStaticText, reinterpret_cast<LPARAM>(&texts));
     bool found = false;
-    for (const std::wstring& shown : texts)
+    std::string said;
+    for (const std::wstring& shown : texts) {
         found = found || shown == text;
-    Check(found, "the box \"" + Utf8(caption) + "\" says \"" + Utf8(text) + "\"");
+        said += " \"" + Utf8(shown) + "\"";
+    }
+    Check(found,
+          "the box \"" + Utf8(caption) + "\" says \"" + Utf8(text) + "\"" + (found ? "" : " (it says" + said + ")"));
     PostMessageW(box, WM_COMMAND, IDOK, 0);
     Check(WaitForWindowGone(box), "the box \"" + Utf8(caption) + "\" closes");
 }
@@ -668,6 +672,9 @@ const std::string kFullPagePhraseUtf8 = Utf8(kFullPagePhrase);
 struct FakeOffice {
     Program program;
     std::wstring journalPath;
+    // Set by the slow Word when TypeText arrives, and when it answers it.
+    HANDLE typing = nullptr;
+    HANDLE typed = nullptr;
 
     // selection: what the fake Word's cut puts on the clipboard.
     bool Start(const Context& context, const std::wstring& kind, const std::wstring& selection = L"")
@@ -675,6 +682,8 @@ struct FakeOffice {
         journalPath = context.folder + L"/journal-" + kind + L".txt";
         const std::wstring event = L"VelmoraUiFakeOffice" + std::to_wstring(GetCurrentProcessId()) + kind;
         HANDLE ready = CreateEventW(nullptr, TRUE, FALSE, event.c_str());
+        typing = CreateEventW(nullptr, TRUE, FALSE, (event + L"-typing").c_str());
+        typed = CreateEventW(nullptr, TRUE, FALSE, (event + L"-typed").c_str());
         program = ::Start(Quoted(context.driverFolder + L"/velmora_test_win_fake_office_process.exe") + L" " + kind +
                               L" " + Quoted(journalPath) + L" " + event +
                               (selection.empty() ? L"" : L" " + Quoted(selection)),
@@ -1137,6 +1146,10 @@ int RunScenario(const std::wstring& name, const Context& context)
         MainWindowScenario(context);
     else if (name == L"office-word")
         OfficeWordScenario(context);
+    else if (name == L"office-word-busy")
+        OfficeWordBusyScenario(context);
+    else if (name == L"office-word-wait")
+        OfficeWordWaitScenario(context);
     else if (name == L"office-excel")
         OfficeExcelScenario(context);
     else if (name == L"word-mode")
