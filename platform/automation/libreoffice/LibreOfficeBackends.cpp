@@ -4,6 +4,7 @@
 #include "LibreOfficeBackendsForTests.h"
 #include "OfficeConnection.h"
 #include "WriterApplication.h"
+#include "platform/automation/OutgoingCalls.h"
 #include "platform/automation/RunningObjectTable.h"
 
 #include <com/sun/star/frame/XModel.hpp>
@@ -31,13 +32,9 @@ Reference<css::frame::XModel> CurrentDocument(OfficeLink& link)
     return Reference<css::frame::XModel>(current, UNO_QUERY);
 }
 
-// Attaches to the office and wraps its current document when it is of the
-// wanted kind. Any other document, or none, and no office at all, leave the
-// role not running.
 template <typename DocumentInterface, typename MakeApplication>
-HResult Attach(const OfficeEndpoint& endpoint, std::shared_ptr<AutomationObject>& out, MakeApplication make)
+HResult AttachNow(const OfficeEndpoint& endpoint, std::shared_ptr<AutomationObject>& out, MakeApplication& make)
 {
-    out.reset();
     try {
         std::shared_ptr<OfficeLink> link = AttachToOffice(endpoint);
         if (link == nullptr)
@@ -50,6 +47,19 @@ HResult Attach(const OfficeEndpoint& endpoint, std::shared_ptr<AutomationObject>
     } catch (const css::uno::Exception&) {
         return kUnavailable;
     }
+}
+
+// Attaches to the office and wraps its current document when it is of the
+// wanted kind. Any other document, or none, and no office at all, leave the
+// role not running. It runs as an outgoing call, so that the windows keep
+// painting while an office that does not answer uses up the attach limit.
+template <typename DocumentInterface, typename MakeApplication>
+HResult Attach(const OfficeEndpoint& endpoint, std::shared_ptr<AutomationObject>& out, MakeApplication make)
+{
+    out.reset();
+    HResult result = kUnavailable;
+    RunOutgoingCall([&] { result = AttachNow<DocumentInterface>(endpoint, out, make); });
+    return result;
 }
 
 }  // namespace

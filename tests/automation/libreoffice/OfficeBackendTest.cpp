@@ -10,12 +10,16 @@
 
 #include <gtest/gtest.h>
 
+#include "TestSockets.h"
+#include "platform/automation/libreoffice/OfficeConnection.h"
 #include "platform/automation/libreoffice/OfficePipe.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <thread>
 #include <unistd.h>
 
 namespace velmora::libreoffice {
@@ -293,24 +297,82 @@ bool AcceptsConnections(const std::string& path)
     return accepted;
 }
 
+// A pipe of the test's own that no office listens on yet, in the folder of
+// pipes of a base name no other test uses.
+OfficeEndpoint FreshEndpoint(const OfficeEndpoint& endpoint, const std::string& what)
+{
+    OfficeEndpoint fresh = endpoint;
+    fresh.pipeName += "-" + what + "-" + std::to_string(getpid());
+    return fresh;
+}
+
 // The office runs with the endpoint's profile but does not listen on the
-// pipe: it is asked to, through its launcher, and then answers there, on a
-// socket only its owner can open whatever the office's umask.
-TEST_F(OfficeBackendTest, RunningOfficeIsAskedToListenOnThePipe)
+// pipe: it is asked to, through its launcher, and then answers on a pipe of
+// its own process, in a folder that only its owner may enter whatever the
+// office's umask.
+TEST_F(OfficeBackendTest, RunningOfficeIsAskedToListenOnAPipeOfItsOwn)
 {
     office->NewTextDocument("Сумма");
-    OfficeEndpoint fresh = m_endpoint;
-    fresh.pipeName += "-asked-" + std::to_string(getpid());
-    ASSERT_FALSE(TestOffice::Answers(fresh.pipeName));
+    const OfficeEndpoint fresh = FreshEndpoint(m_endpoint, "asked");
     RegisterLibreOfficeBackends(clipboard, fresh);
 
     auto word = AttachWord();
     ASSERT_NE(word, nullptr);
     EXPECT_EQ(TypeText(*word, "!"), kOk);
-    EXPECT_TRUE(AcceptsConnections(PipeSocketPath(fresh.pipeName)));
-    struct stat socket {};
-    ASSERT_EQ(lstat(PipeSocketPath(fresh.pipeName).c_str(), &socket), 0);
-    EXPECT_EQ(socket.st_mode & 07777, 0600u);
+    const std::optional<OfficeProcess> running = velmora::testing::AcceptedOffice(fresh);
+    ASSERT_TRUE(running.has_value());
+    const std::string path = PipeSocketPath(OfficePipeName(fresh.pipeName, *running));
+    EXPECT_TRUE(AcceptsConnections(path));
+    struct stat folder {};
+    ASSERT_EQ(lstat(path.substr(0, path.rfind('/')).c_str(), &folder), 0);
+    EXPECT_TRUE(S_ISDIR(folder.st_mode));
+    EXPECT_EQ(folder.st_mode & 07777, 0700u);
+    EXPECT_EQ(folder.st_uid, getuid());
+}
+
+// Something else of the user's listens on the office's pipe: it gets not a
+// byte, and the office is asked to listen there instead.
+TEST_F(OfficeBackendTest, ImpostorOnTheOfficesPipeGetsNoByte)
+{
+    office->NewTextDocument("Сумма");
+    office->SelectText(5, 0);
+    const OfficeEndpoint fresh = FreshEndpoint(m_endpoint, "impostor");
+    const std::optional<OfficeProcess> running = velmora::testing::AcceptedOffice(fresh);
+    ASSERT_TRUE(running.has_value());
+    ASSERT_TRUE(MakePrivatePipeFolder(fresh.pipeName));
+    const int listener = velmora::testing::ListeningSocket(PipeSocketPath(OfficePipeName(fresh.pipeName, *running)));
+    ASSERT_GE(listener, 0);
+    velmora::testing::SilentServer impostor;
+    std::atomic<bool> stop{false};
+    std::thread serving([&] { impostor.Serve(listener, stop); });
+    RegisterLibreOfficeBackends(clipboard, fresh);
+
+    auto word = AttachWord();
+    stop = true;
+    serving.join();
+    close(listener);
+
+    EXPECT_EQ(impostor.connections, 1);
+    EXPECT_EQ(impostor.bytes, 0);
+    ASSERT_NE(word, nullptr);
+    EXPECT_EQ(TypeText(*word, "!"), kOk);
+    EXPECT_EQ(office->DocumentText(), "Сумма!");
+}
+
+// Every attachment to one office shares one link: deliveries right after
+// each other never meet a second bridge being torn down.
+TEST_F(OfficeBackendTest, AttachmentsOneAfterAnotherShareTheLink)
+{
+    office->NewTextDocument("");
+    std::shared_ptr<OfficeLink> first = AttachToOffice(m_endpoint);
+    ASSERT_NE(first, nullptr);
+    for (int i = 0; i < 20; ++i) {
+        auto word = AttachWord();
+        ASSERT_NE(word, nullptr) << "attachment " << i;
+        ASSERT_EQ(TypeText(*word, "x"), kOk) << "attachment " << i;
+        EXPECT_EQ(AttachToOffice(m_endpoint), first);
+    }
+    EXPECT_EQ(office->DocumentText(), std::string(20, 'x'));
 }
 
 }  // namespace
