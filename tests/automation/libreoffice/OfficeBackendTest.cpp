@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "TestSockets.h"
+#include "ThrowawayUser.h"
 #include "platform/automation/libreoffice/OfficeConnection.h"
 #include "platform/automation/libreoffice/OfficePipe.h"
 
@@ -357,6 +358,47 @@ TEST_F(OfficeBackendTest, ImpostorOnTheOfficesPipeGetsNoByte)
     ASSERT_NE(word, nullptr);
     EXPECT_EQ(TypeText(*word, "!"), kOk);
     EXPECT_EQ(office->DocumentText(), "Сумма!");
+}
+
+// An office under umask 000 makes every socket of its own open to everyone.
+// Another user who polls for new sockets, and for the very paths of the
+// office's pipes, connects to none of the ten it is asked to listen on; a
+// socket open to everyone that appears meanwhile shows that it would.
+TEST_F(OfficeBackendTest, AnotherUserNeverReachesThePipesOfTenAttaches)
+{
+    if (getuid() != 0)
+        GTEST_SKIP() << "only root can make a throw-away user";
+    velmora::testing::ThrowawayUser intruder("vlm-probe-" + std::to_string(getpid()));
+    ASSERT_TRUE(intruder.Made());
+    office->NewTextDocument("Сумма");
+    const std::optional<OfficeProcess> running = velmora::testing::AcceptedOffice(m_endpoint);
+    ASSERT_TRUE(running.has_value());
+    std::vector<OfficeEndpoint> endpoints;
+    std::vector<std::string> pipePaths;
+    for (int i = 0; i < 10; ++i) {
+        endpoints.push_back(FreshEndpoint(m_endpoint, "poll" + std::to_string(i)));
+        pipePaths.push_back(PipeSocketPath(OfficePipeName(endpoints.back().pipeName, *running)));
+    }
+    velmora::testing::ProgramAsUser poller(intruder, FromEnvironment("VELMORA_TEST_PIPE_POLLER"), pipePaths);
+    ASSERT_EQ(poller.ReadLine(20), "ready");
+    const std::string open = "/tmp/velmora-test-open-" + std::to_string(getpid());
+    const int listener = velmora::testing::ListeningSocket(open);
+    ASSERT_GE(listener, 0);
+    ASSERT_EQ(chmod(open.c_str(), 0777), 0);
+
+    for (const OfficeEndpoint& endpoint : endpoints) {
+        RegisterLibreOfficeBackends(clipboard, endpoint);
+        ASSERT_NE(AttachWord(), nullptr) << endpoint.pipeName;
+    }
+    const std::vector<std::string> report = poller.Finish();
+    close(listener);
+    unlink(open.c_str());
+
+    ASSERT_FALSE(report.empty());
+    EXPECT_EQ(std::vector<std::string>(report.begin(), report.end() - 1), std::vector<std::string>{open});
+    EXPECT_NE(report.back(), "attempts 0");
+    for (const std::string& path : pipePaths)
+        EXPECT_EQ(access(path.c_str(), F_OK), 0) << path << " was made";
 }
 
 // Every attachment to one office shares one link: deliveries right after
