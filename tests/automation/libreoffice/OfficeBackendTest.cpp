@@ -17,6 +17,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <filesystem>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -399,6 +400,28 @@ TEST_F(OfficeBackendTest, AnotherUserNeverReachesThePipesOfTenAttaches)
     EXPECT_NE(report.back(), "attempts 0");
     for (const std::string& path : pipePaths)
         EXPECT_EQ(access(path.c_str(), F_OK), 0) << path << " was made";
+}
+
+// The fixture's office runs on another display than this test (the CTest
+// fixture gives the two different DISPLAY values), and listens on the very
+// pipe the endpoint names: it is neither connected to nor asked to listen,
+// and its document stays as it was.
+TEST_F(OfficeBackendTest, OfficeOnAnotherDisplayIsNeverUsed)
+{
+    office->NewTextDocument("Сумма");
+    office->SelectText(0, 5);
+    ASSERT_TRUE(TestOffice::Answers(m_endpoint.pipeName));
+    OfficeEndpoint anyOffice = m_endpoint;
+    anyOffice.acceptsOffice = nullptr;
+    RegisterLibreOfficeBackends(clipboard, anyOffice);
+
+    std::shared_ptr<AutomationObject> running;
+    EXPECT_EQ(RunningObjectTable::Instance().GetActiveObject(kWordApplicationClassId, running), kUnavailable);
+
+    EXPECT_EQ(office->DocumentText(), "Сумма");
+    EXPECT_TRUE(office->TextDocumentOpen());
+    std::error_code error;
+    EXPECT_TRUE(std::filesystem::is_empty(PipeSocketPath(m_endpoint.pipeName + "-offices"), error));
 }
 
 // Every attachment to one office shares one link: deliveries right after
