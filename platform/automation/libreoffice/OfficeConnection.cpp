@@ -2,6 +2,7 @@
 
 #include "LinkTimeLimits.h"
 #include "LocalContext.h"
+#include "OfficeOrder.h"
 #include "OfficePipe.h"
 #include "OfficeSocket.h"
 #include "RunningOffice.h"
@@ -64,7 +65,8 @@ std::shared_ptr<OfficeLink> LinkTo(const OfficeEndpoint& endpoint, const OfficeP
 
 }  // namespace
 
-std::shared_ptr<OfficeLink> AttachToOffice(const OfficeEndpoint& endpoint)
+std::shared_ptr<OfficeLink> AttachToOffice(const OfficeEndpoint& endpoint,
+                                           const std::vector<uint64_t>& windowProcesses)
 {
     const Clock::time_point deadline = Clock::now() + kAttachLimit;
     try {
@@ -74,9 +76,12 @@ std::shared_ptr<OfficeLink> AttachToOffice(const OfficeEndpoint& endpoint)
     }
     if (!MakePrivatePipeFolder(endpoint.pipeName))
         return nullptr;
-    for (const OfficeProcess& office : FindRunningOffices()) {
-        if (endpoint.acceptsOffice && !endpoint.acceptsOffice(office))
-            continue;
+    std::vector<OfficeProcess> offices = FindRunningOffices();
+    std::erase_if(offices, [&endpoint](const OfficeProcess& office) {
+        return endpoint.acceptsOffice && !endpoint.acceptsOffice(office);
+    });
+    PutInWindowOrder(offices, windowProcesses);
+    for (const OfficeProcess& office : offices) {
         if (std::shared_ptr<OfficeLink> link = LinkTo(endpoint, office, deadline))
             return link;
         if (Clock::now() >= deadline)
