@@ -299,6 +299,15 @@ bool AcceptsConnections(const std::string& path)
     return accepted;
 }
 
+// Attaches and types the text in a process of its own
+// (velmora-test-office-attach), for the attachments over new pipes.
+bool AttachAndTypeElsewhere(const OfficeEndpoint& endpoint, const std::string& text)
+{
+    const std::string command = "'" + FromEnvironment("VELMORA_TEST_OFFICE_ATTACH_TOOL") + "' '" + endpoint.pipeName +
+                                "' '" + FromEnvironment("VELMORA_TEST_OFFICE_PROFILE") + "' '" + text + "'";
+    return std::system(command.c_str()) == 0;
+}
+
 // A pipe of the test's own that no office listens on yet, in the folder of
 // pipes of a base name no other test uses.
 OfficeEndpoint FreshEndpoint(const OfficeEndpoint& endpoint, const std::string& what)
@@ -315,12 +324,11 @@ OfficeEndpoint FreshEndpoint(const OfficeEndpoint& endpoint, const std::string& 
 TEST_F(OfficeBackendTest, RunningOfficeIsAskedToListenOnAPipeOfItsOwn)
 {
     office->NewTextDocument("Сумма");
+    office->SelectText(5, 0);
     const OfficeEndpoint fresh = FreshEndpoint(m_endpoint, "asked");
-    RegisterLibreOfficeBackends(clipboard, fresh);
 
-    auto word = AttachWord();
-    ASSERT_NE(word, nullptr);
-    EXPECT_EQ(TypeText(*word, "!"), kOk);
+    ASSERT_TRUE(AttachAndTypeElsewhere(fresh, "!"));
+    EXPECT_EQ(office->DocumentText(), "Сумма!");
     const std::optional<OfficeProcess> running = velmora::testing::AcceptedOffice(fresh);
     ASSERT_TRUE(running.has_value());
     const std::string path = PipeSocketPath(OfficePipeName(fresh.pipeName, *running));
@@ -347,17 +355,15 @@ TEST_F(OfficeBackendTest, ImpostorOnTheOfficesPipeGetsNoByte)
     velmora::testing::SilentServer impostor;
     std::atomic<bool> stop{false};
     std::thread serving([&] { impostor.Serve(listener, stop); });
-    RegisterLibreOfficeBackends(clipboard, fresh);
 
-    auto word = AttachWord();
+    const bool typed = AttachAndTypeElsewhere(fresh, "!");
     stop = true;
     serving.join();
     close(listener);
 
     EXPECT_EQ(impostor.connections, 1);
     EXPECT_EQ(impostor.bytes, 0);
-    ASSERT_NE(word, nullptr);
-    EXPECT_EQ(TypeText(*word, "!"), kOk);
+    EXPECT_TRUE(typed);
     EXPECT_EQ(office->DocumentText(), "Сумма!");
 }
 
@@ -374,23 +380,25 @@ TEST_F(OfficeBackendTest, AnotherUserNeverReachesThePipesOfTenAttaches)
     office->NewTextDocument("Сумма");
     const std::optional<OfficeProcess> running = velmora::testing::AcceptedOffice(m_endpoint);
     ASSERT_TRUE(running.has_value());
+    // Every name the test makes holds the marker.
+    const std::string marker = "poll" + std::to_string(getpid()) + "-";
     std::vector<OfficeEndpoint> endpoints;
     std::vector<std::string> pipePaths;
     for (int i = 0; i < 10; ++i) {
-        endpoints.push_back(FreshEndpoint(m_endpoint, "poll" + std::to_string(i)));
+        endpoints.push_back(FreshEndpoint(m_endpoint, marker + std::to_string(i)));
         pipePaths.push_back(PipeSocketPath(OfficePipeName(endpoints.back().pipeName, *running)));
     }
-    velmora::testing::ProgramAsUser poller(intruder, FromEnvironment("VELMORA_TEST_PIPE_POLLER"), pipePaths);
+    std::vector<std::string> arguments{marker};
+    arguments.insert(arguments.end(), pipePaths.begin(), pipePaths.end());
+    velmora::testing::ProgramAsUser poller(intruder, FromEnvironment("VELMORA_TEST_PIPE_POLLER"), arguments);
     ASSERT_EQ(poller.ReadLine(20), "ready");
-    const std::string open = "/tmp/velmora-test-open-" + std::to_string(getpid());
+    const std::string open = PipeSocketPath(marker + "open");
     const int listener = velmora::testing::ListeningSocket(open);
     ASSERT_GE(listener, 0);
     ASSERT_EQ(chmod(open.c_str(), 0777), 0);
 
-    for (const OfficeEndpoint& endpoint : endpoints) {
-        RegisterLibreOfficeBackends(clipboard, endpoint);
-        ASSERT_NE(AttachWord(), nullptr) << endpoint.pipeName;
-    }
+    for (const OfficeEndpoint& endpoint : endpoints)
+        EXPECT_TRUE(AttachAndTypeElsewhere(endpoint, "!")) << endpoint.pipeName;
     const std::vector<std::string> report = poller.Finish();
     close(listener);
     unlink(open.c_str());

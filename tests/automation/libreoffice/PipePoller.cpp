@@ -1,10 +1,10 @@
 // Plays another local user who lies in wait for the victim's office pipes:
-// polls /tmp (and every folder there it may enter) for sockets that were not
-// there when it started, and the paths it is given, and tries to connect to
-// each. Prints "ready" once it knows what was there before, runs until its
-// standard input ends, then prints each path it got a connection to, one a
-// line, and "attempts N" last.
-// Usage: velmora-test-pipe-poller [PATH...]
+// polls /tmp (and every folder there it may enter) for sockets whose path
+// holds the marker and that were not there when it started, and the paths
+// it is given, and tries to connect to each. (Sockets of other programs that
+// come and go meanwhile, an X server's, are none of the test's business.) Prints "ready" once it knows what was there
+// before, runs until its standard input ends, then prints each path it got a connection to, one a line, and "attempts
+// N" last. Usage: velmora-test-pipe-poller MARKER [PATH...]
 #include <dirent.h>
 #include <poll.h>
 #include <set>
@@ -67,7 +67,12 @@ bool InputEnded()
 
 int main(int argc, char** argv)
 {
-    const std::vector<std::string> guessed(argv + 1, argv + argc);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: velmora-test-pipe-poller MARKER [PATH...]\n");
+        return 2;
+    }
+    const std::string marker = argv[1];
+    const std::vector<std::string> guessed(argv + 2, argv + argc);
     const std::vector<std::string> before = SocketsIn("/tmp", 1);
     const std::set<std::string> known(before.begin(), before.end());
     std::set<std::string> reached;
@@ -77,7 +82,7 @@ int main(int argc, char** argv)
     while (!InputEnded()) {
         std::vector<std::string> targets = guessed;
         for (const std::string& path : SocketsIn("/tmp", 1)) {
-            if (known.count(path) == 0)
+            if (known.count(path) == 0 && path.find(marker) != std::string::npos)
                 targets.push_back(path);
         }
         for (const std::string& path : targets) {
