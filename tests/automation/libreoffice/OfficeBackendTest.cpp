@@ -385,7 +385,8 @@ TEST_F(OfficeBackendTest, AnotherUserNeverReachesThePipesOfTenAttaches)
     std::vector<OfficeEndpoint> endpoints;
     std::vector<std::string> pipePaths;
     for (int i = 0; i < 10; ++i) {
-        endpoints.push_back(FreshEndpoint(m_endpoint, marker + std::to_string(i)));
+        endpoints.push_back(m_endpoint);
+        endpoints.back().pipeName += "-" + marker + std::to_string(i);
         pipePaths.push_back(PipeSocketPath(OfficePipeName(endpoints.back().pipeName, *running)));
     }
     std::vector<std::string> arguments{marker};
