@@ -1,15 +1,20 @@
 #pragma once
 
 #include "platform/ui/Clipboard.h"
+#include "platform/window_services/WindowServices.h"
+
+#include <functional>
 
 namespace velmora {
 
 // The office programs the link can attach to, registered in the running-object
 // table for the life of the object: LibreOffice Writer and Calc where the
-// program was built with the LibreOffice SDK, nothing otherwise.
+// program was built with the LibreOffice SDK, nothing otherwise. Of several
+// offices, the link takes the one whose window is nearest the front below
+// the main window (mainWindow gives its id when asked).
 class OfficeBackends {
 public:
-    explicit OfficeBackends(Clipboard& clipboard);
+    OfficeBackends(Clipboard& clipboard, WindowServices& windows, std::function<WindowId()> mainWindow);
     ~OfficeBackends();
     OfficeBackends(const OfficeBackends&) = delete;
     OfficeBackends& operator=(const OfficeBackends&) = delete;

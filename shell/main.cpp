@@ -95,7 +95,6 @@ int main(int argc, char** argv)
 
     try {
         TerminationSignals terminationSignals;
-        const OfficeBackends officeBackends(clipboard);
         // The X11 services only for X11 windows: under Wayland they would
         // talk to XWayland about windows that are not ours.
         const bool onX11 = QGuiApplication::platformName() == QLatin1String("xcb");
@@ -112,6 +111,7 @@ int main(int argc, char** argv)
         logic.SetResultDialog(Form1);
         // Elsewhere the key filter's beep is Qt's.
         logic.SetWindowServices(onX11 ? windows.get() : nullptr);
+        const OfficeBackends officeBackends(clipboard, *windows, [&logic] { return logic.MainWindowId(); });
         OfficeLinkDeliveries deliveries(state, dialogs, Word1, Excel1, *windows,
                                         [&logic] { return logic.MainWindowId(); });
         logic.SetOfficeDeliveries(deliveries);

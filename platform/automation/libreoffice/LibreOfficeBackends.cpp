@@ -4,6 +4,7 @@
 #include "LibreOfficeBackendsForTests.h"
 #include "OfficeConnection.h"
 #include "WriterApplication.h"
+#include "platform/automation/OutgoingCalls.h"
 #include "platform/automation/RunningObjectTable.h"
 
 #include <com/sun/star/frame/XModel.hpp>
@@ -31,15 +32,12 @@ Reference<css::frame::XModel> CurrentDocument(OfficeLink& link)
     return Reference<css::frame::XModel>(current, UNO_QUERY);
 }
 
-// Attaches to the office and wraps its current document when it is of the
-// wanted kind. Any other document, or none, and no office at all, leave the
-// role not running.
 template <typename DocumentInterface, typename MakeApplication>
-HResult Attach(const OfficeEndpoint& endpoint, std::shared_ptr<AutomationObject>& out, MakeApplication make)
+HResult AttachNow(const OfficeEndpoint& endpoint, const std::vector<uint64_t>& windowProcesses,
+                  std::shared_ptr<AutomationObject>& out, MakeApplication& make)
 {
-    out.reset();
     try {
-        std::shared_ptr<OfficeLink> link = AttachToOffice(endpoint);
+        std::shared_ptr<OfficeLink> link = AttachToOffice(endpoint, windowProcesses);
         if (link == nullptr)
             return kUnavailable;
         Reference<css::frame::XModel> document = CurrentDocument<DocumentInterface>(*link);
@@ -52,23 +50,44 @@ HResult Attach(const OfficeEndpoint& endpoint, std::shared_ptr<AutomationObject>
     }
 }
 
-}  // namespace
+// Attaches to the office and wraps its current document when it is of the
+// wanted kind. Any other document, or none, and no office at all, leave the
+// role not running. It runs as an outgoing call, so that the windows keep
+// painting while an office that does not answer uses up the attach limit;
+// the window system is asked before, on this thread.
+using WindowProcesses = std::function<std::vector<uint64_t>()>;
 
-void RegisterLibreOfficeBackends(Clipboard& clipboard)
+template <typename DocumentInterface, typename MakeApplication>
+HResult Attach(const OfficeEndpoint& endpoint, const WindowProcesses& windowProcesses,
+               std::shared_ptr<AutomationObject>& out, MakeApplication make)
 {
-    RegisterLibreOfficeBackends(clipboard, OfficeEndpoint{});
+    out.reset();
+    const std::vector<uint64_t> front = windowProcesses ? windowProcesses() : std::vector<uint64_t>();
+    HResult result = kUnavailable;
+    RunOutgoingCall([&] { result = AttachNow<DocumentInterface>(endpoint, front, out, make); });
+    return result;
 }
 
-void RegisterLibreOfficeBackends(Clipboard& clipboard, const OfficeEndpoint& endpoint)
+}  // namespace
+
+void RegisterLibreOfficeBackends(Clipboard& clipboard, WindowProcesses windowProcesses)
+{
+    RegisterLibreOfficeBackends(clipboard, OfficeEndpoint{}, std::move(windowProcesses));
+}
+
+void RegisterLibreOfficeBackends(Clipboard& clipboard, const OfficeEndpoint& endpoint,
+                                 WindowProcesses windowProcesses)
 {
     RunningObjectTable& table = RunningObjectTable::Instance();
-    table.Register(kWordApplicationClassId, [endpoint, &clipboard](std::shared_ptr<AutomationObject>& out) {
-        return Attach<css::text::XTextDocument>(endpoint, out, [&clipboard](auto link, auto document) {
-            return std::make_shared<WriterApplication>(link, document, clipboard);
-        });
-    });
-    table.Register(kExcelApplicationClassId, [endpoint](std::shared_ptr<AutomationObject>& out) {
-        return Attach<css::sheet::XSpreadsheetDocument>(endpoint, out, [](auto link, auto document) {
+    table.Register(kWordApplicationClassId,
+                   [endpoint, windowProcesses, &clipboard](std::shared_ptr<AutomationObject>& out) {
+                       return Attach<css::text::XTextDocument>(
+                           endpoint, windowProcesses, out, [&clipboard](auto link, auto document) {
+                               return std::make_shared<WriterApplication>(link, document, clipboard);
+                           });
+                   });
+    table.Register(kExcelApplicationClassId, [endpoint, windowProcesses](std::shared_ptr<AutomationObject>& out) {
+        return Attach<css::sheet::XSpreadsheetDocument>(endpoint, windowProcesses, out, [](auto link, auto document) {
             return std::make_shared<CalcApplication>(link, document);
         });
     });

@@ -3,9 +3,14 @@
 #include "OfficeEndpoint.h"
 #include "platform/ui/Clipboard.h"
 
+#include <cstdint>
+#include <functional>
+#include <vector>
+
 namespace velmora::libreoffice {
 
 // RegisterLibreOfficeBackends with another endpoint than the program's.
-void RegisterLibreOfficeBackends(Clipboard& clipboard, const OfficeEndpoint& endpoint);
+void RegisterLibreOfficeBackends(Clipboard& clipboard, const OfficeEndpoint& endpoint,
+                                 std::function<std::vector<uint64_t>()> windowProcesses = {});
 
 }  // namespace velmora::libreoffice

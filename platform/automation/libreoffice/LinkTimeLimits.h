@@ -9,15 +9,12 @@ namespace velmora::libreoffice {
 // messages, as when no office runs. Only the quit request, which may bring the
 // office's save question, waits as long as the user takes.
 
-// Connecting to the pipe and the handshake of the UNO bridge over it.
-inline constexpr std::chrono::milliseconds kConnectLimit = std::chrono::seconds(5);
+// Attaching, all steps together: asking the office to listen (its launcher
+// hands the request over in some milliseconds when the office runs), waiting
+// for its socket, connecting to it and the handshake of the UNO bridge.
+inline constexpr std::chrono::milliseconds kAttachLimit = std::chrono::seconds(5);
 // Each call into the office: a member of the automation objects, or one step
 // of the quit request that asks nothing of the user.
 inline constexpr std::chrono::milliseconds kCallLimit = std::chrono::seconds(5);
-// The office's launcher handing the listen request to the running instance
-// (it takes some milliseconds when that instance runs).
-inline constexpr std::chrono::milliseconds kHandOverLimit = std::chrono::seconds(5);
-// The instance opening the pipe once it has the request.
-inline constexpr std::chrono::milliseconds kListenLimit = std::chrono::seconds(5);
 
 }  // namespace velmora::libreoffice

@@ -2,80 +2,92 @@
 
 #include "LinkTimeLimits.h"
 #include "LocalContext.h"
+#include "OfficeOrder.h"
 #include "OfficePipe.h"
+#include "OfficeSocket.h"
 #include "RunningOffice.h"
+#include "SharedOfficeLinks.h"
 
 #include <cppuhelper/bootstrap.hxx>
 
 #include <chrono>
 #include <thread>
+#include <unistd.h>
 
 namespace velmora::libreoffice {
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 constexpr auto kRetryInterval = std::chrono::milliseconds(50);
 
-// After an office was asked to listen: its socket, once there, is made the
-// owner's alone before anything connects to it.
-std::shared_ptr<OfficeLink> WaitForPipe(const std::string& pipeName, const std::string& path)
+// Connects to the office's own pipe, asking the office to listen there
+// first when nothing does. A socket on the path that the office does not
+// listen on was left behind by an earlier office of that pid, or made by
+// another program of the user's: it is replaced, but only before the office
+// is asked, never the office's own socket between its bind and its listen.
+std::shared_ptr<OfficeLink> ConnectToOwnPipe(const OfficeProcess& office, const std::string& pipeName,
+                                             const std::string& path, Clock::time_point deadline)
 {
-    const auto deadline = std::chrono::steady_clock::now() + kListenLimit;
-    for (;;) {
-        switch (InspectPipeSocket(path)) {
-        case PipeSocketState::Foreign:
+    bool asked = false;
+    while (Clock::now() < deadline) {
+        const PipeSocketState socket = InspectPipeSocket(path);
+        if (socket == PipeSocketState::Foreign)
             return nullptr;
-        case PipeSocketState::OpenToOthers:
-        case PipeSocketState::OwnerOnly:
-            if (RestrictToOwner(path) && InspectPipeSocket(path) == PipeSocketState::OwnerOnly) {
-                if (std::shared_ptr<OfficeLink> link = OfficeLink::Connect(pipeName))
-                    return link;
-            }
-            break;
-        case PipeSocketState::Absent:
-            break;
+        if (socket == PipeSocketState::Ours) {
+            const OfficeSocket connected = ConnectToOffice(path, office, deadline);
+            if (connected.check == ListenerCheck::TheOffice)
+                return OfficeLink::Connect(connected.fd, deadline);
+            if (connected.check == ListenerCheck::TimedOut)
+                return nullptr;
+            if (!asked)
+                unlink(path.c_str());
         }
-        if (std::chrono::steady_clock::now() >= deadline)
-            return nullptr;
+        if (!asked) {
+            asked = true;
+            if (!AskOfficeToListen(office, pipeName, deadline))
+                return nullptr;
+            continue;
+        }
         std::this_thread::sleep_for(kRetryInterval);
-    }
-}
-
-std::shared_ptr<OfficeLink> ConnectToOffice(const OfficeEndpoint& endpoint)
-{
-    const std::string path = PipeSocketPath(endpoint.pipeName);
-    switch (InspectPipeSocket(path)) {
-    case PipeSocketState::Foreign:
-    case PipeSocketState::OpenToOthers:
-        return nullptr;
-    case PipeSocketState::OwnerOnly:
-        if (std::shared_ptr<OfficeLink> link = OfficeLink::Connect(endpoint.pipeName))
-            return link;
-        break;  // a socket left behind: an office may take its place
-    case PipeSocketState::Absent:
-        break;
-    }
-    for (const OfficeProcess& office : FindRunningOffices()) {
-        if (endpoint.acceptsOffice && !endpoint.acceptsOffice(office))
-            continue;
-        if (!AskOfficeToListen(office, endpoint.pipeName))
-            continue;
-        if (std::shared_ptr<OfficeLink> link = WaitForPipe(endpoint.pipeName, path))
-            return link;
     }
     return nullptr;
 }
 
+std::shared_ptr<OfficeLink> LinkTo(const OfficeEndpoint& endpoint, const OfficeProcess& office,
+                                   Clock::time_point deadline)
+{
+    const std::string pipeName = OfficePipeName(endpoint.pipeName, office);
+    const std::string path = PipeSocketPath(pipeName);
+    return SharedOfficeLink(path, [&] { return ConnectToOwnPipe(office, pipeName, path, deadline); });
+}
+
 }  // namespace
 
-std::shared_ptr<OfficeLink> AttachToOffice(const OfficeEndpoint& endpoint)
+std::shared_ptr<OfficeLink> AttachToOffice(const OfficeEndpoint& endpoint,
+                                           const std::vector<uint64_t>& windowProcesses)
 {
+    const Clock::time_point deadline = Clock::now() + kAttachLimit;
     try {
         LocalContext();
     } catch (const cppu::BootstrapException&) {
         return nullptr;
     }
-    return ConnectToOffice(endpoint);
+    if (!MakePrivatePipeFolder(endpoint.pipeName))
+        return nullptr;
+    std::vector<OfficeProcess> offices = FindRunningOffices();
+    std::erase_if(offices, [&endpoint](const OfficeProcess& office) {
+        return endpoint.acceptsOffice && !endpoint.acceptsOffice(office);
+    });
+    PutInWindowOrder(offices, windowProcesses);
+    for (const OfficeProcess& office : offices) {
+        if (std::shared_ptr<OfficeLink> link = LinkTo(endpoint, office, deadline))
+            return link;
+        if (Clock::now() >= deadline)
+            break;
+    }
+    return nullptr;
 }
 
 }  // namespace velmora::libreoffice

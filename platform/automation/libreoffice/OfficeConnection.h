@@ -7,12 +7,13 @@
 
 namespace velmora::libreoffice {
 
-// The link to the office listening on the endpoint's pipe. When nothing
-// listens there, each running office the endpoint accepts, on whatever
-// profile, is asked in turn to listen, until one answers. A socket on the
-// pipe's path that is not the user's own, or that others may open, is never
-// connected to. Null when no office can be reached; no office is ever
-// started.
-std::shared_ptr<OfficeLink> AttachToOffice(const OfficeEndpoint& endpoint);
+// The link to a running office the endpoint accepts, made within the attach
+// limit; of several, the first in the order of their windows
+// (PutInWindowOrder). Each office is asked to listen on a pipe of its own
+// (OfficePipeName), and a connection counts only when the socket's peer is
+// that very office process; nothing is sent before. Null when no office can
+// be reached; no office is ever started.
+std::shared_ptr<OfficeLink> AttachToOffice(const OfficeEndpoint& endpoint,
+                                           const std::vector<uint64_t>& windowProcesses = {});
 
 }  // namespace velmora::libreoffice

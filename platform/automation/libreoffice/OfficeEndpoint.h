@@ -11,7 +11,7 @@ namespace velmora::libreoffice {
 // defaults; the integration tests point it at a pipe of their own and at
 // their own offices only.
 struct OfficeEndpoint {
-    // The UNO pipe, a local socket that only its owner can open.
+    // The base of the offices' pipes (OfficePipeName).
     std::string pipeName = "velmora";
     // Which of the running offices may be asked to listen on the pipe; unset
     // for every one.

@@ -1,11 +1,9 @@
 #include "OfficeLink.h"
 
 #include "LocalContext.h"
-#include "UnoStrings.h"
 
 #include <com/sun/star/bridge/XBridge.hpp>
 #include <com/sun/star/bridge/XBridgeFactory.hpp>
-#include <com/sun/star/connection/XConnector.hpp>
 #include <com/sun/star/lang/XMultiComponentFactory.hpp>
 #include <com/sun/star/uno/XComponentContext.hpp>
 
@@ -28,22 +26,20 @@ Reference<Interface> LocalService(const char* name)
 
 }  // namespace
 
-OfficeLink::OfficeLink(Reference<css::connection::XConnection> connection) : m_connection(std::move(connection)) {}
+OfficeLink::OfficeLink(rtl::Reference<SocketConnection> connection) : m_connection(std::move(connection)) {}
 
 OfficeLink::~OfficeLink() = default;
 
-std::shared_ptr<OfficeLink> OfficeLink::Connect(const std::string& pipeName)
+std::shared_ptr<OfficeLink> OfficeLink::Connect(int fd, std::chrono::steady_clock::time_point deadline)
 {
-    Reference<css::connection::XConnection> connection;
-    try {
-        connection = LocalService<css::connection::XConnector>("com.sun.star.connection.Connector")
-                         ->connect("pipe,name=" + ToOUString(pipeName));
-    } catch (const css::uno::Exception&) {
+    std::shared_ptr<OfficeLink> link(new OfficeLink(new SocketConnection(fd)));
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
+                                                                            std::chrono::steady_clock::now());
+    if (left <= std::chrono::milliseconds::zero())
         return nullptr;
-    }
-    std::shared_ptr<OfficeLink> link(new OfficeLink(connection));
     try {
-        const std::unique_ptr<CallDeadline> deadline = link->Deadline(kConnectLimit);
+        const std::unique_ptr<CallDeadline> watchdog = link->Deadline(left);
+        const Reference<css::connection::XConnection> connection(link->m_connection.get());
         Reference<css::bridge::XBridge> bridge = LocalService<css::bridge::XBridgeFactory>(
                                                      "com.sun.star.bridge.BridgeFactory")
                                                      ->createBridge("", "urp", connection, nullptr);
@@ -66,6 +62,7 @@ std::unique_ptr<CallDeadline> OfficeLink::Deadline(std::chrono::milliseconds lim
 
 void OfficeLink::Sever()
 {
+    m_severed = true;
     try {
         m_connection->close();
     } catch (const css::uno::Exception&) {

@@ -3,24 +3,27 @@
 #include "CallDeadline.h"
 #include "LinkTimeLimits.h"
 
-#include <com/sun/star/connection/XConnection.hpp>
+#include "SocketConnection.h"
+
 #include <com/sun/star/frame/XDesktop.hpp>
 #include <com/sun/star/lang/XComponent.hpp>
+#include <rtl/ref.hxx>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
-#include <string>
 
 namespace velmora::libreoffice {
 
 // One UNO connection to an office over its pipe, and the office's desktop.
-// Every object of one attachment shares it; it can be severed from any
+// Every attachment to that office shares it; it can be severed from any
 // thread, which fails the call waiting on it and every later one.
 class OfficeLink {
 public:
-    // Connects to the pipe, whose socket the caller has checked, and shakes
-    // hands within the connection limit. Null when nothing answers there in
-    // time.
-    static std::shared_ptr<OfficeLink> Connect(const std::string& pipeName);
+    // Shakes hands over the socket, connected to the office and checked by
+    // the caller, before the deadline; takes the socket. Null when the
+    // office does not answer in time.
+    static std::shared_ptr<OfficeLink> Connect(int fd, std::chrono::steady_clock::time_point deadline);
 
     ~OfficeLink();
     OfficeLink(const OfficeLink&) = delete;
@@ -43,10 +46,14 @@ public:
     // Closes the connection.
     void Sever();
 
-private:
-    explicit OfficeLink(css::uno::Reference<css::connection::XConnection> connection);
+    // Severed, or the office's end of the connection went away.
+    bool Broken() const { return m_severed || m_connection->LostTheOffice(); }
 
-    css::uno::Reference<css::connection::XConnection> m_connection;
+private:
+    explicit OfficeLink(rtl::Reference<SocketConnection> connection);
+
+    rtl::Reference<SocketConnection> m_connection;
+    std::atomic<bool> m_severed{false};
     css::uno::Reference<css::lang::XComponent> m_bridge;
     css::uno::Reference<css::frame::XDesktop> m_desktop;
 };

@@ -1,5 +1,6 @@
 #include "OfficePipe.h"
 
+#include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -7,10 +8,7 @@ namespace velmora::libreoffice {
 
 namespace {
 
-bool IsOurSocket(const struct stat& info)
-{
-    return S_ISSOCK(info.st_mode) && info.st_uid == getuid();
-}
+constexpr const char* kFolderSuffix = "-offices";
 
 }  // namespace
 
@@ -20,25 +18,30 @@ std::string PipeSocketPath(const std::string& pipeName)
     return std::string(folder) + "/OSL_PIPE_" + std::to_string(getuid()) + "_" + pipeName;
 }
 
-// lstat: a symbolic link is not followed, so it counts as foreign. In the
-// sticky /tmp no other user can replace a socket of ours afterwards.
+std::string OfficePipeName(const std::string& base, const OfficeProcess& office)
+{
+    return base + kFolderSuffix + "/" + std::to_string(office.pid) + "-" + std::to_string(office.startTime);
+}
+
+// lstat: a symbolic link on the folder's path is not followed, and in the
+// sticky /tmp no other user can replace a folder of ours afterwards.
+bool MakePrivatePipeFolder(const std::string& base)
+{
+    const std::string path = PipeSocketPath(base + kFolderSuffix);
+    if (mkdir(path.c_str(), S_IRWXU) != 0 && errno != EEXIST)
+        return false;
+    struct stat info {};
+    if (lstat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != getuid())
+        return false;
+    return (info.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+}
+
 PipeSocketState InspectPipeSocket(const std::string& path)
 {
     struct stat info {};
     if (lstat(path.c_str(), &info) != 0)
         return PipeSocketState::Absent;
-    if (!IsOurSocket(info))
-        return PipeSocketState::Foreign;
-    // Connecting to a socket takes write permission on it.
-    return (info.st_mode & (S_IWGRP | S_IWOTH)) == 0 ? PipeSocketState::OwnerOnly : PipeSocketState::OpenToOthers;
-}
-
-bool RestrictToOwner(const std::string& path)
-{
-    struct stat info {};
-    if (lstat(path.c_str(), &info) != 0 || !IsOurSocket(info))
-        return false;
-    return chmod(path.c_str(), S_IRUSR | S_IWUSR) == 0;
+    return S_ISSOCK(info.st_mode) && info.st_uid == getuid() ? PipeSocketState::Ours : PipeSocketState::Foreign;
 }
 
 }  // namespace velmora::libreoffice

@@ -1,6 +1,6 @@
 #include "RunningOffice.h"
 
-#include "LinkTimeLimits.h"
+#include "InstalledProgram.h"
 
 #include <array>
 #include <chrono>
@@ -150,6 +150,9 @@ std::optional<OfficeProcess> ReadOffice(pid_t pid)
     fs::path executable = fs::read_symlink(dir / "exe", error);
     if (error || executable.filename() != kOfficeProcess)
         return std::nullopt;
+    // The launcher beside it is what we would run.
+    if (!InstalledByRoot(executable.string()) || !InstalledByRoot((executable.parent_path() / "soffice").string()))
+        return std::nullopt;
     const std::vector<std::string> environment = NulSeparated(ReadAll(dir / "environ"));
     std::optional<unsigned long long> started = StartTime(pid);
     if (!started || !OnOurDisplay(environment))
@@ -289,17 +292,18 @@ bool StillRunning(const OfficeProcess& office)
     const std::vector<std::string> fields = StatFields(office.pid);
     // A zombie ("Z") or a dead ("X") process takes no requests.
     return fields.size() >= 20 && fields[0] != "Z" && fields[0] != "X" &&
-           std::strtoull(fields[19].c_str(), nullptr, 10) == office.startTime;
+           std::strtoull(fields[19].c_str(), nullptr, 10) == office.startTime &&
+           ExecutableName(ProcessDir(office.pid)) == kOfficeProcess;
 }
 
-bool AskOfficeToListen(const OfficeProcess& office, const std::string& pipeName)
+bool AskOfficeToListen(const OfficeProcess& office, const std::string& pipeName,
+                       std::chrono::steady_clock::time_point deadline)
 {
     if (!StillRunning(office))
         return false;
     const pid_t launcher = SpawnLauncher(office, pipeName);
     if (launcher == 0)
         return false;
-    const auto deadline = std::chrono::steady_clock::now() + kHandOverLimit;
     for (;;) {
         int status = 0;
         if (waitpid(launcher, &status, WNOHANG) == launcher) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -26,19 +27,22 @@ struct OfficeProcess {
 };
 
 // Every office instance of this user on the display Velmora runs on (the
-// same DISPLAY and WAYLAND_DISPLAY, or none of either), whatever its profile.
+// same DISPLAY and WAYLAND_DISPLAY, or none of either), whatever its profile,
+// whose program and launcher are installed by root (InstalledByRoot).
 std::vector<OfficeProcess> FindRunningOffices();
 
-// Whether that very process still runs.
+// Whether that very process still runs, as the office.
 bool StillRunning(const OfficeProcess& office);
 
 // Asks the running instance to listen on the pipe, through the office's own
 // launcher given the instance's profile, which hands its arguments to the
 // instance on that profile and ends. The request goes only while the instance
 // runs. Should the instance end in the moment before, the launcher would start
-// a new office: one that appears in the launcher's session, or a launcher
-// still running when the hand-over should long be done, is ended again at
-// once (it holds no documents). True when the launcher handed the request on.
-bool AskOfficeToListen(const OfficeProcess& office, const std::string& pipeName);
+// a new office: one that appears in the launcher's session is ended again at
+// once (it holds no documents), and so is a launcher still running at the
+// deadline (an office that does not answer it). True when the launcher
+// handed the request on.
+bool AskOfficeToListen(const OfficeProcess& office, const std::string& pipeName,
+                       std::chrono::steady_clock::time_point deadline);
 
 }  // namespace velmora::libreoffice

@@ -1,9 +1,11 @@
 // Our window keeps painting while a real office with windows asks its save
-// question during the quit request of a delivery: the office calls run as
+// question during the quit request of a delivery, and while a stopped office
+// uses up the attach limit: the office calls, the attach included, run as
 // outgoing calls of the Qt program.
 #include "DesktopOffice.h"
 #include "TestEndpoint.h"
 #include "delivery/office/ExcelDelivery.h"
+#include "delivery/office/WordDelivery.h"
 #include "platform/automation/OutgoingCalls.h"
 #include "platform/automation/libreoffice/LibreOfficeBackends.h"
 #include "platform/automation/libreoffice/LibreOfficeBackendsForTests.h"
@@ -21,6 +23,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <future>
 #include <thread>
 
@@ -81,6 +84,40 @@ TEST(DesktopOutgoingCalls, OurWindowRepaintsWhileTheOfficeAsksItsSaveQuestion)
     libreoffice::RevokeLibreOfficeBackends();
     EXPECT_GE(paintsDuringTheDelivery, 5);
     EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST(DesktopOutgoingCalls, OurWindowRepaintsWhileAStoppedOfficeFailsTheAttach)
+{
+    DesktopOffice office;
+    office.Control().NewTextDocument("Сумма");
+    testing::RecordingClipboard clipboard;
+    libreoffice::RegisterLibreOfficeBackends(
+        clipboard,
+        testing::TestEndpoint(DesktopOffice::UniqueName("velmora"), "file://" + office.Folder() + "/profile"));
+    QtOutgoingCalls calls;
+    automation::SetOutgoingCallRunner(&calls);
+    CountingWidget window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTimer repaint;
+    QObject::connect(&repaint, &QTimer::timeout, &window, [&window] { window.update(); });
+    repaint.start(50);
+    testing::ScriptedDialogs dialogs;
+    TWordApplication Word1(dialogs);
+    RecordingWindowServices windows;
+    UMainState state;
+    state.ResultText = "100,00 руб. (Сто рублей, 00 коп.)";
+    ASSERT_EQ(kill(-office.Session(), SIGSTOP), 0);
+    const int paintsBefore = window.paints;
+
+    const DeliveryResult result = DeliverToWord({state, dialogs, Word1, windows, 0});
+    const int paintsDuringTheDelivery = window.paints - paintsBefore;
+
+    kill(-office.Session(), SIGCONT);
+    automation::SetOutgoingCallRunner(nullptr);
+    libreoffice::RevokeLibreOfficeBackends();
+    EXPECT_EQ(result, DeliveryResult::AttachFailed);
+    EXPECT_GE(paintsDuringTheDelivery, 5);
 }
 
 }  // namespace

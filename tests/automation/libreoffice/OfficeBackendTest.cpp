@@ -10,12 +10,18 @@
 
 #include <gtest/gtest.h>
 
+#include "TestSockets.h"
+#include "ThrowawayUser.h"
+#include "platform/automation/libreoffice/OfficeConnection.h"
 #include "platform/automation/libreoffice/OfficePipe.h"
 
+#include <atomic>
 #include <cstdlib>
+#include <filesystem>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <thread>
 #include <unistd.h>
 
 namespace velmora::libreoffice {
@@ -293,24 +299,154 @@ bool AcceptsConnections(const std::string& path)
     return accepted;
 }
 
+// Attaches and types the text in a process of its own
+// (velmora-test-office-attach), for the attachments over new pipes.
+bool AttachAndTypeElsewhere(const OfficeEndpoint& endpoint, const std::string& text)
+{
+    const std::string command = "'" + FromEnvironment("VELMORA_TEST_OFFICE_ATTACH_TOOL") + "' '" + endpoint.pipeName +
+                                "' '" + FromEnvironment("VELMORA_TEST_OFFICE_PROFILE") + "' '" + text + "'";
+    return std::system(command.c_str()) == 0;
+}
+
+// A pipe of the test's own that no office listens on yet, in the folder of
+// pipes of a base name no other test uses.
+OfficeEndpoint FreshEndpoint(const OfficeEndpoint& endpoint, const std::string& what)
+{
+    OfficeEndpoint fresh = endpoint;
+    fresh.pipeName += "-" + what + "-" + std::to_string(getpid());
+    return fresh;
+}
+
 // The office runs with the endpoint's profile but does not listen on the
-// pipe: it is asked to, through its launcher, and then answers there, on a
-// socket only its owner can open whatever the office's umask.
-TEST_F(OfficeBackendTest, RunningOfficeIsAskedToListenOnThePipe)
+// pipe: it is asked to, through its launcher, and then answers on a pipe of
+// its own process, in a folder that only its owner may enter whatever the
+// office's umask.
+TEST_F(OfficeBackendTest, RunningOfficeIsAskedToListenOnAPipeOfItsOwn)
 {
     office->NewTextDocument("Сумма");
-    OfficeEndpoint fresh = m_endpoint;
-    fresh.pipeName += "-asked-" + std::to_string(getpid());
-    ASSERT_FALSE(TestOffice::Answers(fresh.pipeName));
-    RegisterLibreOfficeBackends(clipboard, fresh);
+    office->SelectText(5, 0);
+    const OfficeEndpoint fresh = FreshEndpoint(m_endpoint, "asked");
 
-    auto word = AttachWord();
-    ASSERT_NE(word, nullptr);
-    EXPECT_EQ(TypeText(*word, "!"), kOk);
-    EXPECT_TRUE(AcceptsConnections(PipeSocketPath(fresh.pipeName)));
-    struct stat socket {};
-    ASSERT_EQ(lstat(PipeSocketPath(fresh.pipeName).c_str(), &socket), 0);
-    EXPECT_EQ(socket.st_mode & 07777, 0600u);
+    ASSERT_TRUE(AttachAndTypeElsewhere(fresh, "!"));
+    EXPECT_EQ(office->DocumentText(), "Сумма!");
+    const std::optional<OfficeProcess> running = velmora::testing::AcceptedOffice(fresh);
+    ASSERT_TRUE(running.has_value());
+    const std::string path = PipeSocketPath(OfficePipeName(fresh.pipeName, *running));
+    EXPECT_TRUE(AcceptsConnections(path));
+    struct stat folder {};
+    ASSERT_EQ(lstat(path.substr(0, path.rfind('/')).c_str(), &folder), 0);
+    EXPECT_TRUE(S_ISDIR(folder.st_mode));
+    EXPECT_EQ(folder.st_mode & 07777, 0700u);
+    EXPECT_EQ(folder.st_uid, getuid());
+}
+
+// Something else of the user's listens on the office's pipe: it gets not a
+// byte, and the office is asked to listen there instead.
+TEST_F(OfficeBackendTest, ImpostorOnTheOfficesPipeGetsNoByte)
+{
+    office->NewTextDocument("Сумма");
+    office->SelectText(5, 0);
+    const OfficeEndpoint fresh = FreshEndpoint(m_endpoint, "impostor");
+    const std::optional<OfficeProcess> running = velmora::testing::AcceptedOffice(fresh);
+    ASSERT_TRUE(running.has_value());
+    ASSERT_TRUE(MakePrivatePipeFolder(fresh.pipeName));
+    const int listener = velmora::testing::ListeningSocket(PipeSocketPath(OfficePipeName(fresh.pipeName, *running)));
+    ASSERT_GE(listener, 0);
+    velmora::testing::SilentServer impostor;
+    std::atomic<bool> stop{false};
+    std::thread serving([&] { impostor.Serve(listener, stop); });
+
+    const bool typed = AttachAndTypeElsewhere(fresh, "!");
+    stop = true;
+    serving.join();
+    close(listener);
+
+    EXPECT_EQ(impostor.connections, 1);
+    EXPECT_EQ(impostor.bytes, 0);
+    EXPECT_TRUE(typed);
+    EXPECT_EQ(office->DocumentText(), "Сумма!");
+}
+
+// An office under umask 000 makes every socket of its own open to everyone.
+// Another user who polls for new sockets, and for the very paths of the
+// office's pipes, connects to none of the ten it is asked to listen on; a
+// socket open to everyone that appears meanwhile shows that it would.
+TEST_F(OfficeBackendTest, AnotherUserNeverReachesThePipesOfTenAttaches)
+{
+    if (getuid() != 0)
+        GTEST_SKIP() << "only root can make a throw-away user";
+    velmora::testing::ThrowawayUser intruder("vlm-probe-" + std::to_string(getpid()));
+    ASSERT_TRUE(intruder.Made());
+    office->NewTextDocument("Сумма");
+    const std::optional<OfficeProcess> running = velmora::testing::AcceptedOffice(m_endpoint);
+    ASSERT_TRUE(running.has_value());
+    // Every name the test makes holds the marker.
+    const std::string marker = "poll" + std::to_string(getpid()) + "-";
+    std::vector<OfficeEndpoint> endpoints;
+    std::vector<std::string> pipePaths;
+    for (int i = 0; i < 10; ++i) {
+        endpoints.push_back(m_endpoint);
+        endpoints.back().pipeName += "-" + marker + std::to_string(i);
+        pipePaths.push_back(PipeSocketPath(OfficePipeName(endpoints.back().pipeName, *running)));
+    }
+    std::vector<std::string> arguments{marker};
+    arguments.insert(arguments.end(), pipePaths.begin(), pipePaths.end());
+    velmora::testing::ProgramAsUser poller(intruder, FromEnvironment("VELMORA_TEST_PIPE_POLLER"), arguments);
+    ASSERT_EQ(poller.ReadLine(20), "ready");
+    const std::string open = PipeSocketPath(marker + "open");
+    const int listener = velmora::testing::ListeningSocket(open);
+    ASSERT_GE(listener, 0);
+    ASSERT_EQ(chmod(open.c_str(), 0777), 0);
+
+    for (const OfficeEndpoint& endpoint : endpoints)
+        EXPECT_TRUE(AttachAndTypeElsewhere(endpoint, "!")) << endpoint.pipeName;
+    const std::vector<std::string> report = poller.Finish();
+    close(listener);
+    unlink(open.c_str());
+
+    ASSERT_FALSE(report.empty());
+    EXPECT_EQ(std::vector<std::string>(report.begin(), report.end() - 1), std::vector<std::string>{open});
+    EXPECT_NE(report.back(), "attempts 0");
+    for (const std::string& path : pipePaths)
+        EXPECT_EQ(access(path.c_str(), F_OK), 0) << path << " was made";
+}
+
+// The fixture's office runs on another display than this test (the CTest
+// fixture gives the two different DISPLAY values), and listens on the very
+// pipe the endpoint names: it is neither connected to nor asked to listen,
+// and its document stays as it was.
+TEST_F(OfficeBackendTest, OfficeOnAnotherDisplayIsNeverUsed)
+{
+    office->NewTextDocument("Сумма");
+    office->SelectText(0, 5);
+    ASSERT_TRUE(TestOffice::Answers(m_endpoint.pipeName));
+    OfficeEndpoint anyOffice = m_endpoint;
+    anyOffice.acceptsOffice = nullptr;
+    RegisterLibreOfficeBackends(clipboard, anyOffice);
+
+    std::shared_ptr<AutomationObject> running;
+    EXPECT_EQ(RunningObjectTable::Instance().GetActiveObject(kWordApplicationClassId, running), kUnavailable);
+
+    EXPECT_EQ(office->DocumentText(), "Сумма");
+    EXPECT_TRUE(office->TextDocumentOpen());
+    std::error_code error;
+    EXPECT_TRUE(std::filesystem::is_empty(PipeSocketPath(m_endpoint.pipeName + "-offices"), error));
+}
+
+// Every attachment to one office shares one link: deliveries right after
+// each other never meet a second bridge being torn down.
+TEST_F(OfficeBackendTest, AttachmentsOneAfterAnotherShareTheLink)
+{
+    office->NewTextDocument("");
+    std::shared_ptr<OfficeLink> first = AttachToOffice(m_endpoint);
+    ASSERT_NE(first, nullptr);
+    for (int i = 0; i < 20; ++i) {
+        auto word = AttachWord();
+        ASSERT_NE(word, nullptr) << "attachment " << i;
+        ASSERT_EQ(TypeText(*word, "x"), kOk) << "attachment " << i;
+        EXPECT_EQ(AttachToOffice(m_endpoint), first);
+    }
+    EXPECT_EQ(office->DocumentText(), std::string(20, 'x'));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-// The office pipe belongs to the user: a socket on its path that another user
-// owns, or that others may open, gets no connection; an office that never
-// answers the handshake fails the attach within seconds.
+// Who may reach the office link without an office: the folder of pipes is
+// the user's alone, and only an office installed by root is ever asked to
+// listen (its launcher is what the backend runs).
 #include "platform/automation/RunningObjectTable.h"
 #include "platform/automation/libreoffice/LibreOfficeBackends.h"
 #include "platform/automation/libreoffice/LibreOfficeBackendsForTests.h"
@@ -9,13 +9,12 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <chrono>
-#include <fcntl.h>
-#include <poll.h>
-#include <sys/socket.h>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -24,198 +23,197 @@ namespace velmora::libreoffice {
 namespace {
 
 using namespace automation;
-using namespace std::chrono_literals;
+namespace fs = std::filesystem;
 
-// Long enough for the handshake's limit, short of a hang.
-constexpr auto kAnswerWithin = 15s;
+constexpr uid_t kNobody = 65534;
 
-std::string UniquePipe(const char* what)
+std::string UniqueBase(const std::string& what)
 {
-    return std::string("velmora-test-") + what + "-" + std::to_string(getpid());
+    return "velmora-test-" + what + "-" + std::to_string(getpid());
 }
 
-int ListeningSocket(const std::string& path)
+bool IsRoot()
 {
-    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    path.copy(address.sun_path, sizeof address.sun_path - 1);
-    unlink(path.c_str());
-    if (fd < 0 || bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(fd, 8) != 0)
-        return -1;
-    return fd;
+    return getuid() == 0;
 }
 
-// Accepts connections until told to stop, reads what comes and answers
-// nothing; counts the connections and the bytes.
-struct SilentServer {
-    void Serve(int listener, const std::atomic<bool>& stop)
+// What stands on the folder's path before the backend makes it.
+struct FolderCase {
+    const char* name;
+    std::function<void(const std::string& path)> arrange;
+    bool usable;
+    bool needsRoot = false;
+};
+
+void PrintTo(const FolderCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class PipeFolderTest : public ::testing::TestWithParam<FolderCase> {};
+
+TEST_P(PipeFolderTest, OnlyAFolderOfOursThatNoOneElseMayEnterIsUsed)
+{
+    if (GetParam().needsRoot && !IsRoot())
+        GTEST_SKIP() << "only root can make a folder of another user";
+    const std::string base = UniqueBase(GetParam().name);
+    const std::string path = PipeSocketPath(base + "-offices");
+    GetParam().arrange(path);
+
+    EXPECT_EQ(MakePrivatePipeFolder(base), GetParam().usable);
+
+    struct stat info {};
+    if (GetParam().usable) {
+        ASSERT_EQ(lstat(path.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, 0700u);
+    }
+    std::error_code ignored;
+    fs::remove_all(path, ignored);
+    fs::remove_all(path + "-target", ignored);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OnThePath, PipeFolderTest,
+    ::testing::Values(FolderCase{"Nothing", [](const std::string&) {}, true},
+                      FolderCase{"OurPrivateFolder", [](const std::string& p) { mkdir(p.c_str(), 0700); }, true},
+                      FolderCase{"OurFolderOthersMayEnter",
+                                 [](const std::string& p) {
+                                     mkdir(p.c_str(), 0700);
+                                     chmod(p.c_str(), 0711);
+                                 },
+                                 false},
+                      FolderCase{"LinkToOurPrivateFolder",
+                                 [](const std::string& p) {
+                                     mkdir((p + "-target").c_str(), 0700);
+                                     (void)!symlink((p + "-target").c_str(), p.c_str());
+                                 },
+                                 false},
+                      FolderCase{"File", [](const std::string& p) { std::ofstream(p) << "x"; }, false},
+                      FolderCase{"AnotherUsersFolder",
+                                 [](const std::string& p) {
+                                     mkdir(p.c_str(), 0700);
+                                     (void)!chown(p.c_str(), kNobody, kNobody);
+                                 },
+                                 false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A program called soffice.bin that runs on our display, with a launcher
+// beside it that leaves a mark when it runs.
+class FakeOffice {
+public:
+    explicit FakeOffice(const fs::path& folder) : m_folder(folder)
     {
-        std::vector<int> clients;
-        while (!stop) {
-            std::vector<pollfd> fds{{listener, POLLIN, 0}};
-            for (int client : clients)
-                fds.push_back({client, POLLIN, 0});
-            if (poll(fds.data(), fds.size(), 50) <= 0)
-                continue;
-            if (fds[0].revents & POLLIN) {
-                clients.push_back(accept4(listener, nullptr, nullptr, SOCK_CLOEXEC));
-                ++connections;
-            }
-            for (size_t i = 1; i < fds.size(); ++i) {
-                char buffer[512];
-                if (fds[i].revents & POLLIN) {
-                    const ssize_t got = read(fds[i].fd, buffer, sizeof buffer);
-                    bytes += got > 0 ? got : 0;
-                }
-            }
-        }
-        for (int client : clients)
-            close(client);
+        fs::create_directories(folder);
+        fs::copy_file("/bin/sleep", folder / "soffice.bin", fs::copy_options::overwrite_existing);
+        std::ofstream(folder / "soffice") << "#!/bin/sh\ntouch \"$(dirname \"$0\")/launched\"\n";
+        fs::permissions(folder / "soffice", fs::perms(0755));
+        fs::permissions(folder / "soffice.bin", fs::perms(0755));
     }
 
-    std::atomic<int> connections{0};
-    std::atomic<long> bytes{0};
+    ~FakeOffice()
+    {
+        if (m_pid > 0) {
+            kill(m_pid, SIGKILL);
+            waitpid(m_pid, nullptr, 0);
+        }
+    }
+
+    // Runs soffice.bin and waits until /proc shows it under that name.
+    bool Start()
+    {
+        const std::string program = (m_folder / "soffice.bin").string();
+        m_pid = fork();
+        if (m_pid == 0) {
+            execl(program.c_str(), "soffice.bin", "60", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        for (int i = 0; i < 200; ++i) {
+            std::error_code error;
+            if (fs::read_symlink("/proc/" + std::to_string(m_pid) + "/exe", error).filename() == "soffice.bin")
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    }
+
+    pid_t Pid() const { return m_pid; }
+    bool Launched() const { return fs::exists(m_folder / "launched"); }
+
+private:
+    fs::path m_folder;
+    pid_t m_pid = 0;
 };
 
-// What a silent server of our own on the pipe's path, with the socket in
-// that mode, saw of an attach.
-struct SilentServerVisit {
-    HResult result = kOk;
-    int connections = 0;
-    long bytes = 0;
-    std::chrono::steady_clock::duration took{};
+// Where the fake office is installed, and whether its launcher may run.
+struct InstallCase {
+    const char* name;
+    // Under a folder that only root may change (else under /tmp).
+    bool underRootOnlyFolder;
+    std::function<void(const fs::path& program)> weaken;
+    bool launched;
 };
 
-class OfficePipeTest : public ::testing::Test {
+void PrintTo(const InstallCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class LauncherTest : public ::testing::TestWithParam<InstallCase> {
 protected:
-    void TearDown() override { RevokeLibreOfficeBackends(); }
-
-    // Attaches as the deliveries do, with no office ever asked to listen.
-    HResult AttachWord(const std::string& pipe, std::chrono::steady_clock::duration& took)
+    void TearDown() override
     {
-        RegisterLibreOfficeBackends(clipboard, {pipe, [](const OfficeProcess&) { return false; }});
-        const auto start = std::chrono::steady_clock::now();
-        std::shared_ptr<AutomationObject> word;
-        const HResult result = RunningObjectTable::Instance().GetActiveObject(kWordApplicationClassId, word);
-        took = std::chrono::steady_clock::now() - start;
-        return result;
+        RevokeLibreOfficeBackends();
+        std::error_code ignored;
+        if (!m_root.empty())
+            fs::remove_all(m_root, ignored);
     }
 
-    SilentServerVisit AttachBesideSilentServer(const char* what, mode_t mode)
-    {
-        const std::string pipe = UniquePipe(what);
-        const std::string path = PipeSocketPath(pipe);
-        SilentServerVisit visit;
-        const int listener = ListeningSocket(path);
-        if (listener < 0 || chmod(path.c_str(), mode) != 0) {
-            ADD_FAILURE() << "no socket at " << path;
-            return visit;
-        }
-        SilentServer server;
-        std::atomic<bool> stop{false};
-        std::thread serving([&] { server.Serve(listener, stop); });
-        visit.result = AttachWord(pipe, visit.took);
-        stop = true;
-        serving.join();
-        close(listener);
-        unlink(path.c_str());
-        visit.connections = server.connections;
-        visit.bytes = server.bytes;
-        return visit;
-    }
-
+    fs::path m_root;
     velmora::testing::RecordingClipboard clipboard;
 };
 
-TEST_F(OfficePipeTest, SocketOpenToOthersGetsNoConnection)
+TEST_P(LauncherTest, OnlyTheLauncherOfAnOfficeInstalledByRootRuns)
 {
-    const SilentServerVisit visit = AttachBesideSilentServer("open", 0666);
-    EXPECT_EQ(visit.result, kUnavailable);
-    EXPECT_EQ(visit.connections, 0);
-    EXPECT_LT(visit.took, kAnswerWithin);
+    const InstallCase& c = GetParam();
+    if (c.underRootOnlyFolder && !IsRoot())
+        GTEST_SKIP() << "only root can install a program the way root does";
+    char folder[] = "/run/velmora-test-office-XXXXXX";
+    char userFolder[] = "/tmp/velmora-test-office-XXXXXX";
+    char* made = c.underRootOnlyFolder ? mkdtemp(folder) : mkdtemp(userFolder);
+    ASSERT_NE(made, nullptr);
+    m_root = made;
+    fs::permissions(m_root, fs::perms(0755));
+    const fs::path program = m_root / "program";
+    FakeOffice office(program);
+    fs::permissions(program, fs::perms(0755));
+    if (c.weaken)
+        c.weaken(program);
+    ASSERT_TRUE(office.Start());
+
+    const pid_t pid = office.Pid();
+    RegisterLibreOfficeBackends(clipboard,
+                                {UniqueBase("launcher"), [pid](const OfficeProcess& o) { return o.pid == pid; }});
+    std::shared_ptr<AutomationObject> word;
+    EXPECT_EQ(RunningObjectTable::Instance().GetActiveObject(kWordApplicationClassId, word), kUnavailable);
+
+    EXPECT_EQ(office.Launched(), c.launched);
+    std::error_code ignored;
+    fs::remove_all(PipeSocketPath(UniqueBase("launcher") + "-offices"), ignored);
 }
 
-TEST_F(OfficePipeTest, OfficeThatNeverAnswersFailsTheAttachWithinSeconds)
-{
-    const SilentServerVisit visit = AttachBesideSilentServer("silent", 0600);
-    EXPECT_EQ(visit.result, kUnavailable);
-    EXPECT_GE(visit.connections, 1) << "an owner-only socket is connected to";
-    EXPECT_GT(visit.bytes, 0) << "the handshake was sent";
-    EXPECT_LT(visit.took, kAnswerWithin);
-}
-
-// Another user's socket on our pipe's path, made by a child that drops to
-// the user nobody: needs root to drop.
-TEST_F(OfficePipeTest, AnotherUsersSocketGetsNoByte)
-{
-    if (getuid() != 0)
-        GTEST_SKIP() << "only root can make a socket of another user";
-    const std::string pipe = UniquePipe("foreign");
-    const std::string path = PipeSocketPath(pipe);
-    int ready[2];
-    int report[2];
-    int stop[2];
-    ASSERT_EQ(pipe2(ready, O_CLOEXEC), 0);
-    ASSERT_EQ(pipe2(report, O_CLOEXEC), 0);
-    ASSERT_EQ(pipe2(stop, O_CLOEXEC), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(ready[0]);
-        close(report[0]);
-        close(stop[1]);
-        if (setgid(65534) != 0 || setuid(65534) != 0)
-            _exit(2);
-        const int listener = ListeningSocket(path);
-        if (listener < 0 || chmod(path.c_str(), 0700) != 0)
-            _exit(3);
-        char c = 1;
-        (void)!write(ready[1], &c, 1);
-        long bytes = 0;
-        int connections = 0;
-        for (;;) {
-            pollfd fds[2] = {{listener, POLLIN, 0}, {stop[0], POLLIN, 0}};
-            poll(fds, 2, -1);
-            if (fds[1].revents != 0)
-                break;
-            const int client = accept(listener, nullptr, nullptr);
-            ++connections;
-            char buffer[512];
-            pollfd in{client, POLLIN, 0};
-            while (poll(&in, 1, 200) > 0) {
-                const ssize_t got = read(client, buffer, sizeof buffer);
-                if (got <= 0)
-                    break;
-                bytes += got;
-            }
-        }
-        unlink(path.c_str());
-        const long counts[2] = {connections, bytes};
-        (void)!write(report[1], counts, sizeof counts);
-        _exit(0);
-    }
-    close(ready[1]);
-    close(report[1]);
-    close(stop[0]);
-    char c = 0;
-    ASSERT_EQ(read(ready[0], &c, 1), 1) << "the child made no socket";
-    struct stat info {};
-    ASSERT_EQ(lstat(path.c_str(), &info), 0);
-    ASSERT_EQ(info.st_uid, 65534u);
-
-    std::chrono::steady_clock::duration took{};
-    EXPECT_EQ(AttachWord(pipe, took), kUnavailable);
-
-    close(stop[1]);
-    long counts[2] = {-1, -1};
-    EXPECT_EQ(read(report[0], counts, sizeof counts), static_cast<ssize_t>(sizeof counts));
-    int status = 0;
-    waitpid(child, &status, 0);
-    EXPECT_EQ(counts[0], 0) << "connections";
-    EXPECT_EQ(counts[1], 0) << "bytes";
-    EXPECT_LT(took, kAnswerWithin);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Installations, LauncherTest,
+    ::testing::Values(
+        InstallCase{"InstalledByRoot", true, {}, true}, InstallCase{"UnderAFolderAnyoneMayWrite", false, {}, false},
+        InstallCase{"FolderWritableByGroup", true, [](const fs::path& p) { fs::permissions(p, fs::perms(0775)); },
+                    false},
+        InstallCase{"FolderOfAnotherUser", true, [](const fs::path& p) { (void)!chown(p.c_str(), kNobody, kNobody); },
+                    false},
+        InstallCase{"ProgramWritableByOthers", true,
+                    [](const fs::path& p) { fs::permissions(p / "soffice.bin", fs::perms(0757)); }, false},
+        InstallCase{"LauncherOfAnotherUser", true,
+                    [](const fs::path& p) { (void)!chown((p / "soffice").c_str(), kNobody, kNobody); }, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace velmora::libreoffice

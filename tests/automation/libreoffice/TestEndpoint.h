@@ -2,6 +2,7 @@
 
 #include "platform/automation/libreoffice/OfficeEndpoint.h"
 
+#include <optional>
 #include <string>
 
 namespace velmora::testing {
@@ -14,6 +15,16 @@ inline libreoffice::OfficeEndpoint TestEndpoint(const std::string& pipeName, con
     const std::string argument = "-env:UserInstallation=" + profileUrl;
     return {pipeName,
             [argument](const libreoffice::OfficeProcess& office) { return office.profileArgument == argument; }};
+}
+
+// The running office the endpoint accepts, as the backend finds it.
+inline std::optional<libreoffice::OfficeProcess> AcceptedOffice(const libreoffice::OfficeEndpoint& endpoint)
+{
+    for (const libreoffice::OfficeProcess& office : libreoffice::FindRunningOffices()) {
+        if (endpoint.acceptsOffice(office))
+            return office;
+    }
+    return std::nullopt;
 }
 
 }  // namespace velmora::testing

@@ -360,6 +360,11 @@ TestOffice::~TestOffice()
     }
 }
 
+void TestOffice::LeaveDocumentsOpen()
+{
+    m_state->documents.clear();
+}
+
 void TestOffice::NewTextDocument(const std::string& text)
 {
     return UnoErrorsAsRuntimeErrors([&] {

@@ -61,6 +61,9 @@ public:
     // accessibility; false when no such question came within the seconds.
     bool AnswerSaveQuestion(const std::string& button, int seconds);
 
+    // The documents opened here stay open when this ends.
+    void LeaveDocumentsOpen();
+
     // From now on the office refuses to end; every request is counted.
     void VetoTermination();
     int TerminationRequests() const;

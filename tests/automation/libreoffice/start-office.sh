@@ -7,6 +7,8 @@
 # With VELMORA_TEST_OFFICE_WINDOWS=1 in the environment the office is not
 # headless: it shows the documents a test opens visibly, and its dialogs, on
 # $DISPLAY (run the test under tests/support/run-with-xvfb.sh).
+# With VELMORA_TEST_OFFICE_DISPLAY set, the office runs with that DISPLAY
+# (the script and the probe keep theirs).
 # The office runs in a session of its own, whose id stop-office.sh reads from
 # STATE_DIR/office.pgid to end exactly it.
 set -uo pipefail
@@ -19,6 +21,8 @@ mkdir -p "$state_dir"
 # A home of its own too: the office writes there beside its profile (the
 # dconf and font caches), and offices starting side by side would share it.
 mkdir -p "$state_dir/home"
+office_display=()
+[ -n "${VELMORA_TEST_OFFICE_DISPLAY:-}" ] && office_display=("DISPLAY=$VELMORA_TEST_OFFICE_DISPLAY")
 [ -n "$office_umask" ] && umask "$office_umask"
 # unopkg refuses to add to a profile as root: there it runs as nobody on a
 # profile of its own in a private scratch folder (the state folder may lie
@@ -50,7 +54,7 @@ add_extension() {
 [ -z "$extension" ] || add_extension || exit 1
 headless=(--headless)
 [ "${VELMORA_TEST_OFFICE_WINDOWS:-}" = 1 ] && headless=()
-HOME="$state_dir/home" setsid env -u XDG_CONFIG_HOME -u XDG_CACHE_HOME "$program_dir/soffice" "${headless[@]}" --invisible --norestore --nologo --nodefault \
+HOME="$state_dir/home" setsid env -u XDG_CONFIG_HOME -u XDG_CACHE_HOME "${office_display[@]}" "$program_dir/soffice" "${headless[@]}" --invisible --norestore --nologo --nodefault \
   "-env:UserInstallation=file://$state_dir/profile" "--accept=pipe,name=$pipe;urp;" \
   </dev/null >"$state_dir/office.log" 2>&1 &
 echo $! >"$state_dir/office.pgid"

@@ -1,0 +1,39 @@
+// Attaches to the office as a delivery into the word processor does, in a
+// process of its own, and types the text at the selection. Usage:
+//   velmora-test-office-attach PIPE PROFILE_URL TEXT
+// PIPE is the endpoint's pipe base, PROFILE_URL the office's profile (only
+// that office is asked). Exit status 0 when the text was typed.
+//
+// A test process that holds a UNO bridge to the office of its own (its hands
+// on the office) must not make the backend's bridges to the same office over
+// new pipes beside it: a bridge whose objects another bridge of the process
+// knows already ends itself, now and then in the middle of its handshake.
+// The program holds one bridge per office, so it never meets this.
+#include "TestEndpoint.h"
+#include "platform/automation/AutomationString.h"
+#include "platform/automation/RunningObjectTable.h"
+#include "platform/automation/libreoffice/LibreOfficeBackends.h"
+#include "platform/automation/libreoffice/LibreOfficeBackendsForTests.h"
+#include "tests/support/RecordingClipboard.h"
+
+#include <iostream>
+
+int main(int argc, char** argv)
+{
+    using namespace velmora;
+    using namespace velmora::automation;
+    if (argc != 4) {
+        std::cerr << "usage: velmora-test-office-attach PIPE PROFILE_URL TEXT\n";
+        return 2;
+    }
+    testing::RecordingClipboard clipboard;
+    libreoffice::RegisterLibreOfficeBackends(clipboard, testing::TestEndpoint(argv[1], argv[2]));
+    std::shared_ptr<AutomationObject> word;
+    Variant selection;
+    const bool typed = RunningObjectTable::Instance().GetActiveObject(kWordApplicationClassId, word) == kOk &&
+                       word->GetProperty(u"Selection", selection) == kOk &&
+                       selection.objectValue->CallMethod(u"TypeText",
+                                                         {Variant::FromString(ToAutomationString(argv[3]))}) == kOk;
+    libreoffice::RevokeLibreOfficeBackends();
+    return typed ? 0 : 1;
+}
