@@ -9,8 +9,8 @@ namespace velmora {
 using WindowId = uint64_t;
 
 // What the deliveries ask of the window system, by intent: walk the Z order,
-// read a caption, close a window, ask whether it is open, lower our own
-// window, beep. No member synthesises input: keys would reach whatever
+// read a caption and the owning process, close a window, ask whether it is
+// open, lower our own window, beep. No member synthesises input: keys would reach whatever
 // window is in front, which the user did not choose. Implementations: X11,
 // Win32, none, and a recording one for tests.
 class WindowServices {
@@ -31,6 +31,9 @@ public:
 
     // The members below find nothing and do nothing unless a window system
     // gives them a meaning.
+
+    // The id of the process that owns the window; 0 when unknown.
+    virtual uint64_t ProcessOf(WindowId /*window*/) { return 0; }
 
     // True while the top-level window that holds window exists and is the
     // user's to see (shown or minimised, not closed or withdrawn).

@@ -39,6 +39,12 @@ void RecordingWindowServices::Beep()
     ++beeps;
 }
 
+uint64_t RecordingWindowServices::ProcessOf(WindowId window)
+{
+    const Window* found = Find(window);
+    return found ? found->process : 0;
+}
+
 bool RecordingWindowServices::IsOpen(WindowId window)
 {
     return Find(window) != nullptr;

@@ -15,6 +15,7 @@ public:
     struct Window {
         WindowId id;
         std::string caption;
+        uint64_t process = 0;
     };
 
     // The windows from the top of the Z order down.
@@ -24,6 +25,7 @@ public:
     std::string Caption(WindowId window, size_t maxChars) override;
     void CloseAndWait(WindowId window) override;
     void Beep() override;
+    uint64_t ProcessOf(WindowId window) override;
     bool IsOpen(WindowId window) override;
     void Lower(WindowId window) override;
     void RequestClose(WindowId window) override;

@@ -56,6 +56,16 @@ void Win32WindowServices::Beep()
     MessageBeep(0);
 }
 
+uint64_t Win32WindowServices::ProcessOf(WindowId window)
+{
+    if (window == 0)
+        return 0;
+    DWORD process = 0;
+    if (GetWindowThreadProcessId(ToHandle(window), &process) == 0)
+        return 0;
+    return process;
+}
+
 bool Win32WindowServices::IsOpen(WindowId window)
 {
     HWND topLevel = TopLevelOf(window);

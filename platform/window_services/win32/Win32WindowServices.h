@@ -17,6 +17,8 @@ public:
     void CloseAndWait(WindowId window) override;
     void Beep() override;
 
+    // GetWindowThreadProcessId.
+    uint64_t ProcessOf(WindowId window) override;
     // The three below act on the top-level window of window (GA_ROOT).
     // Open: exists and is visible or minimised.
     bool IsOpen(WindowId window) override;

@@ -129,6 +129,7 @@ struct X11WindowServices::Connection {
     Atom wmState = 0;
     Atom wmProtocols = 0;
     Atom wmDeleteWindow = 0;
+    Atom netWmPid = 0;
 
     Connection()
     {
@@ -143,6 +144,7 @@ struct X11WindowServices::Connection {
         wmState = XInternAtom(display, "WM_STATE", False);
         wmProtocols = XInternAtom(display, "WM_PROTOCOLS", False);
         wmDeleteWindow = XInternAtom(display, "WM_DELETE_WINDOW", False);
+        netWmPid = XInternAtom(display, "_NET_WM_PID", False);
     }
     ~Connection()
     {
@@ -409,6 +411,16 @@ void X11WindowServices::CloseAndWait(WindowId window)
     if (handlesDelete && !Link().Gone(x11Window))
         Link().WaitUntilGone(x11Window, deadline);
     XSelectInput(display, x11Window, NoEventMask);
+}
+
+uint64_t X11WindowServices::ProcessOf(WindowId window)
+{
+    if (!HasDisplay() || window == 0)
+        return 0;
+    ErrorTrap trap(Link().display);
+    const std::optional<long> pid = Link().CardinalProperty(static_cast<Window>(window), Link().netWmPid,
+                                                            XA_CARDINAL);
+    return pid && *pid > 0 ? static_cast<uint64_t>(*pid) : 0;
 }
 
 bool X11WindowServices::IsOpen(WindowId window)

@@ -35,6 +35,8 @@ public:
     void CloseAndWait(WindowId window) override;
     void Beep() override;
 
+    // _NET_WM_PID.
+    uint64_t ProcessOf(WindowId window) override;
     // The three below act on the top-level window holding window: the window
     // manager's client among its ancestors (a document window may be given
     // by one of its inner windows), else the one carrying WM_STATE.

@@ -87,6 +87,13 @@ TEST_F(TopLevelWindows, WalkDownGivesTheWindowsBelowInOrderWithTheirCaptions)
     EXPECT_EQ(captions, (std::vector<std::string>{"Документ - Microsoft Word", "MICROSOFT WORD"}));
 }
 
+TEST_F(TopLevelWindows, TheOwningProcessOfAWindow)
+{
+    const auto windows = Stack({L"Книга1"});
+    EXPECT_EQ(services.ProcessOf(Id(windows[0])), GetCurrentProcessId());
+    EXPECT_EQ(services.ProcessOf(0), 0u);
+}
+
 TEST_F(TopLevelWindows, CaptionIsCutToTheBuffer)
 {
     const auto windows = Stack({std::wstring(200, L'Ж')});

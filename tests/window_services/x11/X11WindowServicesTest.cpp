@@ -549,6 +549,19 @@ TEST_F(X11WindowServicesTest, AGoneOrUnknownWindowIsNotOpenAndGetsNothing)
     EXPECT_TRUE(m_services.IsOpen(other));
 }
 
+TEST_F(X11WindowServicesTest, TheOwningProcessComesFromTheClientsProperty)
+{
+    TestWindows windows;
+    const Window window = windows.Add({"Книга1", "", true, false, false});
+    const long pid = 4242;
+    XChangeProperty(m_checker, window, XInternAtom(m_checker, "_NET_WM_PID", False), XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&pid), 1);
+    XSync(m_checker, False);
+
+    EXPECT_EQ(m_services.ProcessOf(window), 4242u);
+    EXPECT_EQ(m_services.ProcessOf(0x7FFFFFF), 0u);
+}
+
 TEST(NoDisplay, TheWalkFindsNothingAndRequestsGoNowhere)
 {
     const char* display = std::getenv("DISPLAY");
