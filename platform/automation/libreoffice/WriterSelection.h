@@ -3,6 +3,7 @@
 #include "DispatchObject.h"
 #include "platform/ui/Clipboard.h"
 
+#include <com/sun/star/text/XTextCursor.hpp>
 #include <com/sun/star/text/XTextViewCursor.hpp>
 
 namespace velmora::libreoffice {
@@ -20,6 +21,7 @@ protected:
                                      automation::Variant* result) override;
 
 private:
+    css::uno::Reference<css::text::XTextCursor> SelectedText() const;
     automation::HResult Cut();
     automation::HResult TypeText(const std::vector<automation::Variant>& args);
 

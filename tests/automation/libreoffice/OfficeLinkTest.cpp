@@ -135,6 +135,28 @@ TEST_F(OfficeLinkTest, ExcelDeliveryWritesTheActiveCellAsText)
     EXPECT_TRUE(windows.closeRequests.empty());
 }
 
+// An amount selected in a table cell or in a text frame is taken as one in
+// running text.
+class WordModeInset : public OfficeLinkTest, public ::testing::WithParamInterface<TestOffice::Inset> {};
+
+TEST_P(WordModeInset, ReplacesTheSelectedAmountInPlace)
+{
+    office->NewTextDocumentWithInset(GetParam(), "итого 300 руб.");
+    office->SelectInInset(6, 3);
+
+    EXPECT_EQ(RunWordModeToItsEnd(), 0);
+
+    EXPECT_EQ(office->InsetText(), "итого 300,00 руб. (Триста рублей, 00 коп.) руб.");
+    EXPECT_EQ(clipboard.history, std::vector<std::string>{"300"});
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Insets, WordModeInset,
+                         ::testing::Values(TestOffice::Inset::TableCell, TestOffice::Inset::Frame),
+                         [](const auto& info) {
+                             return info.param == TestOffice::Inset::TableCell ? "TableCell" : "Frame";
+                         });
+
 // A failed conversion in the "w" mode gives the selection back as it was,
 // across a paragraph break and with its bold, whatever the clipboard held
 // before the cut: the office's undo takes the cut back.

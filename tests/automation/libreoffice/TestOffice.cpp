@@ -22,6 +22,7 @@
 #include <com/sun/star/frame/XStorable.hpp>
 #include <com/sun/star/frame/XTerminateListener.hpp>
 #include <com/sun/star/lang/XMultiComponentFactory.hpp>
+#include <com/sun/star/lang/XMultiServiceFactory.hpp>
 #include <com/sun/star/sheet/XCellRangeData.hpp>
 #include <com/sun/star/sheet/XSpreadsheet.hpp>
 #include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
@@ -29,10 +30,15 @@
 #include <com/sun/star/table/CellContentType.hpp>
 #include <com/sun/star/table/XCell.hpp>
 #include <com/sun/star/table/XCellRange.hpp>
+#include <com/sun/star/text/ControlCharacter.hpp>
 #include <com/sun/star/text/XText.hpp>
 #include <com/sun/star/text/XTextCursor.hpp>
 #include <com/sun/star/text/XTextDocument.hpp>
+#include <com/sun/star/text/XTextFrame.hpp>
+#include <com/sun/star/text/XTextFramesSupplier.hpp>
 #include <com/sun/star/text/XTextRange.hpp>
+#include <com/sun/star/text/XTextTable.hpp>
+#include <com/sun/star/text/XTextTablesSupplier.hpp>
 #include <com/sun/star/uno/Sequence.hxx>
 #include <com/sun/star/uno/XComponentContext.hpp>
 #include <com/sun/star/util/XCloseListener.hpp>
@@ -171,6 +177,25 @@ rtl::OUString BoldCharactersOf(const Reference<css::text::XText>& text)
     return bold;
 }
 
+// The text of a text document's inset: the first cell of its first table,
+// or else its first text frame; null when it has neither.
+Reference<css::text::XText> InsetOf(const Reference<css::text::XTextDocument>& document)
+{
+    Reference<css::text::XTextTablesSupplier> tables(document, UNO_QUERY_THROW);
+    Reference<css::container::XIndexAccess> allTables(tables->getTextTables(), UNO_QUERY_THROW);
+    if (allTables->getCount() > 0) {
+        Reference<css::text::XTextTable> table(allTables->getByIndex(0), UNO_QUERY_THROW);
+        return Reference<css::text::XText>(table->getCellByName("A1"), UNO_QUERY_THROW);
+    }
+    Reference<css::text::XTextFramesSupplier> frames(document, UNO_QUERY_THROW);
+    Reference<css::container::XIndexAccess> allFrames(frames->getTextFrames(), UNO_QUERY_THROW);
+    if (allFrames->getCount() > 0) {
+        Reference<css::text::XTextFrame> frame(allFrames->getByIndex(0), UNO_QUERY_THROW);
+        return frame->getText();
+    }
+    return {};
+}
+
 // What a document held when the office closed it: the text of a text
 // document, the cells A1:J20 of a spreadsheet's first sheet (a text cell's
 // value is a string, a number's a double).
@@ -182,6 +207,8 @@ public:
         if (Reference<css::text::XTextDocument> text(event.Source, UNO_QUERY); text.is()) {
             finalText = text->getText()->getString();
             finalBold = BoldCharactersOf(text->getText());
+            if (Reference<css::text::XText> inset = InsetOf(text); inset.is())
+                finalInset = inset->getString();
         } else if (Reference<css::sheet::XSpreadsheetDocument> sheets(event.Source, UNO_QUERY); sheets.is()) {
             Reference<css::container::XIndexAccess> all(sheets->getSheets(), UNO_QUERY_THROW);
             Reference<css::sheet::XSpreadsheet> first(all->getByIndex(0), UNO_QUERY_THROW);
@@ -197,6 +224,7 @@ public:
     bool closed = false;
     rtl::OUString finalText;
     rtl::OUString finalBold;
+    rtl::OUString finalInset;
     css::uno::Sequence<css::uno::Sequence<css::uno::Any>> finalCells;
 };
 
@@ -389,6 +417,57 @@ std::string TestOffice::DocumentText()
             return ToUtf8(closed->finalText);
         }
         return ToUtf8(m_state->Text()->getString());
+    });
+}
+
+void TestOffice::NewTextDocumentWithInset(Inset inset, const std::string& text)
+{
+    return UnoErrorsAsRuntimeErrors([&] {
+        Reference<css::frame::XModel> model = m_state->Open("private:factory/swriter");
+        Reference<css::text::XText> body = m_state->Text();
+        body->setString("Сумма:");
+        Reference<css::lang::XMultiServiceFactory> factory(model, UNO_QUERY_THROW);
+        Reference<css::text::XTextContent> content;
+        if (inset == Inset::TableCell) {
+            Reference<css::text::XTextTable> table(factory->createInstance("com.sun.star.text.TextTable"),
+                                                   UNO_QUERY_THROW);
+            table->initialize(2, 2);
+            content.set(table, UNO_QUERY_THROW);
+        } else {
+            content.set(factory->createInstance("com.sun.star.text.TextFrame"), UNO_QUERY_THROW);
+        }
+        Reference<css::text::XTextCursor> cursor = body->createTextCursor();
+        cursor->gotoEnd(false);
+        const Reference<css::text::XTextRange> end(cursor, UNO_QUERY_THROW);
+        body->insertControlCharacter(end, css::text::ControlCharacter::PARAGRAPH_BREAK, false);
+        body->insertTextContent(end, content, false);
+        cursor->gotoEnd(false);
+        body->insertString(end, "Подпись", false);
+        InsetOf(Reference<css::text::XTextDocument>(model, UNO_QUERY_THROW))->setString(FromUtf8(text));
+    });
+}
+
+void TestOffice::SelectInInset(int start, int length)
+{
+    return UnoErrorsAsRuntimeErrors([&] {
+        Reference<css::text::XText> inset = InsetOf(m_state->Last<css::text::XTextDocument>());
+        Reference<css::text::XTextCursor> cursor = inset->createTextCursor();
+        cursor->gotoStart(false);
+        cursor->goRight(static_cast<sal_Int16>(start), false);
+        cursor->goRight(static_cast<sal_Int16>(length), true);
+        m_state->Select<css::text::XTextDocument>(
+            css::uno::Any(Reference<css::text::XTextRange>(cursor, UNO_QUERY_THROW)));
+    });
+}
+
+std::string TestOffice::InsetText()
+{
+    return UnoErrorsAsRuntimeErrors([&] {
+        if (ClosingRecorder* closed = m_state->ClosedLast(true)) {
+            std::lock_guard lock(closed->mutex);
+            return ToUtf8(closed->finalInset);
+        }
+        return ToUtf8(InsetOf(m_state->Last<css::text::XTextDocument>())->getString());
     });
 }
 

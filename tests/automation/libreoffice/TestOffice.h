@@ -29,6 +29,16 @@ public:
     void SelectText(int start, int length);
     // Once the office closed the document: its text then.
     std::string DocumentText();
+    // A new text document whose text holds an inset, a table (the text
+    // goes into its first cell) or a text frame (into the frame), between two
+    // paragraphs of running text; it becomes the current document.
+    enum class Inset { TableCell, Frame };
+    void NewTextDocumentWithInset(Inset inset, const std::string& text);
+    // Selects length characters from start in the inset of the text document
+    // opened last.
+    void SelectInInset(int start, int length);
+    // The inset's text; once the office closed the document, its text then.
+    std::string InsetText();
     // Makes length characters from start bold.
     void MakeBold(int start, int length);
     // The characters of the text document that are bold, in order; once the
