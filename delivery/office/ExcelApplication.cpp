@@ -1,5 +1,6 @@
 #include "ExcelApplication.h"
 
+#include "DeliveryRefusal.h"
 #include "platform/automation/AutomationString.h"
 #include "platform/automation/RunningObjectTable.h"
 
@@ -20,7 +21,7 @@ void TExcelApplication::WriteActiveCell(const std::string& text)
 {
     const Variant value = Variant::FromString(automation::ToAutomationString(text));
     auto cell = GetObjectChecked(*GetDefaultInterface(), u"ActiveCell", "Application.ActiveCell");
-    cell->PutPropertyById(kFormulaR1C1DispId, value, automation::kLocaleSystemDefault, nullptr);
+    RaiseIfRefused(cell->PutPropertyById(kFormulaR1C1DispId, value, automation::kLocaleSystemDefault, nullptr));
 }
 
 WindowId TExcelApplication::MainWindow()

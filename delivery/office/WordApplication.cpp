@@ -1,5 +1,6 @@
 #include "WordApplication.h"
 
+#include "DeliveryRefusal.h"
 #include "platform/automation/AutomationString.h"
 #include "platform/automation/RunningObjectTable.h"
 
@@ -16,7 +17,7 @@ TWordApplication::TWordApplication(UserDialogs& dialogs)
 void TWordApplication::CutSelection()
 {
     auto selection = GetObjectChecked(*GetDefaultInterface(), u"Selection", "Application.Selection");
-    selection->CallMethod(u"Cut", {});
+    RaiseIfRefused(selection->CallMethod(u"Cut", {}));
 }
 
 void TWordApplication::TurnOnReplaceSelection()
@@ -35,7 +36,7 @@ void TWordApplication::TurnOnReplaceSelection()
 void TWordApplication::TypeText(const std::string& text)
 {
     auto selection = GetObjectChecked(*GetDefaultInterface(), u"Selection", "Application.Selection");
-    selection->CallMethod(u"TypeText", {Variant::FromString(automation::ToAutomationString(text))});
+    RaiseIfRefused(selection->CallMethod(u"TypeText", {Variant::FromString(automation::ToAutomationString(text))}));
 }
 
 bool TWordApplication::Undo()

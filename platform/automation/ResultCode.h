@@ -24,6 +24,13 @@ inline constexpr HResult kBadParamCount = static_cast<HResult>(0x8002000E);   //
 inline constexpr HResult kDisconnected = static_cast<HResult>(0x80010108);    // RPC_E_DISCONNECTED
 inline constexpr HResult kUnavailable = static_cast<HResult>(0x800401E3);     // MK_E_UNAVAILABLE
 
+// Refusals of a write by the application, as it would refuse typing there:
+// busy with an edit of its own (a cell being edited), the target is locked
+// (a locked cell of a protected sheet), the document is read-only.
+inline constexpr HResult kCallRejected = static_cast<HResult>(0x80010001);  // RPC_E_CALL_REJECTED
+inline constexpr HResult kAccessDenied = static_cast<HResult>(0x80070005);  // E_ACCESSDENIED
+inline constexpr HResult kReadOnly = static_cast<HResult>(0x80030005);      // STG_E_ACCESSDENIED
+
 inline constexpr bool Failed(HResult code)
 {
     return code < 0;

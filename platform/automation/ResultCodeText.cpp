@@ -9,7 +9,7 @@ namespace velmora::automation {
 namespace {
 
 // The texts the system gives for the codes the link meets.
-constexpr std::array<std::pair<HResult, const char*>, 14> kDescriptions{{
+constexpr std::array<std::pair<HResult, const char*>, 17> kDescriptions{{
     {kOk, "The operation completed successfully"},
     {kNotImplemented, "Not implemented"},
     {kNoInterface, "No such interface supported"},
@@ -24,6 +24,9 @@ constexpr std::array<std::pair<HResult, const char*>, 14> kDescriptions{{
     {kBadParamCount, "Invalid number of parameters"},
     {kDisconnected, "The object invoked has disconnected from its clients"},
     {kUnavailable, "Operation unavailable"},
+    {kCallRejected, "Call was rejected by callee"},
+    {kAccessDenied, "Access is denied"},
+    {kReadOnly, "Access Denied"},
 }};
 
 }  // namespace

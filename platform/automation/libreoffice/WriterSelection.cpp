@@ -1,5 +1,6 @@
 #include "WriterSelection.h"
 
+#include "OfficeRefusals.h"
 #include "UnoStrings.h"
 
 #include <com/sun/star/text/XText.hpp>
@@ -35,15 +36,20 @@ css::uno::Reference<css::text::XTextCursor> WriterSelection::SelectedText() cons
         css::uno::UNO_SET_THROW);
 }
 
-WriterSelection::WriterSelection(std::shared_ptr<OfficeLink> link,
+WriterSelection::WriterSelection(std::shared_ptr<OfficeLink> link, css::uno::Reference<css::frame::XModel> document,
                                  css::uno::Reference<css::text::XTextViewCursor> cursor, Clipboard& clipboard)
-    : DispatchObject(Members(), {}, {}, std::move(link)), m_cursor(std::move(cursor)), m_clipboard(clipboard)
+    : DispatchObject(Members(), {}, {}, std::move(link)),
+      m_document(std::move(document)),
+      m_cursor(std::move(cursor)),
+      m_clipboard(clipboard)
 {
 }
 
 HResult WriterSelection::InvokeMember(DispId id, InvokeKind /*kind*/, const std::vector<Variant>& args,
                                       Variant* /*result*/)
 {
+    if (IsReadOnly(m_document))
+        return kReadOnly;
     switch (id) {
     case kCut:
         return args.empty() ? Cut() : kBadParamCount;

@@ -3,17 +3,18 @@
 #include "DispatchObject.h"
 #include "platform/ui/Clipboard.h"
 
+#include <com/sun/star/frame/XModel.hpp>
 #include <com/sun/star/text/XTextCursor.hpp>
 #include <com/sun/star/text/XTextViewCursor.hpp>
 
 namespace velmora::libreoffice {
 
 // The selection of a Writer document, held by its view cursor: Cut and
-// TypeText.
+// TypeText, both refused (kReadOnly, nothing changed) in a read-only document.
 class WriterSelection : public DispatchObject {
 public:
-    WriterSelection(std::shared_ptr<OfficeLink> link, css::uno::Reference<css::text::XTextViewCursor> cursor,
-                    Clipboard& clipboard);
+    WriterSelection(std::shared_ptr<OfficeLink> link, css::uno::Reference<css::frame::XModel> document,
+                    css::uno::Reference<css::text::XTextViewCursor> cursor, Clipboard& clipboard);
 
 protected:
     automation::HResult InvokeMember(automation::DispId id, automation::InvokeKind kind,
@@ -25,6 +26,7 @@ private:
     automation::HResult Cut();
     automation::HResult TypeText(const std::vector<automation::Variant>& args);
 
+    css::uno::Reference<css::frame::XModel> m_document;
     css::uno::Reference<css::text::XTextViewCursor> m_cursor;
     Clipboard& m_clipboard;
 };

@@ -5,8 +5,10 @@
 #include <com/sun/star/accessibility/XAccessibleAction.hpp>
 #include <com/sun/star/accessibility/XAccessibleContext.hpp>
 #include <com/sun/star/awt/FontWeight.hpp>
+#include <com/sun/star/awt/SystemDependentXWindow.hpp>
 #include <com/sun/star/awt/XDialog.hpp>
 #include <com/sun/star/awt/XExtendedToolkit.hpp>
+#include <com/sun/star/awt/XSystemDependentWindowPeer.hpp>
 #include <com/sun/star/awt/XTopWindow.hpp>
 #include <com/sun/star/beans/PropertyValue.hpp>
 #include <com/sun/star/beans/XPropertySet.hpp>
@@ -21,6 +23,7 @@
 #include <com/sun/star/frame/XModel.hpp>
 #include <com/sun/star/frame/XStorable.hpp>
 #include <com/sun/star/frame/XTerminateListener.hpp>
+#include <com/sun/star/lang/SystemDependent.hpp>
 #include <com/sun/star/lang/XMultiComponentFactory.hpp>
 #include <com/sun/star/lang/XMultiServiceFactory.hpp>
 #include <com/sun/star/sheet/XCellRangeData.hpp>
@@ -43,9 +46,11 @@
 #include <com/sun/star/uno/XComponentContext.hpp>
 #include <com/sun/star/util/XCloseListener.hpp>
 #include <com/sun/star/util/XCloseable.hpp>
+#include <com/sun/star/util/XProtectable.hpp>
 #include <com/sun/star/view/XSelectionSupplier.hpp>
 #include <cppuhelper/bootstrap.hxx>
 #include <cppuhelper/implbase1.hxx>
+#include <rtl/process.h>
 #include <rtl/ref.hxx>
 
 #include <atomic>
@@ -159,6 +164,26 @@ Reference<css::accessibility::XAccessibleAction> FindButton(
             return button;
     }
     return {};
+}
+
+// Whether below context, leaving out the children of tables (a sheet has one
+// for every cell), there is a text frame named after a cell ("Cell B2"),
+// the editor of a cell being edited.
+bool HasCellEditor(const Reference<css::accessibility::XAccessibleContext>& context, int depth)
+{
+    if (!context.is() || depth > 16)
+        return false;
+    const sal_Int16 role = context->getAccessibleRole();
+    if (role == css::accessibility::AccessibleRole::TEXT_FRAME && context->getAccessibleName().startsWith("Cell "))
+        return true;
+    if (role == css::accessibility::AccessibleRole::TABLE)
+        return false;
+    for (sal_Int32 i = 0; i < context->getAccessibleChildCount(); ++i) {
+        Reference<css::accessibility::XAccessible> child = context->getAccessibleChild(i);
+        if (child.is() && HasCellEditor(child->getAccessibleContext(), depth + 1))
+            return true;
+    }
+    return false;
 }
 
 // The characters of a text that are set in bold, in their order.
@@ -275,11 +300,12 @@ struct TestOffice::State {
     std::vector<bool> textKinds;
     rtl::Reference<VetoingListener> veto;
 
-    Reference<css::frame::XModel> Open(const char* factory)
+    Reference<css::frame::XModel> Open(const rtl::OUString& url,
+                                       const css::uno::Sequence<css::beans::PropertyValue>& arguments = {})
     {
         Reference<css::frame::XComponentLoader> loader(desktop, UNO_QUERY_THROW);
-        Reference<css::frame::XModel> model(
-            loader->loadComponentFromURL(rtl::OUString::createFromAscii(factory), "_blank", 0, {}), UNO_QUERY_THROW);
+        Reference<css::frame::XModel> model(loader->loadComponentFromURL(url, "_blank", 0, arguments),
+                                            UNO_QUERY_THROW);
         documents.push_back(model);
         rtl::Reference<ClosingRecorder> recorder = new ClosingRecorder;
         Reference<css::util::XCloseBroadcaster>(model, UNO_QUERY_THROW)->addCloseListener(recorder.get());
@@ -530,6 +556,47 @@ bool TestOffice::CellHoldsText(const std::string& cell)
             return (FinalCell(*closed, cell) >>= text) && !text.isEmpty();
         }
         return m_state->Cell(cell)->getType() == css::table::CellContentType_TEXT;
+    });
+}
+
+void TestOffice::ProtectFirstSheet()
+{
+    return UnoErrorsAsRuntimeErrors(
+        [&] { Reference<css::util::XProtectable>(m_state->FirstSheet(), UNO_QUERY_THROW)->protect(""); });
+}
+
+void TestOffice::OpenReadOnly(const std::string& url)
+{
+    return UnoErrorsAsRuntimeErrors([&] {
+        css::beans::PropertyValue readOnly;
+        readOnly.Name = "ReadOnly";
+        readOnly.Value <<= true;
+        m_state->Open(FromUtf8(url), css::uno::Sequence<css::beans::PropertyValue>(&readOnly, 1));
+    });
+}
+
+unsigned long TestOffice::SpreadsheetWindow()
+{
+    return UnoErrorsAsRuntimeErrors([&] {
+        Reference<css::frame::XModel> model(m_state->Last<css::sheet::XSpreadsheetDocument>(), UNO_QUERY_THROW);
+        Reference<css::awt::XSystemDependentWindowPeer> peer(
+            model->getCurrentController()->getFrame()->getContainerWindow(), UNO_QUERY_THROW);
+        css::uno::Sequence<sal_Int8> processId(16);
+        rtl_getGlobalProcessId(reinterpret_cast<sal_uInt8*>(processId.getArray()));
+        css::awt::SystemDependentXWindow window;
+        if (!(peer->getWindowHandle(processId, css::lang::SystemDependent::SYSTEM_XWINDOW) >>= window))
+            throw std::runtime_error("the spreadsheet has no X window");
+        return static_cast<unsigned long>(window.WindowHandle);
+    });
+}
+
+bool TestOffice::CellEditorShown()
+{
+    return UnoErrorsAsRuntimeErrors([&] {
+        Reference<css::frame::XModel> model(m_state->Last<css::sheet::XSpreadsheetDocument>(), UNO_QUERY_THROW);
+        Reference<css::accessibility::XAccessible> window(
+            model->getCurrentController()->getFrame()->getContainerWindow(), UNO_QUERY_THROW);
+        return HasCellEditor(window->getAccessibleContext(), 0);
     });
 }
 

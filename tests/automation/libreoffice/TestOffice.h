@@ -54,6 +54,18 @@ public:
     std::string CellText(const std::string& cell);
     bool CellHoldsText(const std::string& cell);
 
+    // Protects the first sheet of the spreadsheet opened last, without a
+    // password; its cells are locked, as new cells are.
+    void ProtectFirstSheet();
+    // Opens the document stored at the file URL read-only, as the office's
+    // "Open read-only" does; it becomes the current document.
+    void OpenReadOnly(const std::string& url);
+    // The X window of the frame of the spreadsheet opened last.
+    unsigned long SpreadsheetWindow();
+    // Whether the spreadsheet opened last shows a cell's editor (the user
+    // edits a cell), as its window's accessibility tells.
+    bool CellEditorShown();
+
     // Stores the document opened last (of either kind) at the file URL; it
     // stays open, unmodified.
     void StoreLastDocument(const std::string& url);
