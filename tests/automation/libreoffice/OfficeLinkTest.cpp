@@ -82,6 +82,15 @@ protected:
         }
     }
 
+    // The delivery's quit closes the document it wrote into only through the
+    // save question, which a headless office cannot ask: the modified
+    // document stays open and the office is not asked to end.
+    void ExpectTheWrittenDocumentLeftOpen(bool text)
+    {
+        EXPECT_TRUE(text ? office->TextDocumentOpen() : office->SpreadsheetOpen());
+        EXPECT_EQ(office->TerminationRequests(), 0);
+    }
+
     libreoffice::OfficeEndpoint m_endpoint;
     std::unique_ptr<TestOffice> office;
     testing::RecordingClipboard clipboard;
@@ -92,7 +101,7 @@ protected:
     TExcelApplication Excel1{dialogs};
 };
 
-TEST_F(OfficeLinkTest, WordDeliveryReplacesTheSelectionAndAsksTheOfficeToQuit)
+TEST_F(OfficeLinkTest, WordDeliveryReplacesTheSelection)
 {
     office->NewTextDocument("Сумма: сто руб.");
     office->SelectText(7, 3);
@@ -100,7 +109,7 @@ TEST_F(OfficeLinkTest, WordDeliveryReplacesTheSelectionAndAsksTheOfficeToQuit)
     EXPECT_EQ(DeliverPhraseToWord(), DeliveryResult::Completed);
 
     EXPECT_EQ(office->DocumentText(), std::string("Сумма: ") + kPhrase + " руб.");
-    EXPECT_EQ(office->TerminationRequests(), 1);
+    ExpectTheWrittenDocumentLeftOpen(true);
     EXPECT_FALSE(Word1.IsConnected());
     EXPECT_TRUE(dialogs.messages.empty());
 }
@@ -114,7 +123,7 @@ TEST_F(OfficeLinkTest, WordModeReplacesTheSelectedAmountInPlace)
 
     EXPECT_EQ(office->DocumentText(), std::string("Итого ") + kPhrase + " по договору");
     EXPECT_EQ(clipboard.history, std::vector<std::string>{"1 234,5"});
-    EXPECT_EQ(office->TerminationRequests(), 1);
+    ExpectTheWrittenDocumentLeftOpen(true);
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
@@ -127,7 +136,7 @@ TEST_F(OfficeLinkTest, ExcelDeliveryWritesTheActiveCellAsText)
 
     EXPECT_EQ(office->CellText("D4"), kPhrase);
     EXPECT_TRUE(office->CellHoldsText("D4"));
-    EXPECT_EQ(office->TerminationRequests(), 1);
+    ExpectTheWrittenDocumentLeftOpen(false);
     // No key is synthesised; our window steps back. A headless office shows
     // the spreadsheet in no window, so no window is asked to close.
     EXPECT_TRUE(windows.keyEvents.empty());
@@ -185,7 +194,7 @@ TEST_P(WordModeRestore, TheSelectionComesBackAsItWas)
     EXPECT_TRUE(state.LastResultText.empty());
     EXPECT_EQ(office->DocumentText(), text);
     EXPECT_EQ(office->BoldCharacters(), "руб.");
-    EXPECT_EQ(office->TerminationRequests(), 1);
+    ExpectTheWrittenDocumentLeftOpen(true);
 }
 
 INSTANTIATE_TEST_SUITE_P(
