@@ -13,6 +13,7 @@
 #include "tests/support/RecordingClipboard.h"
 #include "tests/support/RecordingWindowServices.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TempDirectory.h"
 #include "wordmode/WordCommandMode.h"
 
 #include <gtest/gtest.h>
@@ -217,6 +218,25 @@ TEST_F(OfficeLinkTest, WordModeWithNothingSelectedUndoesNothing)
 
     EXPECT_EQ(office->DocumentText(), "Сумма: 12 руб.");
     EXPECT_EQ(clipboard.history, std::vector<std::string>{"стар"});
+}
+
+// A read-only document refuses the cut: nothing is taken from it, nothing
+// goes onto the clipboard, and the user is told why.
+TEST_F(OfficeLinkTest, WordModeInAReadOnlyDocumentChangesNothing)
+{
+    const testing::TempDirectory folder(testing::TempDirectory::Current::Leave);
+    const std::string file = "file://" + (folder.Path() / "letter.odt").string();
+    office->NewTextDocument("Итого 1 234,5 по договору");
+    office->StoreLastDocument(file);
+    office->OpenReadOnly(file);
+    office->SelectText(6, 7);
+
+    EXPECT_EQ(RunWordModeToItsEnd(), 0);
+
+    EXPECT_EQ(office->DocumentText(), "Итого 1 234,5 по договору");
+    EXPECT_TRUE(clipboard.history.empty());
+    EXPECT_EQ(dialogs.messages, (std::vector<Message>{{"Документ открыт только для чтения: изменить его нельзя.",
+                                                       "Ошибка", MessageIcon::Error}}));
 }
 
 // The word processor's part is not running while a spreadsheet is the
