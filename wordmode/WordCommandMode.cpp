@@ -1,6 +1,7 @@
 #include "WordCommandMode.h"
 
 #include "delivery/office/CloseWordWindow.h"
+#include "delivery/office/DeliveryRefusal.h"
 #include "delivery/office/OfficeMessages.h"
 #include "platform/runtime/Exceptions.h"
 
@@ -40,8 +41,12 @@ void WordCommandMode::RunWordMode()
             ConversionFailed();
         m_word.TurnOnReplaceSelection();
         m_word.TypeText(m_state.LastResultText);
+    } catch (const EDeliveryRefused& refusal) {
+        // The word processor would not take the change (a read-only
+        // document): nothing was cut or typed, and the user is told why.
+        m_dialogs.ShowMessage(refusal.what(), kErrorCaption, MessageIcon::Error);
     } catch (...) {
-        // Whatever ended the exchange is not shown; Word is let go below.
+        // Whatever else ended the exchange is not shown; Word is let go below.
     }
     m_word.Disconnect();
     CloseWordWindow(m_windows, m_host.MainWindowId());

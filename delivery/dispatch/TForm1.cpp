@@ -6,6 +6,7 @@
 #include "platform/qt/SvgIcon.h"
 #include "ui_TForm1.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
 
 // The pictures live in this static library; without the explicit call the
@@ -54,6 +55,15 @@ int TForm1::ShowModal(const std::string& phrase)
 void TForm1::reject()
 {
     done(kResultCancel);
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TForm1::BitBtn1Click(QObject* Sender)

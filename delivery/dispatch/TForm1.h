@@ -28,6 +28,11 @@ public:
     // Esc and the close box close the dialog as "Отмена" does.
     void reject() override;
 
+protected:
+    // Enter reaches the dialog only when no button has the focus (a focused
+    // button takes it itself): it then presses nothing.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void BitBtn1Click(QObject* Sender);
 

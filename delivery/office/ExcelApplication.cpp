@@ -1,6 +1,7 @@
 #include "ExcelApplication.h"
 
 #include "CheckedCall.h"
+#include "DeliveryRefusal.h"
 
 #include "platform/automation/AutomationString.h"
 #include "platform/automation/RunningObjectTable.h"
@@ -22,9 +23,10 @@ void TExcelApplication::WriteActiveCell(const std::string& text)
 {
     const Variant value = Variant::FromString(automation::ToAutomationString(text));
     auto cell = GetObjectChecked(*GetDefaultInterface(), u"ActiveCell", "Application.ActiveCell");
-    DropUnlessGivenUp(m_dialogs,
-                      cell->PutPropertyById(kFormulaR1C1DispId, value, automation::kLocaleSystemDefault, nullptr),
-                      "Range.FormulaR1C1");
+    const automation::HResult written = cell->PutPropertyById(kFormulaR1C1DispId, value,
+                                                              automation::kLocaleSystemDefault, nullptr);
+    RaiseIfRefused(written);
+    DropUnlessGivenUp(m_dialogs, written, "Range.FormulaR1C1");
 }
 
 WindowId TExcelApplication::MainWindow()

@@ -1,6 +1,7 @@
 #include "ExcelDelivery.h"
 
 #include "CloseSpreadsheetWindow.h"
+#include "DeliveryRefusal.h"
 #include "GuardedSection.h"
 #include "OfficeMessages.h"
 
@@ -18,11 +19,23 @@ DeliveryResult DeliverToExcel(ExcelDeliveryContext context)
     }
     // Asked before the quit, after which the spreadsheet may no longer answer.
     const WindowId spreadsheetWindow = context.Excel1.MainWindow();
-    RunGuarded([&] { context.Excel1.WriteActiveCell(context.state.ResultText); },
-               [&] {
-                   context.Excel1.Disconnect();
-                   CloseSpreadsheetWindow(context.windows, context.mainWindow, spreadsheetWindow);
-               });
+    // A refused write leaves the spreadsheet's window as the user has it (a
+    // cell being edited stays in its edit); Excel is let go all the same.
+    bool refused = false;
+    RunGuarded(
+        [&] {
+            try {
+                context.Excel1.WriteActiveCell(context.state.ResultText);
+            } catch (const EDeliveryRefused&) {
+                refused = true;
+                throw;
+            }
+        },
+        [&] {
+            context.Excel1.Disconnect();
+            if (!refused)
+                CloseSpreadsheetWindow(context.windows, context.mainWindow, spreadsheetWindow);
+        });
     return DeliveryResult::Completed;
 }
 

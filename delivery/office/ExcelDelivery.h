@@ -20,7 +20,8 @@ struct ExcelDeliveryContext {
 // after the error box when attaching fails for any reason. Once attached,
 // the spreadsheet's window is noted, then Excel is let go and
 // CloseSpreadsheetWindow runs whether the write completes or an error (then
-// raised again) leaves it.
+// raised again) leaves it; only after a refused write (EDeliveryRefused) is
+// no window closed.
 DeliveryResult DeliverToExcel(ExcelDeliveryContext context);
 
 }  // namespace velmora

@@ -8,6 +8,13 @@ inline constexpr const char* kErrorCaption = "Ошибка";
 inline constexpr const char* kNoWordDocumentMessage = "Нет загруженного документа MS Word.";
 inline constexpr const char* kNoExcelDocumentMessage = "Нет загруженного документа MS Excel.";
 
+// Refusals of the application, shown by the general error display; the
+// phrase stays in the main window's field to be delivered again.
+inline constexpr const char* kCellBeingEditedMessage =
+    "Ячейка таблицы сейчас редактируется. Закончите ввод в ячейку (Enter или Esc) и повторите.";
+inline constexpr const char* kProtectedCellMessage = "Защищённые ячейки не могут быть изменены.";
+inline constexpr const char* kReadOnlyDocumentMessage = "Документ открыт только для чтения: изменить его нельзя.";
+
 // Captions of the reports of a failed checked call (with the trailing blank).
 inline constexpr const char* kFailedCallCaption = "HRCHECK: ";
 inline constexpr const char* kMissingObjectCaption = "_ASSERTE: ";

@@ -1,6 +1,7 @@
 #include "WordApplication.h"
 
 #include "CheckedCall.h"
+#include "DeliveryRefusal.h"
 
 #include "platform/automation/AutomationString.h"
 #include "platform/automation/RunningObjectTable.h"
@@ -18,7 +19,9 @@ TWordApplication::TWordApplication(UserDialogs& dialogs)
 void TWordApplication::CutSelection()
 {
     auto selection = GetObjectChecked(*GetDefaultInterface(), u"Selection", "Application.Selection");
-    DropUnlessGivenUp(m_dialogs, selection->CallMethod(u"Cut", {}), "Selection.Cut");
+    const automation::HResult cut = selection->CallMethod(u"Cut", {});
+    DropUnlessGivenUp(m_dialogs, cut, "Selection.Cut");
+    RaiseIfRefused(cut);
 }
 
 void TWordApplication::TurnOnReplaceSelection()
@@ -38,9 +41,10 @@ void TWordApplication::TurnOnReplaceSelection()
 void TWordApplication::TypeText(const std::string& text)
 {
     auto selection = GetObjectChecked(*GetDefaultInterface(), u"Selection", "Application.Selection");
-    DropUnlessGivenUp(m_dialogs,
-                      selection->CallMethod(u"TypeText", {Variant::FromString(automation::ToAutomationString(text))}),
-                      "Selection.TypeText");
+    const automation::HResult typed = selection->CallMethod(
+        u"TypeText", {Variant::FromString(automation::ToAutomationString(text))});
+    DropUnlessGivenUp(m_dialogs, typed, "Selection.TypeText");
+    RaiseIfRefused(typed);
 }
 
 bool TWordApplication::Undo()

@@ -15,7 +15,9 @@ class TWordApplication : public TOfficeApplication {
 public:
     explicit TWordApplication(UserDialogs& dialogs);
 
-    // Application.Selection (checked), then Selection.Cut (unchecked).
+    // Application.Selection (checked), then Selection.Cut (unchecked). A
+    // write refused as the word processor refuses typing (a read-only
+    // document) raises EDeliveryRefused, here and in TypeText.
     void CutSelection();
     // Application.Options and Options.ReplaceSelection read (checked); only
     // when it is off, Application.Options again (checked) and true written

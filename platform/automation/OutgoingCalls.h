@@ -6,8 +6,8 @@ namespace velmora::automation {
 
 // Runs a call into another process that may take long: an office that asks
 // its user something before it answers. While the call waits, the program's
-// windows keep painting and their input is held back until it returns, as
-// a COM client's windows behave during an outgoing call.
+// windows keep painting, and the keys and clicks aimed at them meanwhile are
+// dropped, not handed over once the call returns.
 class OutgoingCallRunner {
 public:
     virtual ~OutgoingCallRunner() = default;

@@ -27,6 +27,13 @@ inline constexpr HResult kCallCancelled = static_cast<HResult>(0x80010002);   //
 inline constexpr HResult kServerBusy = static_cast<HResult>(0x8001010A);      // RPC_E_SERVERCALL_RETRYLATER
 inline constexpr HResult kUnavailable = static_cast<HResult>(0x800401E3);     // MK_E_UNAVAILABLE
 
+// Refusals of a write by the application, as it would refuse typing there:
+// busy with an edit of its own (a cell being edited: kCallRejected above),
+// the target is locked (a locked cell of a protected sheet), the document is
+// read-only.
+inline constexpr HResult kAccessDenied = static_cast<HResult>(0x80070005);  // E_ACCESSDENIED
+inline constexpr HResult kReadOnly = static_cast<HResult>(0x80030005);      // STG_E_ACCESSDENIED
+
 inline constexpr bool Failed(HResult code)
 {
     return code < 0;

@@ -10,7 +10,7 @@ namespace {
 
 // The texts the system gives for the codes the link meets, in the Russian
 // of the settings the program is made for.
-constexpr std::array<std::pair<HResult, const char*>, 17> kDescriptions{{
+constexpr std::array<std::pair<HResult, const char*>, 19> kDescriptions{{
     {kOk, "Операция успешно завершена"},
     {kNotImplemented, "Не реализовано"},
     {kNoInterface, "Такой интерфейс не поддерживается"},
@@ -28,6 +28,8 @@ constexpr std::array<std::pair<HResult, const char*>, 17> kDescriptions{{
     {kCallCancelled, "Вызов отменен"},
     {kServerBusy, "Приложение занято"},
     {kUnavailable, "Операция недоступна"},
+    {kAccessDenied, "Отказано в доступе"},
+    {kReadOnly, "Отказано в доступе"},
 }};
 
 }  // namespace

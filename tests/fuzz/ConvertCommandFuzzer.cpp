@@ -199,8 +199,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_CHECK(!storedRateRead, shown + ": the stored rate was read although --rate was given");
         // The option is as strict as an amount: no blank before or after the number.
         const bool blankAround = !rateText.empty() && (rateText.front() == ' ' || rateText.back() == ' ');
-        const RateTextResult rate =
-            blankAround ? RateTextResult{RateTextError::NotANumber, 0.0f} : ParseRateText(commaRateText);
+        const RateTextResult rate = blankAround ? RateTextResult{RateTextError::NotANumber, 0.0f}
+                                                : ParseRateText(commaRateText);
         if (rate.error != RateTextError::None) {
             FUZZ_CHECK(status == 2 && outText.empty() && errText.find("ставка НДС") != std::string::npos,
                        shown + ": a refused --rate was not a usage error");

@@ -1,17 +1,16 @@
 // Outgoing calls in the Qt program: while a call blocks, the windows repaint
-// and their input waits until it has returned.
+// and the user's input to them is dropped.
 #include "platform/automation/OutgoingCalls.h"
 #include "shell/QtClipboard.h"
 #include "shell/QtOutgoingCalls.h"
-#ifdef VELMORA_TEST_XTEST_KEYS
-#include "tests/support/XTestKeys.h"
-#endif
 
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPaintEvent>
+#include <QPushButton>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -19,9 +18,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <future>
 #include <stdexcept>
+#include <string>
+#include <thread>
 
 namespace velmora {
 namespace {
@@ -140,47 +143,99 @@ TEST(OutgoingCalls, WithoutARunnerCallsRunDirectly)
     EXPECT_NE(ran, QThread::currentThread());
 }
 
-// Under a real X server: a key the user presses while the call blocks is
-// not handled during it, and arrives once it has returned.
-TEST(OutgoingCallsUnderX, KeysWaitUntilTheCallHasReturned)
+// Under a real X server and window manager, with real input through XTest:
+// an amount typed with Enter, and a click on a button, while the call
+// blocks, are dropped; they do not arrive once it has returned either.
+class AmountForm : public QWidget {
+public:
+    AmountForm()
+    {
+        setWindowTitle("Velmora-amount");
+        resize(300, 100);
+        edit.setGeometry(10, 10, 200, 30);
+        button.setGeometry(10, 50, 120, 30);
+        QObject::connect(&edit, &QLineEdit::returnPressed, [this] { ++conversions; });
+        QObject::connect(&button, &QPushButton::clicked, [this] { ++clicks; });
+    }
+    QLineEdit edit{this};
+    QPushButton button{"Цена", this};
+    int conversions = 0;
+    int clicks = 0;
+};
+
+// A window whose activation, a window-system event that is no user input,
+// comes after the input sent before it: once it is active, the input has
+// been handled, or dropped.
+class Sentinel : public QWidget {
+public:
+    Sentinel()
+    {
+        setWindowTitle("Velmora-sentinel");
+        resize(100, 100);
+        move(400, 0);
+    }
+    std::atomic<bool> activated{false};
+
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowActivate)
+            activated = true;
+        return QWidget::event(event);
+    }
+};
+
+bool Xdotool(const std::string& arguments)
 {
-#ifndef VELMORA_TEST_XTEST_KEYS
-    GTEST_SKIP() << "built without XTest";
-#else
+    return std::system(("xdotool " + arguments).c_str()) == 0;
+}
+
+TEST(OutgoingCallsUnderX, KeysAndClicksDuringTheCallAreDropped)
+{
     if (QGuiApplication::platformName() != "xcb")
         GTEST_SKIP() << "needs an X server (run under run-with-xvfb.sh with QT_QPA_PLATFORM=xcb)";
-    CountingWidget window;
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    window.setFocus();
-    // The keys reach the focused window while nothing blocks.
-    ASSERT_TRUE(testing::StrikeKeyThroughXTest("Escape"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.keys == 1; }, 5000));
+    AmountForm form;
+    Sentinel sentinel;
+    form.show();
+    sentinel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&sentinel));
+    const std::string formWindow = std::to_string(form.winId());
+    const QPoint button = form.button.geometry().center();
+    auto activateForm = [&] {
+        return Xdotool("windowactivate --sync " + formWindow) &&
+               QTest::qWaitFor([&] { return form.isActiveWindow(); }, 10000);
+    };
+    ASSERT_TRUE(activateForm());
+    form.edit.setFocus();
 
     QtOutgoingCalls calls;
-    BlockingCall blocking;
-    int keysDuringTheCall = -1;
-    int rounds = 0;
-    QTimer ask;
-    QObject::connect(&ask, &QTimer::timeout, &window, [&] {
-        ++rounds;
-        if (rounds == 1) {
-            testing::StrikeKeyThroughXTest("Escape");
-        } else if (rounds == 25) {
-            keysDuringTheCall = window.keys - 1;
-            blocking.Release();
-        }
+    bool inputSent = false;
+    bool inputHandled = false;
+    calls.Run([&] {
+        inputSent = Xdotool("type 5") && Xdotool("key Return") &&
+                    Xdotool("mousemove --window " + formWindow + " " + std::to_string(button.x()) + " " +
+                            std::to_string(button.y()) + " click 1") &&
+                    Xdotool("windowactivate " + std::to_string(sentinel.winId()));
+        const auto deadline = std::chrono::steady_clock::now() + 30s;
+        while (inputSent && !sentinel.activated && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(20ms);
+        inputHandled = sentinel.activated;
     });
-    ask.start(20);
+    ASSERT_TRUE(inputSent);
+    ASSERT_TRUE(inputHandled) << "the window system did not activate the other window";
+    // Whatever was only held back would arrive now.
+    QTest::qWait(300);
 
-    calls.Run(blocking.Call());
-    ask.stop();
+    EXPECT_EQ(form.edit.text(), "");
+    EXPECT_EQ(form.conversions, 0);
+    EXPECT_EQ(form.clicks, 0);
 
-    EXPECT_TRUE(blocking.ReleasedInTime());
-    EXPECT_EQ(keysDuringTheCall, 0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.keys == 2; }, 5000));
-#endif
+    // Once the call has returned, input reaches the windows again.
+    ASSERT_TRUE(activateForm());
+    form.edit.setFocus();
+    ASSERT_TRUE(Xdotool("type 7"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form.edit.text() == "7"; }, 10000));
 }
 
 }  // namespace

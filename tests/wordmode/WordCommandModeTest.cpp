@@ -355,6 +355,11 @@ INSTANTIATE_TEST_SUITE_P(
                                   {"Внимание!"},
                                   "Сумма: 500 по договору",
                                   2},
+                      // A read-only document: nothing is cut, and the user is told why.
+                      FailureCase{"ReadOnlyDocument",
+                                  [](FakeWord& w) { w.failures["Selection.Cut"] = automation::kReadOnly; },
+                                  {"Ошибка"},
+                                  "Сумма: 500 по договору"},
                       FailureCase{"OptionWriteRefused",
                                   [](FakeWord& w) {
                                       w.replaceSelection = false;

@@ -3,6 +3,7 @@
 #include "CalcCell.h"
 #include "CalcCursor.h"
 #include "DocumentWindow.h"
+#include "OfficeRefusals.h"
 #include "platform/automation/RunningObjectTable.h"
 
 #include <com/sun/star/frame/XController.hpp>
@@ -56,9 +57,12 @@ HResult CalcApplication::InvokeMember(DispId id, InvokeKind /*kind*/, const std:
     switch (id) {
     case kActiveCell:
         if (result != nullptr)
-            *result = Variant::FromObject(std::make_shared<CalcCell>(Link(), ActiveCell()));
+            *result = Variant::FromObject(std::make_shared<CalcCell>(Link(), m_document, ActiveCell()));
         return kOk;
     case kQuit:
+        // Closing would end the user's edit of a cell; Calc is busy with it.
+        if (Link()->Limited([this] { return CellBeingEdited(m_document); }))
+            return kCallRejected;
         return Quit(args);
     case kHwnd:
         if (result != nullptr)

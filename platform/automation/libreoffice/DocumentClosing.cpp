@@ -1,11 +1,15 @@
 #include "DocumentClosing.h"
 
+#include "DocumentWindow.h"
+
+#include <com/sun/star/awt/XWindow2.hpp>
 #include <com/sun/star/container/XEnumeration.hpp>
 #include <com/sun/star/container/XEnumerationAccess.hpp>
 #include <com/sun/star/frame/XController.hpp>
 #include <com/sun/star/frame/XFrame.hpp>
 #include <com/sun/star/frame/XModel2.hpp>
 #include <com/sun/star/util/XCloseable.hpp>
+#include <com/sun/star/util/XModifiable.hpp>
 
 #include <vector>
 
@@ -47,6 +51,25 @@ std::vector<Reference<XController>> Views(const Reference<XModel>& document)
     return views;
 }
 
+// The office asks its save question in the document's window: only where
+// that window is on the screen can the user answer it. A headless office
+// shows none, and a hidden frame's window is not shown.
+bool CanAskAbout(const Reference<XModel>& document)
+{
+    Reference<XController> view = document->getCurrentController();
+    Reference<css::frame::XFrame> frame = view.is() ? view->getFrame() : nullptr;
+    Reference<css::awt::XWindow2> window(frame.is() ? frame->getContainerWindow() : nullptr, UNO_QUERY);
+    return window.is() && window->isVisible() && DocumentXWindow(document) != 0;
+}
+
+// A modified document that nobody could be asked about stays open: closing
+// it would drop the user's changes unasked.
+bool LeftOpen(const Reference<XModel>& document)
+{
+    Reference<css::util::XModifiable> modifiable(document, UNO_QUERY);
+    return modifiable.is() && modifiable->isModified() && !CanAskAbout(document);
+}
+
 // What the office does when the user closes a window: the view is asked to
 // give up (the last view of an unsaved document asks the save question; the
 // answer Save saves it), then the window closes, and with the last window
@@ -69,7 +92,7 @@ bool CloseDocumentsOfKind(OfficeLink& link, const DocumentKind& kind)
     std::vector<Reference<XModel>> documents = link.Limited([&] {
         std::vector<Reference<XModel>> ofKind;
         for (const Reference<XModel>& document : Documents(link.Desktop())) {
-            if (kind(document))
+            if (kind(document) && !LeftOpen(document))
                 ofKind.push_back(document);
         }
         return ofKind;

@@ -14,8 +14,10 @@ using DocumentKind = std::function<bool(const css::uno::Reference<css::frame::XM
 // window, one window after another: the office asks its save question about
 // an unsaved one, and the user's "Cancel" stops the closing there, leaving
 // that document and those not reached yet open (false). Documents of other
-// kinds are not touched. The question waits as long as the user takes; every
-// other step runs under the link's call limit.
+// kinds are not touched, and neither is a modified document the office
+// cannot ask about (a headless office, a hidden window): it stays open. The
+// question waits as long as the user takes; every other step runs under the
+// link's call limit.
 bool CloseDocumentsOfKind(OfficeLink& link, const DocumentKind& kind);
 
 // Whether the office still holds any document, of any kind.

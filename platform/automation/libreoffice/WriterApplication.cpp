@@ -79,7 +79,7 @@ std::shared_ptr<AutomationObject> WriterApplication::Selection() const
     css::uno::Reference<css::text::XTextViewCursorSupplier> view(m_document->getCurrentController(),
                                                                  css::uno::UNO_QUERY_THROW);
     css::uno::Reference<css::text::XTextViewCursor> cursor(view->getViewCursor(), css::uno::UNO_SET_THROW);
-    return std::make_shared<WriterSelection>(Link(), cursor, m_clipboard);
+    return std::make_shared<WriterSelection>(Link(), m_document, cursor, m_clipboard);
 }
 
 }  // namespace velmora::libreoffice

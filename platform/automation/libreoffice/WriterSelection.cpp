@@ -1,6 +1,9 @@
 #include "WriterSelection.h"
 
+#include "OfficeRefusals.h"
 #include "UnoStrings.h"
+
+#include <com/sun/star/text/XText.hpp>
 
 namespace velmora::libreoffice {
 
@@ -20,15 +23,33 @@ std::vector<DispatchMember> Members()
 
 }  // namespace
 
-WriterSelection::WriterSelection(std::shared_ptr<OfficeLink> link,
+// The view cursor tells where the selection is, but in a table cell it gives
+// its text as empty and takes none; a cursor of the document's text over the
+// same stretch reads and writes it wherever it stands (running text, a table
+// cell, a frame).
+css::uno::Reference<css::text::XTextCursor> WriterSelection::SelectedText() const
+{
+    css::uno::Reference<css::text::XText> text(m_cursor->getText(), css::uno::UNO_SET_THROW);
+    return css::uno::Reference<css::text::XTextCursor>(
+        text->createTextCursorByRange(
+            css::uno::Reference<css::text::XTextRange>(m_cursor, css::uno::UNO_QUERY_THROW)),
+        css::uno::UNO_SET_THROW);
+}
+
+WriterSelection::WriterSelection(std::shared_ptr<OfficeLink> link, css::uno::Reference<css::frame::XModel> document,
                                  css::uno::Reference<css::text::XTextViewCursor> cursor, Clipboard& clipboard)
-    : DispatchObject(Members(), {}, {}, std::move(link)), m_cursor(std::move(cursor)), m_clipboard(clipboard)
+    : DispatchObject(Members(), {}, {}, std::move(link)),
+      m_document(std::move(document)),
+      m_cursor(std::move(cursor)),
+      m_clipboard(clipboard)
 {
 }
 
 HResult WriterSelection::InvokeMember(DispId id, InvokeKind /*kind*/, const std::vector<Variant>& args,
                                       Variant* /*result*/)
 {
+    if (IsReadOnly(m_document))
+        return kReadOnly;
     switch (id) {
     case kCut:
         return args.empty() ? Cut() : kBadParamCount;
@@ -45,11 +66,12 @@ HResult WriterSelection::InvokeMember(DispId id, InvokeKind /*kind*/, const std:
 // selection leaves the clipboard alone, as Word's cut of nothing does.
 HResult WriterSelection::Cut()
 {
-    const rtl::OUString text = m_cursor->getString();
+    const css::uno::Reference<css::text::XTextCursor> selected = SelectedText();
+    const rtl::OUString text = selected->getString();
     if (text.isEmpty())
         return kOk;
     m_clipboard.SetText(ToUtf8(text));
-    m_cursor->setString(rtl::OUString());
+    selected->setString(rtl::OUString());
     return kOk;
 }
 
@@ -61,8 +83,9 @@ HResult WriterSelection::TypeText(const std::vector<Variant>& args)
         return kBadParamCount;
     if (args.front().type != Variant::Type::String)
         return kTypeMismatch;
-    m_cursor->setString(ToOUString(args.front().stringValue));
-    m_cursor->collapseToEnd();
+    const css::uno::Reference<css::text::XTextCursor> selected = SelectedText();
+    selected->setString(ToOUString(args.front().stringValue));
+    m_cursor->gotoRange(selected->getEnd(), false);
     return kOk;
 }
 

@@ -97,5 +97,52 @@ TEST(DesktopWordMode, AFailedConversionGivesTheSelectionBackWhateverTheClipboard
     libreoffice::RevokeLibreOfficeBackends();
 }
 
+// An amount selected in a table cell, or in a text frame, converts in place
+// as one in running text does.
+TEST(DesktopWordMode, AnAmountInATableCellOrAFrameIsReplacedInPlace)
+{
+    DesktopOffice office;
+    QtClipboard clipboard;
+    libreoffice::RegisterLibreOfficeBackends(
+        clipboard,
+        testing::TestEndpoint(DesktopOffice::UniqueName("velmora"), "file://" + office.Folder() + "/profile"));
+    QtOutgoingCalls calls;
+    automation::SetOutgoingCallRunner(&calls);
+
+    for (const auto inset : {testing::TestOffice::Inset::TableCell, testing::TestOffice::Inset::Frame}) {
+        SCOPED_TRACE(inset == testing::TestOffice::Inset::TableCell ? "TableCell" : "Frame");
+        calls.Run([&] {
+            office.Control().NewTextDocumentWithInset(inset, "итого 300 руб.");
+            office.Control().SelectInInset(6, 3);
+        });
+        UMainState state;
+        testing::ScriptedDialogs dialogs;
+        testing::FakeMainWindowView view;
+        MainWindowLogic logic(view, state, dialogs, clipboard);
+        TWordApplication Word1(dialogs);
+        RecordingWindowServices windows;
+        WordCommandMode mode(state, logic, dialogs, clipboard, Word1, windows);
+        // The user cancels the save question of the quit, so the document
+        // stays to be read.
+        auto answer = std::async(std::launch::async,
+                                 [&] { return office.Control().AnswerSaveQuestion("Cancel", 60); });
+        int status = -1;
+        try {
+            mode.RunWordMode();
+        } catch (const testing::ProcessExit& exit) {
+            status = exit.status;
+        }
+        EXPECT_TRUE(answer.get());
+
+        EXPECT_EQ(status, 0);
+        EXPECT_TRUE(dialogs.messages.empty());
+        std::string insetAfter;
+        calls.Run([&] { insetAfter = office.Control().InsetText(); });
+        EXPECT_EQ(insetAfter, "итого 300,00 руб. (Триста рублей, 00 коп.) руб.");
+    }
+    automation::SetOutgoingCallRunner(nullptr);
+    libreoffice::RevokeLibreOfficeBackends();
+}
+
 }  // namespace
 }  // namespace velmora

@@ -7,6 +7,7 @@
 #include "platform/automation/libreoffice/LibreOfficeBackends.h"
 #include "platform/automation/libreoffice/LibreOfficeBackendsForTests.h"
 #include "tests/support/RecordingClipboard.h"
+#include "tests/support/TempDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -247,12 +248,15 @@ INSTANTIATE_TEST_SUITE_P(Roles, RoleTest,
                          [](const ::testing::TestParamInfo<RoleCase>& info) { return info.param.what; });
 
 // The quit request reaches the office; the test's listener vetoes it, so the
-// office stays and reports the refusal.
+// office stays and reports the refusal. The documents are stored, so that
+// the office may close them without asking.
 TEST_F(OfficeBackendTest, QuitRequestsTerminationOfTheOffice)
 {
     office->VetoTermination();
+    const testing::TempDirectory folder(testing::TempDirectory::Current::Leave);
 
     office->NewTextDocument("Сумма");
+    office->StoreLastDocument("file://" + (folder.Path() / "sum.odt").string());
     auto word = AttachWord();
     ASSERT_NE(word, nullptr);
     EXPECT_EQ(word->CallMethod(u"Quit", {Variant::Omitted(), Variant::Omitted(), Variant::Omitted()}),
@@ -260,6 +264,7 @@ TEST_F(OfficeBackendTest, QuitRequestsTerminationOfTheOffice)
     EXPECT_EQ(office->TerminationRequests(), 1);
 
     office->NewSpreadsheet();
+    office->StoreLastDocument("file://" + (folder.Path() / "table.ods").string());
     auto excel = AttachExcel();
     ASSERT_NE(excel, nullptr);
     EXPECT_EQ(excel->CallMethod(u"Quit", {Variant::Omitted()}), kBadParamCount);
@@ -267,6 +272,22 @@ TEST_F(OfficeBackendTest, QuitRequestsTerminationOfTheOffice)
     EXPECT_EQ(office->TerminationRequests(), 2);
 
     EXPECT_EQ(office->DocumentText(), "Сумма") << "the text document is still there";
+}
+
+// A headless office cannot ask its save question: a modified document stays
+// open, with its changes, and the office is not asked to end.
+TEST_F(OfficeBackendTest, QuitLeavesAModifiedDocumentOpenWhereNobodyCanBeAsked)
+{
+    office->VetoTermination();
+    office->NewTextDocument("Сумма");
+    auto word = AttachWord();
+    ASSERT_NE(word, nullptr);
+
+    EXPECT_EQ(word->CallMethod(u"Quit", {}), kOk);
+
+    EXPECT_TRUE(office->TextDocumentOpen());
+    EXPECT_EQ(office->DocumentText(), "Сумма");
+    EXPECT_EQ(office->TerminationRequests(), 0);
 }
 
 TEST_F(OfficeBackendTest, NothingListeningIsUnavailable)

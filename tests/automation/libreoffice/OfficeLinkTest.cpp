@@ -13,6 +13,7 @@
 #include "tests/support/RecordingClipboard.h"
 #include "tests/support/RecordingWindowServices.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TempDirectory.h"
 #include "wordmode/WordCommandMode.h"
 
 #include <gtest/gtest.h>
@@ -82,6 +83,15 @@ protected:
         }
     }
 
+    // The delivery's quit closes the document it wrote into only through the
+    // save question, which a headless office cannot ask: the modified
+    // document stays open and the office is not asked to end.
+    void ExpectTheWrittenDocumentLeftOpen(bool text)
+    {
+        EXPECT_TRUE(text ? office->TextDocumentOpen() : office->SpreadsheetOpen());
+        EXPECT_EQ(office->TerminationRequests(), 0);
+    }
+
     libreoffice::OfficeEndpoint m_endpoint;
     std::unique_ptr<TestOffice> office;
     testing::RecordingClipboard clipboard;
@@ -92,7 +102,7 @@ protected:
     TExcelApplication Excel1{dialogs};
 };
 
-TEST_F(OfficeLinkTest, WordDeliveryReplacesTheSelectionAndAsksTheOfficeToQuit)
+TEST_F(OfficeLinkTest, WordDeliveryReplacesTheSelection)
 {
     office->NewTextDocument("Сумма: сто руб.");
     office->SelectText(7, 3);
@@ -100,7 +110,7 @@ TEST_F(OfficeLinkTest, WordDeliveryReplacesTheSelectionAndAsksTheOfficeToQuit)
     EXPECT_EQ(DeliverPhraseToWord(), DeliveryResult::Completed);
 
     EXPECT_EQ(office->DocumentText(), std::string("Сумма: ") + kPhrase + " руб.");
-    EXPECT_EQ(office->TerminationRequests(), 1);
+    ExpectTheWrittenDocumentLeftOpen(true);
     EXPECT_FALSE(Word1.IsConnected());
     EXPECT_TRUE(dialogs.messages.empty());
 }
@@ -114,7 +124,7 @@ TEST_F(OfficeLinkTest, WordModeReplacesTheSelectedAmountInPlace)
 
     EXPECT_EQ(office->DocumentText(), std::string("Итого ") + kPhrase + " по договору");
     EXPECT_EQ(clipboard.history, std::vector<std::string>{"1 234,5"});
-    EXPECT_EQ(office->TerminationRequests(), 1);
+    ExpectTheWrittenDocumentLeftOpen(true);
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
@@ -127,12 +137,34 @@ TEST_F(OfficeLinkTest, ExcelDeliveryWritesTheActiveCellAsText)
 
     EXPECT_EQ(office->CellText("D4"), kPhrase);
     EXPECT_TRUE(office->CellHoldsText("D4"));
-    EXPECT_EQ(office->TerminationRequests(), 1);
+    ExpectTheWrittenDocumentLeftOpen(false);
     // Our window steps back. A headless office shows the spreadsheet in no
     // window, so no window is asked to close.
     EXPECT_EQ(windows.lowered, std::vector<WindowId>{kMain});
     EXPECT_TRUE(windows.closeRequests.empty());
 }
+
+// An amount selected in a table cell or in a text frame is taken as one in
+// running text.
+class WordModeInset : public OfficeLinkTest, public ::testing::WithParamInterface<TestOffice::Inset> {};
+
+TEST_P(WordModeInset, ReplacesTheSelectedAmountInPlace)
+{
+    office->NewTextDocumentWithInset(GetParam(), "итого 300 руб.");
+    office->SelectInInset(6, 3);
+
+    EXPECT_EQ(RunWordModeToItsEnd(), 0);
+
+    EXPECT_EQ(office->InsetText(), "итого 300,00 руб. (Триста рублей, 00 коп.) руб.");
+    EXPECT_EQ(clipboard.history, std::vector<std::string>{"300"});
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Insets, WordModeInset,
+                         ::testing::Values(TestOffice::Inset::TableCell, TestOffice::Inset::Frame),
+                         [](const auto& info) {
+                             return info.param == TestOffice::Inset::TableCell ? "TableCell" : "Frame";
+                         });
 
 // A failed conversion in the "w" mode gives the selection back as it was,
 // across a paragraph break and with its bold, whatever the clipboard held
@@ -162,7 +194,7 @@ TEST_P(WordModeRestore, TheSelectionComesBackAsItWas)
     EXPECT_TRUE(state.LastResultText.empty());
     EXPECT_EQ(office->DocumentText(), text);
     EXPECT_EQ(office->BoldCharacters(), "руб.");
-    EXPECT_EQ(office->TerminationRequests(), 1);
+    ExpectTheWrittenDocumentLeftOpen(true);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -185,6 +217,25 @@ TEST_F(OfficeLinkTest, WordModeWithNothingSelectedUndoesNothing)
 
     EXPECT_EQ(office->DocumentText(), "Сумма: 12 руб.");
     EXPECT_EQ(clipboard.history, std::vector<std::string>{"стар"});
+}
+
+// A read-only document refuses the cut: nothing is taken from it, nothing
+// goes onto the clipboard, and the user is told why.
+TEST_F(OfficeLinkTest, WordModeInAReadOnlyDocumentChangesNothing)
+{
+    const testing::TempDirectory folder(testing::TempDirectory::Current::Leave);
+    const std::string file = "file://" + (folder.Path() / "letter.odt").string();
+    office->NewTextDocument("Итого 1 234,5 по договору");
+    office->StoreLastDocument(file);
+    office->OpenReadOnly(file);
+    office->SelectText(6, 7);
+
+    EXPECT_EQ(RunWordModeToItsEnd(), 0);
+
+    EXPECT_EQ(office->DocumentText(), "Итого 1 234,5 по договору");
+    EXPECT_TRUE(clipboard.history.empty());
+    EXPECT_EQ(dialogs.messages, (std::vector<Message>{{"Документ открыт только для чтения: изменить его нельзя.",
+                                                       "Ошибка", MessageIcon::Error}}));
 }
 
 // The word processor's part is not running while a spreadsheet is the

@@ -5,8 +5,10 @@
 #include <com/sun/star/accessibility/XAccessibleAction.hpp>
 #include <com/sun/star/accessibility/XAccessibleContext.hpp>
 #include <com/sun/star/awt/FontWeight.hpp>
+#include <com/sun/star/awt/SystemDependentXWindow.hpp>
 #include <com/sun/star/awt/XDialog.hpp>
 #include <com/sun/star/awt/XExtendedToolkit.hpp>
+#include <com/sun/star/awt/XSystemDependentWindowPeer.hpp>
 #include <com/sun/star/awt/XTopWindow.hpp>
 #include <com/sun/star/beans/PropertyValue.hpp>
 #include <com/sun/star/beans/XPropertySet.hpp>
@@ -21,7 +23,9 @@
 #include <com/sun/star/frame/XModel.hpp>
 #include <com/sun/star/frame/XStorable.hpp>
 #include <com/sun/star/frame/XTerminateListener.hpp>
+#include <com/sun/star/lang/SystemDependent.hpp>
 #include <com/sun/star/lang/XMultiComponentFactory.hpp>
+#include <com/sun/star/lang/XMultiServiceFactory.hpp>
 #include <com/sun/star/sheet/XCellRangeData.hpp>
 #include <com/sun/star/sheet/XSpreadsheet.hpp>
 #include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
@@ -29,17 +33,24 @@
 #include <com/sun/star/table/CellContentType.hpp>
 #include <com/sun/star/table/XCell.hpp>
 #include <com/sun/star/table/XCellRange.hpp>
+#include <com/sun/star/text/ControlCharacter.hpp>
 #include <com/sun/star/text/XText.hpp>
 #include <com/sun/star/text/XTextCursor.hpp>
 #include <com/sun/star/text/XTextDocument.hpp>
+#include <com/sun/star/text/XTextFrame.hpp>
+#include <com/sun/star/text/XTextFramesSupplier.hpp>
 #include <com/sun/star/text/XTextRange.hpp>
+#include <com/sun/star/text/XTextTable.hpp>
+#include <com/sun/star/text/XTextTablesSupplier.hpp>
 #include <com/sun/star/uno/Sequence.hxx>
 #include <com/sun/star/uno/XComponentContext.hpp>
 #include <com/sun/star/util/XCloseListener.hpp>
 #include <com/sun/star/util/XCloseable.hpp>
+#include <com/sun/star/util/XProtectable.hpp>
 #include <com/sun/star/view/XSelectionSupplier.hpp>
 #include <cppuhelper/bootstrap.hxx>
 #include <cppuhelper/implbase1.hxx>
+#include <rtl/process.h>
 #include <rtl/ref.hxx>
 
 #include <atomic>
@@ -155,6 +166,26 @@ Reference<css::accessibility::XAccessibleAction> FindButton(
     return {};
 }
 
+// Whether below context, leaving out the children of tables (a sheet has one
+// for every cell), there is a text frame named after a cell ("Cell B2"),
+// the editor of a cell being edited.
+bool HasCellEditor(const Reference<css::accessibility::XAccessibleContext>& context, int depth)
+{
+    if (!context.is() || depth > 16)
+        return false;
+    const sal_Int16 role = context->getAccessibleRole();
+    if (role == css::accessibility::AccessibleRole::TEXT_FRAME && context->getAccessibleName().startsWith("Cell "))
+        return true;
+    if (role == css::accessibility::AccessibleRole::TABLE)
+        return false;
+    for (sal_Int32 i = 0; i < context->getAccessibleChildCount(); ++i) {
+        Reference<css::accessibility::XAccessible> child = context->getAccessibleChild(i);
+        if (child.is() && HasCellEditor(child->getAccessibleContext(), depth + 1))
+            return true;
+    }
+    return false;
+}
+
 // The characters of a text that are set in bold, in their order.
 rtl::OUString BoldCharactersOf(const Reference<css::text::XText>& text)
 {
@@ -171,6 +202,25 @@ rtl::OUString BoldCharactersOf(const Reference<css::text::XText>& text)
     return bold;
 }
 
+// The text of a text document's inset: the first cell of its first table,
+// or else its first text frame; null when it has neither.
+Reference<css::text::XText> InsetOf(const Reference<css::text::XTextDocument>& document)
+{
+    Reference<css::text::XTextTablesSupplier> tables(document, UNO_QUERY_THROW);
+    Reference<css::container::XIndexAccess> allTables(tables->getTextTables(), UNO_QUERY_THROW);
+    if (allTables->getCount() > 0) {
+        Reference<css::text::XTextTable> table(allTables->getByIndex(0), UNO_QUERY_THROW);
+        return Reference<css::text::XText>(table->getCellByName("A1"), UNO_QUERY_THROW);
+    }
+    Reference<css::text::XTextFramesSupplier> frames(document, UNO_QUERY_THROW);
+    Reference<css::container::XIndexAccess> allFrames(frames->getTextFrames(), UNO_QUERY_THROW);
+    if (allFrames->getCount() > 0) {
+        Reference<css::text::XTextFrame> frame(allFrames->getByIndex(0), UNO_QUERY_THROW);
+        return frame->getText();
+    }
+    return {};
+}
+
 // What a document held when the office closed it: the text of a text
 // document, the cells A1:J20 of a spreadsheet's first sheet (a text cell's
 // value is a string, a number's a double).
@@ -182,6 +232,8 @@ public:
         if (Reference<css::text::XTextDocument> text(event.Source, UNO_QUERY); text.is()) {
             finalText = text->getText()->getString();
             finalBold = BoldCharactersOf(text->getText());
+            if (Reference<css::text::XText> inset = InsetOf(text); inset.is())
+                finalInset = inset->getString();
         } else if (Reference<css::sheet::XSpreadsheetDocument> sheets(event.Source, UNO_QUERY); sheets.is()) {
             Reference<css::container::XIndexAccess> all(sheets->getSheets(), UNO_QUERY_THROW);
             Reference<css::sheet::XSpreadsheet> first(all->getByIndex(0), UNO_QUERY_THROW);
@@ -197,6 +249,7 @@ public:
     bool closed = false;
     rtl::OUString finalText;
     rtl::OUString finalBold;
+    rtl::OUString finalInset;
     css::uno::Sequence<css::uno::Sequence<css::uno::Any>> finalCells;
 };
 
@@ -247,11 +300,12 @@ struct TestOffice::State {
     std::vector<bool> textKinds;
     rtl::Reference<VetoingListener> veto;
 
-    Reference<css::frame::XModel> Open(const char* factory)
+    Reference<css::frame::XModel> Open(const rtl::OUString& url,
+                                       const css::uno::Sequence<css::beans::PropertyValue>& arguments = {})
     {
         Reference<css::frame::XComponentLoader> loader(desktop, UNO_QUERY_THROW);
-        Reference<css::frame::XModel> model(
-            loader->loadComponentFromURL(rtl::OUString::createFromAscii(factory), "_blank", 0, {}), UNO_QUERY_THROW);
+        Reference<css::frame::XModel> model(loader->loadComponentFromURL(url, "_blank", 0, arguments),
+                                            UNO_QUERY_THROW);
         documents.push_back(model);
         rtl::Reference<ClosingRecorder> recorder = new ClosingRecorder;
         Reference<css::util::XCloseBroadcaster>(model, UNO_QUERY_THROW)->addCloseListener(recorder.get());
@@ -397,6 +451,57 @@ std::string TestOffice::DocumentText()
     });
 }
 
+void TestOffice::NewTextDocumentWithInset(Inset inset, const std::string& text)
+{
+    return UnoErrorsAsRuntimeErrors([&] {
+        Reference<css::frame::XModel> model = m_state->Open("private:factory/swriter");
+        Reference<css::text::XText> body = m_state->Text();
+        body->setString("Сумма:");
+        Reference<css::lang::XMultiServiceFactory> factory(model, UNO_QUERY_THROW);
+        Reference<css::text::XTextContent> content;
+        if (inset == Inset::TableCell) {
+            Reference<css::text::XTextTable> table(factory->createInstance("com.sun.star.text.TextTable"),
+                                                   UNO_QUERY_THROW);
+            table->initialize(2, 2);
+            content.set(table, UNO_QUERY_THROW);
+        } else {
+            content.set(factory->createInstance("com.sun.star.text.TextFrame"), UNO_QUERY_THROW);
+        }
+        Reference<css::text::XTextCursor> cursor = body->createTextCursor();
+        cursor->gotoEnd(false);
+        const Reference<css::text::XTextRange> end(cursor, UNO_QUERY_THROW);
+        body->insertControlCharacter(end, css::text::ControlCharacter::PARAGRAPH_BREAK, false);
+        body->insertTextContent(end, content, false);
+        cursor->gotoEnd(false);
+        body->insertString(end, "Подпись", false);
+        InsetOf(Reference<css::text::XTextDocument>(model, UNO_QUERY_THROW))->setString(FromUtf8(text));
+    });
+}
+
+void TestOffice::SelectInInset(int start, int length)
+{
+    return UnoErrorsAsRuntimeErrors([&] {
+        Reference<css::text::XText> inset = InsetOf(m_state->Last<css::text::XTextDocument>());
+        Reference<css::text::XTextCursor> cursor = inset->createTextCursor();
+        cursor->gotoStart(false);
+        cursor->goRight(static_cast<sal_Int16>(start), false);
+        cursor->goRight(static_cast<sal_Int16>(length), true);
+        m_state->Select<css::text::XTextDocument>(
+            css::uno::Any(Reference<css::text::XTextRange>(cursor, UNO_QUERY_THROW)));
+    });
+}
+
+std::string TestOffice::InsetText()
+{
+    return UnoErrorsAsRuntimeErrors([&] {
+        if (ClosingRecorder* closed = m_state->ClosedLast(true)) {
+            std::lock_guard lock(closed->mutex);
+            return ToUtf8(closed->finalInset);
+        }
+        return ToUtf8(InsetOf(m_state->Last<css::text::XTextDocument>())->getString());
+    });
+}
+
 void TestOffice::MakeBold(int start, int length)
 {
     return UnoErrorsAsRuntimeErrors([&] {
@@ -456,6 +561,47 @@ bool TestOffice::CellHoldsText(const std::string& cell)
             return (FinalCell(*closed, cell) >>= text) && !text.isEmpty();
         }
         return m_state->Cell(cell)->getType() == css::table::CellContentType_TEXT;
+    });
+}
+
+void TestOffice::ProtectFirstSheet()
+{
+    return UnoErrorsAsRuntimeErrors(
+        [&] { Reference<css::util::XProtectable>(m_state->FirstSheet(), UNO_QUERY_THROW)->protect(""); });
+}
+
+void TestOffice::OpenReadOnly(const std::string& url)
+{
+    return UnoErrorsAsRuntimeErrors([&] {
+        css::beans::PropertyValue readOnly;
+        readOnly.Name = "ReadOnly";
+        readOnly.Value <<= true;
+        m_state->Open(FromUtf8(url), css::uno::Sequence<css::beans::PropertyValue>(&readOnly, 1));
+    });
+}
+
+unsigned long TestOffice::SpreadsheetWindow()
+{
+    return UnoErrorsAsRuntimeErrors([&] {
+        Reference<css::frame::XModel> model(m_state->Last<css::sheet::XSpreadsheetDocument>(), UNO_QUERY_THROW);
+        Reference<css::awt::XSystemDependentWindowPeer> peer(
+            model->getCurrentController()->getFrame()->getContainerWindow(), UNO_QUERY_THROW);
+        css::uno::Sequence<sal_Int8> processId(16);
+        rtl_getGlobalProcessId(reinterpret_cast<sal_uInt8*>(processId.getArray()));
+        css::awt::SystemDependentXWindow window;
+        if (!(peer->getWindowHandle(processId, css::lang::SystemDependent::SYSTEM_XWINDOW) >>= window))
+            throw std::runtime_error("the spreadsheet has no X window");
+        return static_cast<unsigned long>(window.WindowHandle);
+    });
+}
+
+bool TestOffice::CellEditorShown()
+{
+    return UnoErrorsAsRuntimeErrors([&] {
+        Reference<css::frame::XModel> model(m_state->Last<css::sheet::XSpreadsheetDocument>(), UNO_QUERY_THROW);
+        Reference<css::accessibility::XAccessible> window(
+            model->getCurrentController()->getFrame()->getContainerWindow(), UNO_QUERY_THROW);
+        return HasCellEditor(window->getAccessibleContext(), 0);
     });
 }
 

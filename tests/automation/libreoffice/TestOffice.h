@@ -29,6 +29,16 @@ public:
     void SelectText(int start, int length);
     // Once the office closed the document: its text then.
     std::string DocumentText();
+    // A new text document whose text holds an inset, a table (the text
+    // goes into its first cell) or a text frame (into the frame), between two
+    // paragraphs of running text; it becomes the current document.
+    enum class Inset { TableCell, Frame };
+    void NewTextDocumentWithInset(Inset inset, const std::string& text);
+    // Selects length characters from start in the inset of the text document
+    // opened last.
+    void SelectInInset(int start, int length);
+    // The inset's text; once the office closed the document, its text then.
+    std::string InsetText();
     // Makes length characters from start bold.
     void MakeBold(int start, int length);
     // The characters of the text document that are bold, in order; once the
@@ -43,6 +53,18 @@ public:
     // Once the office closed the spreadsheet: the cell then (A1:J20 only).
     std::string CellText(const std::string& cell);
     bool CellHoldsText(const std::string& cell);
+
+    // Protects the first sheet of the spreadsheet opened last, without a
+    // password; its cells are locked, as new cells are.
+    void ProtectFirstSheet();
+    // Opens the document stored at the file URL read-only, as the office's
+    // "Open read-only" does; it becomes the current document.
+    void OpenReadOnly(const std::string& url);
+    // The X window of the frame of the spreadsheet opened last.
+    unsigned long SpreadsheetWindow();
+    // Whether the spreadsheet opened last shows a cell's editor (the user
+    // edits a cell), as its window's accessibility tells.
+    bool CellEditorShown();
 
     // Stores the document opened last (of either kind) at the file URL; it
     // stays open, unmodified.

@@ -76,6 +76,56 @@ TEST(TForm1, EnterAtOnceSendsToTheWordProcessor)
     EXPECT_EQ(code, kResultToWord);
 }
 
+// Enter presses the button that has the focus, and nothing else: in the
+// phrase box it delivers nothing, and the dialog stays open.
+struct EnterCase {
+    const char* focused;
+    int code;
+    friend void PrintTo(const EnterCase& c, std::ostream* out) { *out << c.focused; }
+};
+
+class TForm1Enter : public ::testing::TestWithParam<EnterCase> {};
+
+TEST_P(TForm1Enter, PressesTheFocusedButtonOnly)
+{
+    TForm1 form;
+    bool openAfterEnter = false;
+    const int code = ShowAndAct(form, [&](QWidget* modal) {
+        auto* target = modal->findChild<QWidget*>(GetParam().focused);
+        ASSERT_NE(target, nullptr);
+        target->setFocus(Qt::TabFocusReason);
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+            if (!modal->isVisible())
+                break;
+            QTest::keyClick(modal->focusWidget(), key);
+        }
+        openAfterEnter = modal->isVisible();
+        if (openAfterEnter)
+            QTest::keyClick(modal->focusWidget(), Qt::Key_Escape);
+    });
+    EXPECT_EQ(code, GetParam().code);
+    EXPECT_EQ(openAfterEnter, std::string(GetParam().focused) == "Memo1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Focus, TForm1Enter,
+                         ::testing::Values(EnterCase{"BitBtn1", kResultToWord}, EnterCase{"BitBtn2", kResultToExcel},
+                                           EnterCase{"BitBtn4", kResultToClipboard},
+                                           EnterCase{"BitBtn3", kResultCancel}, EnterCase{"Memo1", kResultCancel}));
+
+TEST(TForm1, EnterInThePhraseBoxAfterVisitingTheButtonsDeliversNothing)
+{
+    TForm1 form;
+    const int code = ShowAndAct(form, [&](QWidget* modal) {
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(modal->focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(modal->focusWidget()->objectName(), "Memo1");
+        QTest::keyClick(modal->focusWidget(), Qt::Key_Return);
+        EXPECT_TRUE(modal->isVisible());
+        QTest::keyClick(modal->focusWidget(), Qt::Key_Escape);
+    });
+    EXPECT_EQ(code, kResultCancel);
+}
+
 TEST(TForm1, ShowsEachPhraseWholeAndReadOnly)
 {
     TForm1 form;

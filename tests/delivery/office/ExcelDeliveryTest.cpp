@@ -1,3 +1,4 @@
+#include "delivery/office/DeliveryRefusal.h"
 #include "delivery/office/ExcelDelivery.h"
 #include "platform/automation/RunningObjectTable.h"
 #include "platform/runtime/OleErrors.h"
@@ -24,7 +25,7 @@ constexpr WindowId kMain = 1, kOther = 2, kSheet = 3;
 using Windows = std::vector<RecordingWindowServices::Window>;
 const Windows kDesktop{{kMain, "Orlinex Velmora"}, {kOther, "Терминал"}, {kSheet, "Книга1 - LibreOffice Calc"}};
 
-enum class Outcome { Completed, AttachFailed, OleException };
+enum class Outcome { Completed, AttachFailed, OleException, Refused };
 
 struct ExcelCase {
     const char* name;
@@ -72,6 +73,14 @@ TEST_P(ExcelDeliveryCase, FollowsTheCallingSequence)
     case Outcome::OleException:
         EXPECT_THROW(deliver(), EOleException);
         break;
+    case Outcome::Refused:
+        try {
+            deliver();
+            ADD_FAILURE() << "the refusal was not raised";
+        } catch (const EDeliveryRefused& refusal) {
+            EXPECT_EQ(refusal.what(), std::string(RefusalMessage(refusal.ErrorCode())));
+        }
+        break;
     }
 
     EXPECT_EQ(m_excel.MembersCalled(), param.members);
@@ -84,6 +93,13 @@ TEST_P(ExcelDeliveryCase, FollowsTheCallingSequence)
     EXPECT_EQ(m_excel.application.use_count(), 1);
 
     if (param.outcome == Outcome::AttachFailed) {
+        EXPECT_TRUE(m_windows.lowered.empty());
+        EXPECT_TRUE(m_windows.closeRequests.empty());
+        return;
+    }
+    if (param.outcome == Outcome::Refused) {
+        // Excel is let go, and the spreadsheet's window is left as it is.
+        EXPECT_EQ(m_excel.journal.back(), "Unsubscribe");
         EXPECT_TRUE(m_windows.lowered.empty());
         EXPECT_TRUE(m_windows.closeRequests.empty());
         return;
@@ -132,6 +148,24 @@ INSTANTIATE_TEST_SUITE_P(
         ExcelCase{"WriteRefused",
                   [](FakeExcel& e) { e.failures["Range.FormulaR1C1"] = automation::kDispException; },
                   Outcome::Completed,
+                  {"Application.Hwnd", "Application.ActiveCell", "Range.FormulaR1C1", "Application.Quit"},
+                  {},
+                  false},
+        ExcelCase{"CellBeingEdited",
+                  [](FakeExcel& e) { e.failures["Range.FormulaR1C1"] = automation::kCallRejected; },
+                  Outcome::Refused,
+                  {"Application.Hwnd", "Application.ActiveCell", "Range.FormulaR1C1", "Application.Quit"},
+                  {},
+                  false},
+        ExcelCase{"LockedCell",
+                  [](FakeExcel& e) { e.failures["Range.FormulaR1C1"] = automation::kAccessDenied; },
+                  Outcome::Refused,
+                  {"Application.Hwnd", "Application.ActiveCell", "Range.FormulaR1C1", "Application.Quit"},
+                  {},
+                  false},
+        ExcelCase{"ReadOnlyDocument",
+                  [](FakeExcel& e) { e.failures["Range.FormulaR1C1"] = automation::kReadOnly; },
+                  Outcome::Refused,
                   {"Application.Hwnd", "Application.ActiveCell", "Range.FormulaR1C1", "Application.Quit"},
                   {},
                   false}),

@@ -1,3 +1,4 @@
+#include "delivery/office/DeliveryRefusal.h"
 #include "delivery/office/WordDelivery.h"
 #include "platform/automation/RunningObjectTable.h"
 #include "platform/runtime/OleErrors.h"
@@ -20,7 +21,7 @@ using Strings = std::vector<std::string>;
 constexpr WindowId kAbove = 10, kMain = 20, kWord = 30;
 const std::string kPhrase = "1 234,50 руб. (Одна тысяча двести тридцать четыре рубля, 50 коп.)";
 
-enum class Outcome { Completed, AttachFailed, OleException };
+enum class Outcome { Completed, AttachFailed, OleException, Refused };
 // The document afterwards: the selection "old" untouched, replaced by the
 // phrase, or the phrase typed in front of it (the option left off).
 enum class Document { Untouched, Replaced, TypedBefore };
@@ -76,6 +77,9 @@ TEST_P(WordDeliveryCase, FollowsTheCallingSequence)
         break;
     case Outcome::OleException:
         EXPECT_THROW(Deliver(), EOleException);
+        break;
+    case Outcome::Refused:
+        EXPECT_THROW(Deliver(), EDeliveryRefused);
         break;
     }
 
@@ -159,6 +163,12 @@ INSTANTIATE_TEST_SUITE_P(
         WordCase{"TypingRefused",
                  [](FakeWord& w) { w.failures["Selection.TypeText"] = automation::kDispException; },
                  Outcome::Completed,
+                 kOptionOn,
+                 {},
+                 Document::Untouched},
+        WordCase{"ReadOnlyDocument",
+                 [](FakeWord& w) { w.failures["Selection.TypeText"] = automation::kReadOnly; },
+                 Outcome::Refused,
                  kOptionOn,
                  {},
                  Document::Untouched},

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/automation/ResultCode.h"
+#include "platform/runtime/OleErrors.h"
+
+namespace velmora {
+
+// The application refused a write as it refuses the user's typing there: a
+// cell being edited, a locked cell of a protected sheet, a read-only
+// document. The text is the message the user sees; nothing was written.
+class EDeliveryRefused : public EOleException {
+public:
+    using EOleException::EOleException;
+};
+
+// The message for a result code that is such a refusal; null for any other.
+const char* RefusalMessage(automation::HResult code);
+
+// Raises EDeliveryRefused when the code of an otherwise unchecked write is a
+// refusal; any other result is dropped, as an unchecked call's is.
+void RaiseIfRefused(automation::HResult code);
+
+}  // namespace velmora
