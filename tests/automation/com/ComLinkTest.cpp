@@ -2,6 +2,7 @@
 // running-object table, reached with GetActiveObject and called through
 // IDispatch by the link components.
 #include "FakeComServer.h"
+#include "delivery/office/DeliveryRefusal.h"
 #include "delivery/office/ExcelApplication.h"
 #include "delivery/office/ExcelDelivery.h"
 #include "delivery/office/WordApplication.h"
@@ -291,10 +292,10 @@ INSTANTIATE_TEST_SUITE_P(
         GivenUpCall{"FormulaCancelled", Kind::Excel, "Range.FormulaR1C1", "Range.FormulaR1C1=", RPC_E_CALL_CANCELED}),
     [](const ::testing::TestParamInfo<GivenUpCall>& info) { return std::string(info.param.name); });
 
-TEST_F(ComLink, RefusedWritesGoUnreported)
+TEST_F(ComLink, FailedWritesGoUnreported)
 {
     Serve(Kind::Excel);
-    state->failures["Range.FormulaR1C1="] = E_ACCESSDENIED;
+    state->failures["Range.FormulaR1C1="] = DISP_E_EXCEPTION;
     state->failures["Application.Quit"] = E_FAIL;
     UMainState module;
     module.ResultText = "1,00 руб.";
@@ -302,6 +303,25 @@ TEST_F(ComLink, RefusedWritesGoUnreported)
     RecordingWindowServices windows;
     EXPECT_EQ(DeliverToExcel({module, dialogs, excel, windows, 1}), DeliveryResult::Completed);
     EXPECT_TRUE(dialogs.messages.empty());
+}
+
+// A write Excel refuses as it refuses the user's typing there (a locked cell
+// of a protected sheet) comes back across COM as the refusal with its message.
+TEST_F(ComLink, ALockedCellRefusesTheWrite)
+{
+    Serve(Kind::Excel);
+    state->failures["Range.FormulaR1C1="] = E_ACCESSDENIED;
+    UMainState module;
+    module.ResultText = "1,00 руб.";
+    TExcelApplication excel(dialogs);
+    RecordingWindowServices windows;
+    try {
+        DeliverToExcel({module, dialogs, excel, windows, 1});
+        ADD_FAILURE() << "the refusal was not raised";
+    } catch (const EDeliveryRefused& refusal) {
+        EXPECT_EQ(refusal.what(), std::string(RefusalMessage(automation::kAccessDenied)));
+    }
+    EXPECT_TRUE(state->formula.empty());
 }
 
 // Excel's Application.Hwnd, read across COM before the quit, names the one
