@@ -109,11 +109,8 @@ ShownBox AnswerBox(const Reference<css::uno::XComponentContext>& office, const c
     return {false, seen};
 }
 
-TEST(AmountCommandWarning, ShowsTheWindowsWarningAndLeavesTheText)
+void ExpectTheWarningAndTheTextLeft(const Reference<css::uno::XComponentContext>& office)
 {
-    const char* pipe = std::getenv("VELMORA_TEST_OFFICE_PIPE");
-    ASSERT_NE(pipe, nullptr) << "run the test through CTest";
-    const auto office = ConnectToOffice(pipe);
     OfficeDocument document(office, "private:factory/swriter", true);
     const Reference<css::text::XText> text = document.Text()->getText();
     text->setString(FromUtf8("Сумма: 12a руб."));
@@ -151,6 +148,18 @@ TEST(AmountCommandWarning, ShowsTheWindowsWarningAndLeavesTheText)
     EXPECT_NE(box.texts.find(kInvalidInputMessage), std::string::npos) << box.texts;
     EXPECT_EQ(ToUtf8(text->getString()), "Сумма: 12a руб.");
     EXPECT_TRUE(Reference<css::frame::XModel>(document.Component(), UNO_QUERY_THROW)->getCurrentController().is());
+}
+
+TEST(AmountCommandWarning, ShowsTheWindowsWarningAndLeavesTheText)
+{
+    const char* pipe = std::getenv("VELMORA_TEST_OFFICE_PIPE");
+    ASSERT_NE(pipe, nullptr) << "run the test through CTest";
+    // The office's errors are UNO exceptions, which say nothing as unknown ones.
+    try {
+        ExpectTheWarningAndTheTextLeft(ConnectToOffice(pipe));
+    } catch (const css::uno::Exception& error) {
+        FAIL() << "the office failed a call: " << ToUtf8(error.Message);
+    }
 }
 
 }  // namespace
