@@ -2,10 +2,13 @@
 # "velmora w" with no word processor to attach, as a process on an X server
 # with a window manager (run under tests/support/run-with-xvfb.sh): its two
 # boxes in order, and never the main window; exit status 0. A termination
-# signal while a box waits ends the mode without writing "Saved.dat".
-# Usage: without-word-processor.sh VELMORA
+# signal while a box waits ends the mode without writing "Saved.dat". With
+# PLUGIN (the LibreOffice backend's file name) the mode has loaded it, and
+# the UNO libraries with it, by the time it says there is no document.
+# Usage: without-word-processor.sh VELMORA [PLUGIN]
 set -uo pipefail
 velmora="$(realpath "$1")"
+plugin="${2:-}"
 failed=0
 fail() { echo "$*" >&2; failed=1; }
 work="$(mktemp -d)"
@@ -61,6 +64,10 @@ pid=$!
 if box=$(window_titled "Ошибка"); then
   titles="$(visible_titles)"
   [ "$titles" = "Ошибка" ] || fail "beside the first box: $titles"
+  if [ -n "$plugin" ]; then
+    grep -q "/$plugin\$" "/proc/$pid/maps" || fail "the mode looked for the office without $plugin"
+    grep -q '/libuno_cppu\.so' "/proc/$pid/maps" || fail "the plugin came without the UNO libraries"
+  fi
   answer "$box"
   if box=$(window_titled "Velmora"); then
     titles="$(visible_titles)"
