@@ -7,13 +7,13 @@
 #include "QtClipboard.h"
 #include "QtOutgoingCalls.h"
 #include "QtUserDialogs.h"
+#include "ResultDialogOnDemand.h"
 #include "StartUp.h"
 #include "TFMain.h"
 #include "TerminationSignals.h"
 #include "UnattendedEndDialogs.h"
 #include "VelmoraApplication.h"
 #include "WordModeStart.h"
-#include "delivery/dispatch/TForm1.h"
 #include "delivery/office/ExcelApplication.h"
 #include "delivery/office/OfficeLinkDeliveries.h"
 #include "delivery/office/WordApplication.h"
@@ -91,7 +91,7 @@ void RunMainWindow(QApplication& application, velmora::UMainState& state, velmor
     SetMainWindowForDialogs(&FMain);
     EndInOrderOnRequest(FMain, terminationSignals, dialogs,
                         [&FMain] { RunHandler([&FMain] { FMain.FormClose(); }); });
-    TForm1 Form1(&FMain);
+    ResultDialogOnDemand Form1(FMain);
     logic.SetResultDialog(Form1);
     // Elsewhere the key filter's beep is Qt's.
     logic.SetWindowServices(onX11 ? windows.get() : nullptr);
