@@ -141,5 +141,6 @@ wait "$documents_PID" 2>/dev/null || true
 o_ms=$(median "${office_ms[@]}")
 ol_ms=$(median "${office_label_ms[@]}")
 echo "velmora w into a Writer with windows, start to the phrase in the document, median of $runs runs: $o_ms ms;" \
-  "the window with one label beside it: $ol_ms ms; $(ratio "$o_ms" "$ol_ms") x (goal: at most 1.25 x)"
+  "the window with one label beside it: $ol_ms ms; $(ratio "$o_ms" "$ol_ms") x (goal: at most 1.25 x);" \
+  "slowest run $(printf '%s\n' "${office_ms[@]}" | sort -g | tail -1) ms"
 [ "$wrong" -eq 0 ] || echo "but $wrong of the runs did not leave the phrase in the document" >&2
