@@ -45,13 +45,18 @@ visible_titles() {
   done
 }
 
-# Ends within 20 s; the exit status on standard output.
+# Ends within 20 s; the exit status in status. Called in this shell, not
+# in a command substitution: only the shell that started it can wait for it.
 wait_for_end() {
+  status="still running"
   for _ in $(seq 400); do
-    kill -0 "$pid" 2>/dev/null || { wait "$pid"; echo $?; return 0; }
+    if ! kill -0 "$pid" 2>/dev/null || [ "$(awk '{print $3}' "/proc/$pid/stat" 2>/dev/null)" = Z ]; then
+      wait "$pid"
+      status=$?
+      return 0
+    fi
     sleep 0.05
   done
-  echo "still running"
 }
 
 answer() {  # WINDOW: OK by the keyboard (XTEST: Qt takes no sent key events)
@@ -59,7 +64,7 @@ answer() {  # WINDOW: OK by the keyboard (XTEST: Qt takes no sent key events)
   xdotool key Return
 }
 
-"$velmora" w >/dev/null 2>&1 &
+"$velmora" w >/dev/null 2>"$work/stderr" &
 pid=$!
 if box=$(window_titled "Ошибка"); then
   titles="$(visible_titles)"
@@ -79,16 +84,16 @@ if box=$(window_titled "Ошибка"); then
 else
   fail "no box \"Ошибка\""
 fi
-status=$(wait_for_end)
+wait_for_end
 pid=
-[ "$status" = "0" ] || fail "exit status: $status"
+[ "$status" = "0" ] || fail "exit status: $status; standard error: $(head -c 2000 "$work/stderr")"
 [ ! -e Saved.dat ] || fail "Saved.dat was written"
 
-"$velmora" w >/dev/null 2>&1 &
+"$velmora" w >/dev/null 2>"$work/stderr" &
 pid=$!
 if window_titled "Ошибка" >/dev/null; then
   kill -TERM "$pid"
-  status=$(wait_for_end)
+  wait_for_end
   [ "$status" != "still running" ] || fail "SIGTERM did not end the mode"
   pid=
   [ ! -e Saved.dat ] || fail "SIGTERM during the mode wrote Saved.dat"
