@@ -7,18 +7,18 @@
 #include "QtClipboard.h"
 #include "QtOutgoingCalls.h"
 #include "QtUserDialogs.h"
+#include "ResultDialogOnDemand.h"
 #include "StartUp.h"
 #include "TFMain.h"
 #include "TerminationSignals.h"
 #include "UnattendedEndDialogs.h"
 #include "VelmoraApplication.h"
-#include "delivery/dispatch/TForm1.h"
+#include "WordModeStart.h"
 #include "delivery/office/ExcelApplication.h"
 #include "delivery/office/OfficeLinkDeliveries.h"
 #include "delivery/office/WordApplication.h"
 #include "platform/qt/DialogOwner.h"
 #include "platform/window_services/SystemWindowServices.h"
-#include "wordmode/WordCommandMode.h"
 
 #ifdef VELMORA_HAVE_CLIPBOARD_KEEPER
 #include "platform/ui/x11/ClipboardKeeper.h"
@@ -71,6 +71,38 @@ void EnterConfigFolderIfAsked(int argc, char** argv)
                      problem.c_str());
 }
 
+// The window program: the main window and its result dialog, the
+// deliveries into the office programs, the ends by signal and by session.
+void RunMainWindow(QApplication& application, velmora::UMainState& state, velmora::UnattendedEndDialogs& dialogs,
+                   velmora::Clipboard& clipboard)
+{
+    using namespace velmora;
+    TerminationSignals terminationSignals;
+    // The X11 services only for X11 windows: under Wayland they would talk
+    // to XWayland about windows that are not ours.
+    const bool onX11 = QGuiApplication::platformName() == QLatin1String("xcb");
+    const auto windows = CreateSystemWindowServices(onX11 ? WindowSystem::X11 : WindowSystem::Other);
+    TWordApplication Word1(dialogs);
+    TExcelApplication Excel1(dialogs);
+
+    TFMain FMain(state, dialogs, clipboard);
+    MainWindowLogic& logic = FMain.Logic();
+    SetMainWindowForDialogs(&FMain);
+    EndInOrderOnRequest(FMain, terminationSignals, dialogs,
+                        [&FMain] { RunHandler([&FMain] { FMain.FormClose(); }); });
+    ResultDialogOnDemand Form1(FMain);
+    logic.SetResultDialog(Form1);
+    // Elsewhere the key filter's beep is Qt's.
+    logic.SetWindowServices(onX11 ? windows.get() : nullptr);
+    const OfficeBackends officeBackends(clipboard, *windows, [&logic] { return logic.MainWindowId(); });
+    OfficeLinkDeliveries deliveries(state, dialogs, Word1, Excel1, *windows,
+                                    [&logic] { return logic.MainWindowId(); });
+    logic.SetOfficeDeliveries(deliveries);
+
+    FMain.show();
+    application.exec();
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -94,33 +126,10 @@ int main(int argc, char** argv)
     UMainState state;
 
     try {
-        TerminationSignals terminationSignals;
-        // The X11 services only for X11 windows: under Wayland they would
-        // talk to XWayland about windows that are not ours.
-        const bool onX11 = QGuiApplication::platformName() == QLatin1String("xcb");
-        const auto windows = CreateSystemWindowServices(onX11 ? WindowSystem::X11 : WindowSystem::Other);
-        TWordApplication Word1(dialogs);
-        TExcelApplication Excel1(dialogs);
-
-        TFMain FMain(state, dialogs, clipboard);
-        MainWindowLogic& logic = FMain.Logic();
-        SetMainWindowForDialogs(&FMain);
-        EndInOrderOnRequest(FMain, terminationSignals, dialogs,
-                            [&FMain] { RunHandler([&FMain] { FMain.FormClose(); }); });
-        TForm1 Form1(&FMain);
-        logic.SetResultDialog(Form1);
-        // Elsewhere the key filter's beep is Qt's.
-        logic.SetWindowServices(onX11 ? windows.get() : nullptr);
-        const OfficeBackends officeBackends(clipboard, *windows, [&logic] { return logic.MainWindowId(); });
-        OfficeLinkDeliveries deliveries(state, dialogs, Word1, Excel1, *windows,
-                                        [&logic] { return logic.MainWindowId(); });
-        logic.SetOfficeDeliveries(deliveries);
-
-        WordCommandMode wordMode(state, logic, dialogs, clipboard, Word1, *windows);
-        RunWordModeIfAsked(ArgumentText(argc, argv), logic, [&wordMode](WordModeHost&) { wordMode.RunWordMode(); });
-
-        FMain.show();
-        application.exec();
+        if (AsksForWordMode(ArgumentText(argc, argv)))
+            RunWordModeWithoutWindow(state, dialogs, clipboard);
+        else
+            RunMainWindow(application, state, dialogs, clipboard);
     } catch (const std::exception& error) {
         ShowGeneralError(error.what());
     }

@@ -5,8 +5,11 @@
 # median of RUNS alternating runs (11 unless set). Also times "velmora w"
 # where no word processor can be attached, from the start to its first
 # message box, and, where the office tests were built, "velmora w" against a
-# headless LibreOffice with an amount selected, from the start to its exit.
-# The goals: at most 1,25 times the bare program; "velmora w" in 100 ms.
+# LibreOffice with windows on the same display, with an amount selected, from
+# the start until the phrase stands in the document, interleaved
+# with the window with one label. The goals: the window at most 1,10 times
+# the window with one label in time and in memory; "velmora w" into Writer
+# at most 1,25 times the window with one label's time to its first map.
 #
 # Usage: bench/startup/startup.sh [BUILD_DIR]   (default: build)
 # BUILD_DIR must hold bin/velmora; the yardstick and the timer are taken from
@@ -73,11 +76,12 @@ row "bare Qt Widgets window" "$b_ms" "$b_cpu" "$b_kib" "1.00" "1.00" "1.00"
 row "bare window with one label (fonts loaded)" "$l_ms" "$l_cpu" "$l_kib" "$(ratio "$l_ms" "$b_ms")" "$(ratio "$l_cpu" "$b_cpu")" "$(ratio "$l_kib" "$b_kib")"
 row "velmora, to the main window" "$m_ms" "$m_cpu" "$m_kib" "$(ratio "$m_ms" "$b_ms")" "$(ratio "$m_cpu" "$b_cpu")" "$(ratio "$m_kib" "$b_kib")"
 row "velmora w, no word processor, to the box" "$w_ms" "$w_cpu" "$w_kib" "$(ratio "$w_ms" "$b_ms")" "$(ratio "$w_cpu" "$b_cpu")" "$(ratio "$w_kib" "$b_kib")"
-echo "velmora against the window with one label: $(ratio "$m_ms" "$l_ms") x time, $(ratio "$m_cpu" "$l_cpu") x cpu, $(ratio "$m_kib" "$l_kib") x memory"
-echo "goal: velmora at most 1.25 x the bare window in time and memory; velmora w at most 100 ms"
+echo "velmora against the window with one label: $(ratio "$m_ms" "$l_ms") x time, $(ratio "$m_cpu" "$l_cpu") x cpu," \
+  "$(ratio "$m_kib" "$l_kib") x memory (goal: at most 1.10 x time and memory)"
 
-# "velmora w" against a headless LibreOffice listening on the program's own
-# pipe, with an amount selected in a new text document before each run.
+# "velmora w" against a LibreOffice with windows on this display, listening
+# on the program's own pipe, with an amount selected in a new text document
+# before each run.
 selection="$tools/velmora-bench-office-selection"
 probe="$build/bin/velmora-test-office-probe"
 office_dir=/usr/lib/libreoffice/program
@@ -90,35 +94,53 @@ if "$probe" velmora 0 >/dev/null 2>&1 || [ -e "/tmp/OSL_PIPE_$(id -u)_velmora" ]
   echo "velmora w against LibreOffice: not measured (an office of yours already listens on the pipe velmora)"
   exit 0
 fi
+# The office listens on a control pipe of this run; "velmora w" finds it on
+# the display and asks it to listen on the program's pipe, as a user's
+# office. (The office scripts also remove the sockets of PIPE-*: never name
+# them "velmora", whose PIPE-* are every test's pipes.)
 office_state="$scratch/office"
 office_scripts="$root/tests/automation/libreoffice"
-if ! "$office_scripts/start-office.sh" "$office_dir" "$office_state" velmora "$probe" >/dev/null; then
+control="velmora-bench-startup-$$"
+program_pipe="/tmp/OSL_PIPE_$(id -u)_velmora"
+stop_office() {
+  "$office_scripts/stop-office.sh" "$office_state" "$control" >/dev/null 2>&1
+  # The program's pipe of the office that ended (none was there before).
+  [ -S "$program_pipe" ] && [ -O "$program_pipe" ] && rm -f "$program_pipe"
+}
+if ! VELMORA_TEST_OFFICE_WINDOWS=1 "$office_scripts/start-office.sh" "$office_dir" "$office_state" "$control" "$probe" \
+  >/dev/null; then
   echo "velmora w against LibreOffice: not measured (the office did not start)"
   exit 0
 fi
-trap '"$office_scripts/stop-office.sh" "$office_state" velmora >/dev/null 2>&1; kill "$holder" 2>/dev/null; rm -rf "$scratch"' EXIT
+trap 'stop_office; kill "$holder" 2>/dev/null; rm -rf "$scratch"' EXIT
 
 expected="Итого 1 234,50 руб. (Одна тысяча двести тридцать четыре рубля, 50 коп.) по договору"
-coproc documents { "$selection" velmora; }
-declare -a office_ms
+coproc documents { "$selection" "$control"; }
+declare -a office_ms office_label_ms
 wrong=0
 for ((i = 0; i <= runs; i++)); do
   echo next >&"${documents[1]}"
-  read -r previous <&"${documents[0]}"
   read -r ready <&"${documents[0]}"
   [ "$ready" = "ready" ] || { echo "the office document could not be prepared" >&2; exit 1; }
-  if [ "$i" -ge 1 ] && [ "$previous" != "$expected" ]; then wrong=$((wrong + 1)); fi
   start=$EPOCHREALTIME
+  echo go >&"${documents[1]}"
   "$velmora" w >/dev/null 2>&1 || true
-  end=$EPOCHREALTIME
+  read -r seen <&"${documents[0]}"
+  read -r text <&"${documents[0]}"
+  [ "$text" = "$expected" ] || wrong=$((wrong + 1))
+  read -r ms kib cpu < <(measure "$tools/velmora-bench-bare-window" --label)
   # The first run warms the caches and is not counted.
-  [ "$i" -ge 1 ] && office_ms+=("$(awk -v a="$start" -v b="$end" 'BEGIN {printf "%.1f", (b - a) * 1000}')")
+  if [ "$i" -ge 1 ] && [ "$seen" != none ]; then
+    office_ms+=("$(awk -v a="$start" -v b="$seen" 'BEGIN {printf "%.1f", (b - a) * 1000}')")
+    office_label_ms+=("$ms")
+  fi
 done
 exec {documents[1]}>&-
-read -r previous <&"${documents[0]}"
-[ "$previous" = "$expected" ] || wrong=$((wrong + 1))
 wait "$documents_PID" 2>/dev/null || true
 
-echo "velmora w against a headless LibreOffice, start to exit, median of $runs runs: $(median "${office_ms[@]}") ms" \
-  "(goal 100 ms)"
+o_ms=$(median "${office_ms[@]}")
+ol_ms=$(median "${office_label_ms[@]}")
+echo "velmora w into a Writer with windows, start to the phrase in the document, median of $runs runs: $o_ms ms;" \
+  "the window with one label beside it: $ol_ms ms; $(ratio "$o_ms" "$ol_ms") x (goal: at most 1.25 x);" \
+  "slowest run $(printf '%s\n' "${office_ms[@]}" | sort -g | tail -1) ms"
 [ "$wrong" -eq 0 ] || echo "but $wrong of the runs did not leave the phrase in the document" >&2

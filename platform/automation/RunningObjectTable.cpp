@@ -24,8 +24,11 @@ HResult RunningObjectTable::GetActiveObject(const Guid& classId, std::shared_ptr
     auto found = m_providers.find(classId);
     if (found == m_providers.end() || !found->second)
         return kUnavailable;
+    // A copy: the provider may register its successor while it runs (a
+    // backend loaded on first use does).
+    const Provider provider = found->second;
     std::shared_ptr<AutomationObject> object;
-    HResult code = found->second(object);
+    HResult code = provider(object);
     if (Failed(code))
         return code;
     if (!object)

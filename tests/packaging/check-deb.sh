@@ -61,6 +61,12 @@ for path in /usr/bin/velmora /usr/bin/velmora-convert \
   grep -qx "$path" "$work/contents" || fail "the package lacks $path"
 done
 if grep -q '^/usr/local' "$work/contents"; then fail "files under /usr/local"; fi
+# The office link is a plugin in the program's library folder; the program
+# itself starts without the UNO libraries.
+if [ "$with_office" = ON ]; then
+  grep -qE '^/usr/lib/[^/]+/velmora/velmora-libreoffice\.so$' "$work/contents" ||
+    fail "the package lacks the LibreOffice plugin"
+fi
 extension=/usr/lib/libreoffice/share/extensions/velmora
 if [ "$with_office" = ON ]; then
   for file in description.xml META-INF/manifest.xml velmora.components velmora-types.rdb libvelmora-office.so \
@@ -94,6 +100,9 @@ dpkg --root="$root" -s velmora 2>/dev/null | grep -q '^Status: install ok instal
   fail "the installed velmora-convert does not convert"
 [ "$(env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/velmora" --version)" = "velmora 1.6" ] ||
   fail "the installed velmora does not answer --version"
+if readelf -d "$root/usr/bin/velmora" | grep -q 'NEEDED.*libuno_'; then
+  fail "the installed velmora loads the UNO libraries at start"
+fi
 
 # The manual pages, where man looks: the default section and Russian.
 # The office extension: its component needs the UNO runtime and the C++

@@ -9,9 +9,11 @@ namespace velmora::libreoffice {
 // messages, as when no office runs. Only the quit request, which may bring the
 // office's save question, waits as long as the user takes.
 
-// Attaching, all steps together: asking the office to listen (its launcher
-// hands the request over in some milliseconds when the office runs), waiting
-// for its socket, connecting to it and the handshake of the UNO bridge.
+// Attaching: asking the office to listen (its launcher hands the request
+// over in some milliseconds when the office runs), then, once the office has
+// taken the request, anew for waiting for its socket, connecting to it and
+// the handshake of the UNO bridge. An office that does not answer fails the
+// attach within one limit, a slow one within two.
 inline constexpr std::chrono::milliseconds kAttachLimit = std::chrono::seconds(5);
 // Each call into the office: a member of the automation objects, or one step
 // of the quit request that asks nothing of the user.

@@ -10,6 +10,7 @@
 
 #include <cppuhelper/bootstrap.hxx>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 #include <unistd.h>
@@ -37,8 +38,15 @@ std::shared_ptr<OfficeLink> ConnectToOwnPipe(const OfficeProcess& office, const 
             return nullptr;
         if (socket == PipeSocketState::Ours) {
             const OfficeSocket connected = ConnectToOffice(path, office, deadline);
-            if (connected.check == ListenerCheck::TheOffice)
-                return OfficeLink::Connect(connected.fd, deadline);
+            if (connected.check == ListenerCheck::TheOffice) {
+                if (std::shared_ptr<OfficeLink> link = OfficeLink::Connect(connected.fd, deadline))
+                    return link;
+                // A handshake the office's bridge broke off (it does so now and
+                // then while another bridge of this process to it is being torn
+                // down) is tried again while the limit lasts.
+                std::this_thread::sleep_for(kRetryInterval);
+                continue;
+            }
             if (connected.check == ListenerCheck::TimedOut)
                 return nullptr;
             if (!asked)
@@ -48,6 +56,10 @@ std::shared_ptr<OfficeLink> ConnectToOwnPipe(const OfficeProcess& office, const 
             asked = true;
             if (!AskOfficeToListen(office, pipeName, deadline))
                 return nullptr;
+            // The office took the request: its socket, the connection and the
+            // handshake get a limit of their own, since a launcher slowed down
+            // by a busy machine may have used up most of the first.
+            deadline = std::max(deadline, Clock::now() + kAttachLimit);
             continue;
         }
         std::this_thread::sleep_for(kRetryInterval);

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/ui/Clipboard.h"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+// The LibreOffice backend as a plugin library, which the window program
+// opens only when it first looks for a running office: a window that
+// delivers nothing never loads the UNO libraries. The plugin takes the
+// running-object table and the outgoing calls from the program that opens
+// it (the program exports them), so both share one table.
+
+// The plugin's file name, in the program's library folder.
+inline constexpr const char* kLibreOfficePluginFile = "velmora-libreoffice.so";
+
+// Its entry points (C linkage, looked up by these names).
+inline constexpr const char* kLibreOfficePluginRegister = "velmora_libreoffice_register";
+inline constexpr const char* kLibreOfficePluginRevoke = "velmora_libreoffice_revoke";
+
+extern "C" {
+// RegisterLibreOfficeBackends(*clipboard, *windowProcesses): Writer and Calc
+// in the table; windowProcesses gives the processes of the windows below the
+// main window, front first, by which the link chooses among several offices.
+using VelmoraLibreOfficeRegister = void (*)(velmora::Clipboard* clipboard,
+                                            const std::function<std::vector<uint64_t>()>* windowProcesses);
+// RevokeLibreOfficeBackends().
+using VelmoraLibreOfficeRevoke = void (*)();
+}
