@@ -3,13 +3,12 @@
 #include "InstalledProgram.h"
 
 #include <array>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <spawn.h>
 #include <sstream>
@@ -39,10 +38,24 @@ fs::path ProcessDir(pid_t pid)
     return fs::path("/proc") / std::to_string(pid);
 }
 
+// Empty when the file cannot be read to its end: a file under /proc fails
+// its read once its process has ended (a C++ file stream throws then).
 std::string ReadAll(const fs::path& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    std::string content;
+    char buffer[4096];
+    ssize_t got = 0;
+    while ((got = read(fd, buffer, sizeof buffer)) != 0) {
+        if (got > 0)
+            content.append(buffer, static_cast<size_t>(got));
+        else if (errno != EINTR)
+            break;
+    }
+    close(fd);
+    return got == 0 ? content : std::string();
 }
 
 std::vector<std::string> NulSeparated(const std::string& raw)
