@@ -4,7 +4,7 @@
 #include "conversion/ModuleState.h"
 #include "delivery/OfficeDeliveries.h"
 #include "delivery/ResultDialog.h"
-#include "delivery/dispatch/UnavailableOfficeDeliveries.h"
+#include "delivery/UnavailableOfficeDeliveries.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/UserDialogs.h"

@@ -1,7 +1,7 @@
 #include "ErrorDisplay.h"
 
-#include "platform/qt/DialogOwner.h"
 #include "platform/runtime/Exceptions.h"
+#include "shell/qt/widgets/DialogOwner.h"
 
 #include <QApplication>
 #include <QMessageBox>

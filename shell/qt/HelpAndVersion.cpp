@@ -1,8 +1,8 @@
-#include "CommandLine.h"
+#include "HelpAndVersion.h"
 
 #include "BuildInfo.h"
 #include "ConfigFolder.h"
-#include "StartUp.h"
+#include "shell/StartUp.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>

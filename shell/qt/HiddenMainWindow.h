@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MainWindowView.h"
+#include "shell/MainWindowView.h"
 
 #include <QWindow>
 

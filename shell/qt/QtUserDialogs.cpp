@@ -1,6 +1,6 @@
 #include "QtUserDialogs.h"
 
-#include "platform/qt/DialogOwner.h"
+#include "shell/qt/widgets/DialogOwner.h"
 
 #include <QInputDialog>
 #include <QLineEdit>

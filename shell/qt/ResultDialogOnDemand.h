@@ -1,7 +1,7 @@
 #pragma once
 
 #include "delivery/ResultDialog.h"
-#include "delivery/dispatch/TForm1.h"
+#include "shell/qt/TForm1.h"
 
 #include <QWidget>
 

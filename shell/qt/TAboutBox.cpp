@@ -1,8 +1,8 @@
 #include "TAboutBox.h"
 
 #include "BuildInfo.h"
-#include "platform/qt/FitToFont.h"
-#include "platform/qt/SvgIcon.h"
+#include "shell/qt/widgets/FitToFont.h"
+#include "shell/qt/widgets/SvgIcon.h"
 #include "ui_TAboutBox.h"
 
 namespace velmora {

@@ -4,10 +4,10 @@
 #include "ErrorDisplay.h"
 #include "FieldEditActions.h"
 #include "TAboutBox.h"
-#include "platform/qt/DialogOwner.h"
-#include "platform/qt/FitToFont.h"
-#include "platform/qt/RelativeFont.h"
-#include "platform/qt/SvgIcon.h"
+#include "shell/qt/widgets/DialogOwner.h"
+#include "shell/qt/widgets/FitToFont.h"
+#include "shell/qt/widgets/RelativeFont.h"
+#include "shell/qt/widgets/SvgIcon.h"
 #include "ui_TFMain.h"
 
 #include <QApplication>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "MainWindowLogic.h"
-#include "MainWindowView.h"
 #include "conversion/ModuleState.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/UserDialogs.h"
+#include "shell/MainWindowLogic.h"
+#include "shell/MainWindowView.h"
 
 #include <QIcon>
 #include <QList>

@@ -1,9 +1,9 @@
 #include "TForm1.h"
 
-#include "platform/qt/DialogOwner.h"
-#include "platform/qt/FitToFont.h"
-#include "platform/qt/PhraseBox.h"
-#include "platform/qt/SvgIcon.h"
+#include "shell/qt/widgets/DialogOwner.h"
+#include "shell/qt/widgets/FitToFont.h"
+#include "shell/qt/widgets/PhraseBox.h"
+#include "shell/qt/widgets/SvgIcon.h"
 #include "ui_TForm1.h"
 
 #include <QKeyEvent>

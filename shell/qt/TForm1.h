@@ -1,7 +1,7 @@
 #pragma once
 
 #include "delivery/ResultDialog.h"
-#include "platform/qt/GrowingTextBox.h"
+#include "shell/qt/widgets/GrowingTextBox.h"
 
 #include <QDialog>
 

@@ -1,10 +1,10 @@
 #include "WordModeStart.h"
 
 #include "HiddenMainWindow.h"
-#include "MainWindowLogic.h"
 #include "OfficeBackends.h"
 #include "delivery/office/WordApplication.h"
 #include "platform/window_services/SystemWindowServices.h"
+#include "shell/MainWindowLogic.h"
 #include "wordmode/WordCommandMode.h"
 
 #include <QGuiApplication>

@@ -5,7 +5,7 @@
 #include "conversion/ConvertAmount.h"
 #include "delivery/ResultDialog.h"
 #include "platform/ui/Clipboard.h"
-#include "shell/TFMain.h"
+#include "shell/qt/TFMain.h"
 #include "tests/support/RecordingClipboard.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/ScriptedResultDialog.h"

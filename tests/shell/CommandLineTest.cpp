@@ -1,4 +1,4 @@
-#include "shell/CommandLine.h"
+#include "shell/qt/HelpAndVersion.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "ShellFixture.h"
 #include "conversion/ConvertAmount.h"
-#include "delivery/dispatch/TForm1.h"
 #include "settings/SettingsFile.h"
-#include "shell/QtUserDialogs.h"
-#include "shell/TAboutBox.h"
+#include "shell/qt/QtUserDialogs.h"
+#include "shell/qt/TAboutBox.h"
+#include "shell/qt/TForm1.h"
 #include "tests/support/ModalDriver.h"
 
 #include <QApplication>

@@ -1,9 +1,9 @@
 #include "ShellFixture.h"
 #include "settings/SettingsFile.h"
-#include "shell/OrderlyEnd.h"
-#include "shell/TAboutBox.h"
-#include "shell/TerminationSignals.h"
-#include "shell/UnattendedEndDialogs.h"
+#include "shell/qt/OrderlyEnd.h"
+#include "shell/qt/TAboutBox.h"
+#include "shell/qt/TerminationSignals.h"
+#include "shell/qt/UnattendedEndDialogs.h"
 #include "tests/support/ModalDriver.h"
 
 #include <QApplication>

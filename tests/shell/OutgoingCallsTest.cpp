@@ -1,8 +1,8 @@
 // Outgoing calls in the Qt program: while a call blocks, the windows repaint
 // and the user's input to them is dropped.
 #include "platform/automation/OutgoingCalls.h"
-#include "shell/QtClipboard.h"
-#include "shell/QtOutgoingCalls.h"
+#include "shell/qt/QtClipboard.h"
+#include "shell/qt/QtOutgoingCalls.h"
 
 #include <QApplication>
 #include <QClipboard>

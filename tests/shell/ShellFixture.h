@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/TFMain.h"
+#include "shell/qt/TFMain.h"
 #include "tests/support/RecordingClipboard.h"
 #include "tests/support/RecordingWindowServices.h"
 #include "tests/support/ScriptedDialogs.h"

@@ -1,8 +1,8 @@
 // Under a real X server with openbox: a dialog of the window stays above it,
 // also when the window stays on top and is raised while the dialog is open.
 #include "ShellFixture.h"
-#include "platform/qt/DialogOwner.h"
-#include "shell/TAboutBox.h"
+#include "shell/qt/TAboutBox.h"
+#include "shell/qt/widgets/DialogOwner.h"
 #include "tests/support/ModalDriver.h"
 
 #include <QTest>

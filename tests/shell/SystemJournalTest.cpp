@@ -1,4 +1,4 @@
-#include "shell/SystemJournal.h"
+#include "shell/qt/SystemJournal.h"
 #include "tests/support/TempDirectory.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "delivery/ResultDispatch.h"
-#include "delivery/dispatch/UnavailableOfficeDeliveries.h"
+#include "delivery/UnavailableOfficeDeliveries.h"
 #include "platform/runtime/Exceptions.h"
 #include "tests/support/RecordingClipboard.h"
 #include "tests/support/ScriptedDialogs.h"

@@ -1,4 +1,4 @@
-#include "delivery/dispatch/TForm1.h"
+#include "shell/qt/TForm1.h"
 #include "tests/support/ModalDriver.h"
 
 #include <QApplication>
