@@ -1,4 +1,4 @@
-#include "SharedOfficeLinks.h"
+#include "SharedUnoBridges.h"
 
 #include <map>
 #include <mutex>
@@ -7,33 +7,33 @@ namespace velmora::libreoffice {
 
 namespace {
 
-struct LiveLinks {
+struct LiveBridges {
     std::mutex mutex;
-    std::map<std::string, std::shared_ptr<OfficeLink>> byPath;
+    std::map<std::string, std::shared_ptr<UnoBridge>> byPath;
 };
 
 // Never destroyed, like the local UNO context: at exit the UNO runtime tears
 // itself down, and a bridge released after that would crash.
-LiveLinks& Links()
+LiveBridges& Bridges()
 {
-    static auto* links = new LiveLinks;
-    return *links;
+    static auto* bridges = new LiveBridges;
+    return *bridges;
 }
 
 }  // namespace
 
-std::shared_ptr<OfficeLink> SharedOfficeLink(const std::string& path,
-                                             const std::function<std::shared_ptr<OfficeLink>()>& connect)
+std::shared_ptr<UnoBridge> SharedUnoBridge(const std::string& path,
+                                           const std::function<std::shared_ptr<UnoBridge>()>& connect)
 {
-    LiveLinks& links = Links();
-    const std::lock_guard lock(links.mutex);
-    std::shared_ptr<OfficeLink>& link = links.byPath[path];
-    if (link != nullptr && !link->Broken())
-        return link;
-    link = connect();
-    if (link == nullptr)
-        links.byPath.erase(path);
-    return link;
+    LiveBridges& bridges = Bridges();
+    const std::lock_guard lock(bridges.mutex);
+    std::shared_ptr<UnoBridge>& bridge = bridges.byPath[path];
+    if (bridge != nullptr && !bridge->Broken())
+        return bridge;
+    bridge = connect();
+    if (bridge == nullptr)
+        bridges.byPath.erase(path);
+    return bridge;
 }
 
 }  // namespace velmora::libreoffice

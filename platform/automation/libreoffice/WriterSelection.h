@@ -13,7 +13,7 @@ namespace velmora::libreoffice {
 // TypeText, both refused (kReadOnly, nothing changed) in a read-only document.
 class WriterSelection : public DispatchObject {
 public:
-    WriterSelection(std::shared_ptr<OfficeLink> link, css::uno::Reference<css::frame::XModel> document,
+    WriterSelection(std::shared_ptr<UnoBridge> link, css::uno::Reference<css::frame::XModel> document,
                     css::uno::Reference<css::text::XTextViewCursor> cursor, Clipboard& clipboard);
 
 protected:
