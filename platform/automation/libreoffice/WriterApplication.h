@@ -1,7 +1,7 @@
 #pragma once
 
 #include "LibreOfficeApplication.h"
-#include "platform/ui/Clipboard.h"
+#include "platform/clipboard/Clipboard.h"
 
 #include <com/sun/star/frame/XModel.hpp>
 
