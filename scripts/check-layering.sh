@@ -1,8 +1,8 @@
 #!/bin/bash
 # Fails when a module includes a header of a module above it. The layers,
 # top down: shell -> wordmode -> delivery -> conversion, settings -> platform
-# (conversion and settings share a layer: the settings use the conversion's
-# warning texts); tools/ may use conversion, settings and platform, and
+# (conversion and settings share a layer and see nothing of each other);
+# tools/ may use conversion, settings and platform, and
 # office-extension/ conversion and platform. Tests and benchmarks may include
 # anything.
 set -euo pipefail
@@ -10,8 +10,8 @@ root="${1:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}"
 
 declare -A allowed=(
   [platform]="platform"
-  [conversion]="conversion settings platform"
-  [settings]="settings conversion platform"
+  [conversion]="conversion platform"
+  [settings]="settings platform"
   [delivery]="delivery conversion settings platform"
   [wordmode]="wordmode delivery conversion settings platform"
   [shell]="shell wordmode delivery conversion settings platform"
