@@ -41,14 +41,15 @@ void Phrase(benchmark::State& benchState, ConversionMode mode)
 // The group loop alone on the numbers the phrases in words spell.
 void RublesInWords(benchmark::State& s)
 {
-    std::vector<std::string> numbers;
+    std::vector<uint64_t> numbers;
     for (int64_t n : velmora::bench::SampleRublesInWords(ConversionMode::AmountInWords))
-        numbers.push_back(std::to_string(n));
-    velmora::UMainState state;
+        numbers.push_back(static_cast<uint64_t>(n));
+    char words[velmora::kLongestRublesInWords + velmora::kWordsWriteSlack];
+    std::string_view rubleWord;
     size_t i = 0;
     for (auto _ : s) {
-        benchmark::DoNotOptimize(velmora::WriteRublesInWords(numbers[i++ % numbers.size()], state));
-        benchmark::DoNotOptimize(state.WordsText.data());
+        benchmark::DoNotOptimize(velmora::WriteRublesInWords(numbers[i++ % numbers.size()], words, rubleWord));
+        benchmark::DoNotOptimize(words);
     }
 }
 

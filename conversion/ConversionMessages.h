@@ -1,9 +1,11 @@
 #pragma once
 
+// The conversion also answers a text that is no amount with the warning
+// shared with the VAT rate.
+#include "platform/user_io/WarningTexts.h"
+
 namespace velmora {
 
-inline constexpr const char* kWarningCaption = "Внимание!";
-inline constexpr const char* kInvalidInputMessage = "Вы ввели данные, содержащие недопустимые символы.";
 inline constexpr const char* kAmountTooLargeMessage =
     "Слишком большая сумма: целая часть не может превышать 999 999 999 999 руб.";
 

@@ -2,7 +2,6 @@
 
 #include "DecimalDigits.h"
 #include "WordTables.h"
-#include "platform/runtime/Exceptions.h"
 
 #include <array>
 #include <cstring>
@@ -10,7 +9,14 @@
 namespace velmora {
 namespace {
 
-constexpr size_t kPaddedLength = 12;
+// The groups of the whole rubles, each with its name.
+enum class GroupCode : int {
+    Millions = 0,
+    Thousands = 1,
+    Units = 2,
+    Billions = 4,
+};
+
 constexpr size_t kWordBlock = 32;  // more than the longest word
 
 // A word of the tables in a block of fixed size, so that writing it is one
@@ -18,8 +24,6 @@ constexpr size_t kWordBlock = 32;  // more than the longest word
 struct PaddedWord {
     char text[kWordBlock] = {};
     size_t size = 0;
-
-    std::string_view View() const { return {text, size}; }
 };
 
 constexpr PaddedWord Padded(std::string_view word)
@@ -79,14 +83,6 @@ constexpr const PaddedNames& NamesOf(GroupCode code)
         break;
     }
     return kNoName;
-}
-
-// The strict parse of a one-character digit text; -1 for anything else.
-int DigitOf(std::string_view text)
-{
-    if (text.size() != 1 || text[0] < '0' || text[0] > '9')
-        return -1;
-    return text[0] - '0';
 }
 
 // The form of the group name and of the ruble word that agree with a group.
@@ -206,65 +202,6 @@ constexpr GroupCode kGroupOrder[4] = {GroupCode::Billions, GroupCode::Millions, 
                                       GroupCode::Units};
 
 }  // namespace
-
-bool TryGroupToWords(std::string_view hundreds, std::string_view tens, GroupCode code, std::string_view units,
-                     UMainState& state)
-{
-    if (hundreds == "0" && tens == "0" && units == "0") {
-        state.RubleWord = words::kRublesPlural;
-        return true;
-    }
-    const int h = DigitOf(hundreds);
-    const int t = DigitOf(tens);
-    const int u = DigitOf(units);
-    if (h < 0 || t < 0 || u < 0)
-        return false;
-
-    const GroupWords words = WordsOfGroup(h, t, u, code);
-    if (code == GroupCode::Units)
-        state.RubleWord = RubleWordIn(words.form);
-    state.WordsText.append(words.hundreds->View());
-    state.WordsText.append(words.tens->View());
-    state.WordsText.append(words.units->View());
-    state.WordsText.append(NameIn(NamesOf(code), words.form).View());
-    return true;
-}
-
-void GroupToWords(std::string_view hundreds, std::string_view tens, GroupCode code, std::string_view units,
-                  UMainState& state)
-{
-    if (!TryGroupToWords(hundreds, tens, code, units, state))
-        throw EConvertError("«" + std::string(hundreds) + std::string(tens) + std::string(units) +
-                            "» не является группой цифр");
-}
-
-bool TryWriteRublesInWords(std::string_view wholeRubles, UMainState& state, std::string& padded)
-{
-    padded.assign(wholeRubles.size() < kPaddedLength ? kPaddedLength - wholeRubles.size() : 0, '0');
-    padded.append(wholeRubles);
-    state.WordsText.clear();
-    state.WordsText.reserve(kLongestRublesInWords);
-    const std::string_view text = padded;
-    for (size_t group = 0; group < 4; ++group) {
-        const size_t first = group * 3;
-        if (!TryGroupToWords(text.substr(first, 1), text.substr(first + 1, 1), kGroupOrder[group],
-                             text.substr(first + 2, 1), state))
-            return false;
-    }
-    if (state.WordsText.empty())
-        state.WordsText = words::kZero;
-    else
-        CapitaliseInPlace(state.WordsText.data(), state.WordsText.size());
-    return true;
-}
-
-std::string WriteRublesInWords(std::string_view wholeRubles, UMainState& state)
-{
-    std::string padded;
-    if (!TryWriteRublesInWords(wholeRubles, state, padded))
-        throw EConvertError("«" + std::string(wholeRubles) + "» не является целым числом рублей");
-    return padded;
-}
 
 char* WriteRublesInWords(uint64_t rubles, char* out, std::string_view& rubleWord)
 {

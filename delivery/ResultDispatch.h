@@ -3,8 +3,8 @@
 #include "OfficeDeliveries.h"
 #include "ResultDialog.h"
 #include "conversion/ModuleState.h"
-#include "platform/ui/Clipboard.h"
-#include "platform/ui/TextField.h"
+#include "platform/clipboard/Clipboard.h"
+#include "platform/user_io/TextField.h"
 
 namespace velmora {
 

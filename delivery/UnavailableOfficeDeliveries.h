@@ -5,7 +5,7 @@
 #include <cstddef>
 
 #include "delivery/office/OfficeMessages.h"  // after <cstddef>: it uses size_t
-#include "platform/ui/UserDialogs.h"
+#include "platform/user_io/UserDialogs.h"
 
 namespace velmora {
 

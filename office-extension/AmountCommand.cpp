@@ -4,6 +4,7 @@
 #include "SelectionCommand.h"
 #include "UnoText.h"
 #include "conversion/ConversionMessages.h"
+#include "platform/user_io/WarningTexts.h"
 
 #include <com/sun/star/container/XIndexAccess.hpp>
 #include <com/sun/star/frame/DispatchDescriptor.hpp>

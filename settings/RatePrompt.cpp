@@ -1,7 +1,7 @@
 #include "RatePrompt.h"
 
 #include "VatRateText.h"
-#include "conversion/ConversionMessages.h"
+#include "platform/user_io/WarningTexts.h"
 
 namespace velmora {
 

@@ -1,8 +1,8 @@
 #include "SettingsFile.h"
 #include "TemporaryFiles.h"
 
-#include "conversion/ConversionMessages.h"
 #include "platform/runtime/CLocale.h"
+#include "platform/user_io/WarningTexts.h"
 
 #include <cerrno>
 #include <cfloat>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/files/FileOps.h"
-#include "platform/ui/UserDialogs.h"
+#include "platform/user_io/UserDialogs.h"
 
 #include <iosfwd>
 #include <string>

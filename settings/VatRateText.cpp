@@ -1,9 +1,9 @@
 #include "VatRateText.h"
 
-#include "conversion/ConversionMessages.h"
 #include "platform/runtime/ExtendedPrecision.h"
 #include "platform/runtime/NumberFormat.h"
 #include "platform/runtime/NumberParse.h"
+#include "platform/user_io/WarningTexts.h"
 
 #include <cmath>
 

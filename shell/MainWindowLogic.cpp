@@ -4,6 +4,7 @@
 #include "conversion/ConversionMessages.h"
 #include "conversion/ConvertAmount.h"
 #include "delivery/ResultDispatch.h"
+#include "platform/user_io/WarningTexts.h"
 #include "settings/RatePrompt.h"
 #include "settings/SettingsFile.h"
 

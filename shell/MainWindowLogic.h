@@ -5,9 +5,9 @@
 #include "delivery/OfficeDeliveries.h"
 #include "delivery/ResultDialog.h"
 #include "delivery/UnavailableOfficeDeliveries.h"
-#include "platform/ui/Clipboard.h"
-#include "platform/ui/TextField.h"
-#include "platform/ui/UserDialogs.h"
+#include "platform/clipboard/Clipboard.h"
+#include "platform/user_io/TextField.h"
+#include "platform/user_io/UserDialogs.h"
 #include "platform/window_services/WindowServices.h"
 #include "wordmode/WordModeHost.h"
 

@@ -3,8 +3,8 @@
 #include "WordModeHost.h"
 #include "conversion/ModuleState.h"
 #include "delivery/office/WordApplication.h"
-#include "platform/ui/Clipboard.h"
-#include "platform/ui/UserDialogs.h"
+#include "platform/clipboard/Clipboard.h"
+#include "platform/user_io/UserDialogs.h"
 #include "platform/window_services/WindowServices.h"
 
 #include <optional>

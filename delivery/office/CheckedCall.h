@@ -2,7 +2,7 @@
 
 #include "platform/automation/AutomationObject.h"
 #include "platform/automation/ServerException.h"
-#include "platform/ui/UserDialogs.h"
+#include "platform/user_io/UserDialogs.h"
 
 #include <memory>
 #include <string>

@@ -3,7 +3,7 @@
 #include "ExcelApplication.h"
 #include "conversion/ModuleState.h"
 #include "delivery/OfficeDeliveries.h"
-#include "platform/ui/UserDialogs.h"
+#include "platform/user_io/UserDialogs.h"
 #include "platform/window_services/WindowServices.h"
 
 namespace velmora {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/automation/AutomationObject.h"
-#include "platform/ui/UserDialogs.h"
+#include "platform/user_io/UserDialogs.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "ClipboardAfterExit.h"
 
 #ifdef VELMORA_HAVE_CLIPBOARD_KEEPER
-#include "platform/ui/x11/ClipboardHandOver.h"
+#include "platform/clipboard/x11/ClipboardHandOver.h"
 #endif
 
 #include <QClipboard>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/UserDialogs.h"
+#include "platform/user_io/UserDialogs.h"
 
 #include <cstdio>
 

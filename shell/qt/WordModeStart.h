@@ -1,8 +1,8 @@
 #pragma once
 
 #include "conversion/ModuleState.h"
-#include "platform/ui/Clipboard.h"
-#include "platform/ui/UserDialogs.h"
+#include "platform/clipboard/Clipboard.h"
+#include "platform/user_io/UserDialogs.h"
 
 namespace velmora {
 

@@ -21,7 +21,7 @@
 #include "shell/qt/widgets/DialogOwner.h"
 
 #ifdef VELMORA_HAVE_CLIPBOARD_KEEPER
-#include "platform/ui/x11/ClipboardKeeper.h"
+#include "platform/clipboard/x11/ClipboardKeeper.h"
 #endif
 
 #include <cstdio>

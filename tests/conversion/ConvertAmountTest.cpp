@@ -2,7 +2,6 @@
 #include "conversion/ConvertAmount.h"
 #include "conversion/FormatMoney.h"
 #include "conversion/RubleWords.h"
-#include "platform/runtime/Exceptions.h"
 #include "platform/runtime/NumberFormat.h"
 #include "platform/runtime/NumberParse.h"
 
@@ -275,13 +274,13 @@ std::optional<std::string> LiteralPhrase(Mode mode, float storedRate, const std:
     }
     const std::string whole = FloatToStrGeneral(
         std::floor(static_cast<double>(*parse(withoutSpaces(FormatMoney(inWords))))));
-    UMainState words;
-    try {
-        WriteRublesInWords(whole, words);
-    } catch (const EConvertError&) {
+    // The words take the whole rubles as plain digits, at most 12 of them.
+    if (whole.empty() || whole.size() > 12 || whole.find_first_not_of("0123456789") != std::string::npos)
         return std::nullopt;
-    }
-    const std::string w = words.WordsText + words.RubleWord;
+    char words[kLongestRublesInWords + kWordsWriteSlack];
+    std::string_view rubleWord;
+    const char* wordsEnd = WriteRublesInWords(std::stoull(whole), words, rubleWord);
+    const std::string w = std::string(words, static_cast<size_t>(wordsEnd - words)) + std::string(rubleWord);
     auto kopeckText = [](const std::string& money) { return ", " + money.substr(money.size() - 2) + " коп.)"; };
     if (mode == Mode::AmountInWords) {
         const std::string f = FormatMoney(static_cast<double>(*parse(typed)));

@@ -40,11 +40,12 @@ protected:
         return text + " ";
     }
 
-    std::string Looped(int64_t number)
+    static std::string Looped(int64_t number)
     {
-        UMainState state;
-        WriteRublesInWords(std::to_string(number), state);
-        return state.WordsText;
+        char words[kLongestRublesInWords + kWordsWriteSlack];
+        std::string_view rubleWord;
+        const char* end = WriteRublesInWords(static_cast<uint64_t>(number), words, rubleWord);
+        return std::string(words, static_cast<size_t>(end - words));
     }
 
     std::unique_ptr<icu::RuleBasedNumberFormat> m_format;

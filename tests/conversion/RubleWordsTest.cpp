@@ -1,8 +1,10 @@
+#include "conversion/ConvertAmount.h"
 #include "conversion/RubleWords.h"
-#include "platform/runtime/Exceptions.h"
+#include "tests/fuzz/ReferenceWords.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -20,16 +22,23 @@ void PrintTo(const WordsCase& c, std::ostream* os)
     *os << c.wholeRubles;
 }
 
+// The words of rubles and the agreeing ruble word, as the phrase takes them,
+// written into a buffer that holds the words of an earlier conversion.
+std::string WordsAndRubleWord(uint64_t rubles)
+{
+    char words[kLongestRublesInWords + kWordsWriteSlack];
+    const std::string_view earlier = "Остаток прошлой конвертации ";
+    std::copy(earlier.begin(), earlier.end(), words);
+    std::string_view rubleWord = "(unset)";
+    const char* end = WriteRublesInWords(rubles, words, rubleWord);
+    return std::string(words, static_cast<size_t>(end - words)) + std::string(rubleWord);
+}
+
 class GroupLoop : public ::testing::TestWithParam<WordsCase> {};
 
 TEST_P(GroupLoop, WritesTheWordsAndTheAgreeingRubleWord)
 {
-    UMainState state;
-    state.WordsText = "остаток прошлой конвертации ";
-    const std::string padded = WriteRublesInWords(GetParam().wholeRubles, state);
-    EXPECT_EQ(state.WordsText + state.RubleWord, GetParam().words);
-    EXPECT_EQ(padded.size(), 12u);
-    EXPECT_EQ(std::stoll(padded), std::stoll(GetParam().wholeRubles));
+    EXPECT_EQ(WordsAndRubleWord(std::stoull(GetParam().wholeRubles)), GetParam().words);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -70,82 +79,60 @@ INSTANTIATE_TEST_SUITE_P(
         WordsCase{"40050", "Сорок тысяч пятьдесят рублей"},
         WordsCase{"600070080", "Шестьсот миллионов семьдесят тысяч восемьдесят рублей"}));
 
-TEST(GroupToWords, AppendsOneGroupWithItsName)
+TEST(GroupLoop, WritesEachGroupWithItsName)
 {
-    UMainState state;
-    state.WordsText = "сто ";
-    GroupToWords("0", "2", GroupCode::Thousands, "1", state);
-    EXPECT_EQ(state.WordsText, "сто двадцать одна тысяча ");
-    GroupToWords("2", "1", GroupCode::Units, "3", state);
-    EXPECT_EQ(state.WordsText, "сто двадцать одна тысяча двести тринадцать ");
-    EXPECT_EQ(state.RubleWord, "рублей");
+    EXPECT_EQ(WordsAndRubleWord(121'000), CapitaliseFirstLetter("сто двадцать одна тысяча ") + "рублей");
+    EXPECT_EQ(WordsAndRubleWord(121'213),
+              CapitaliseFirstLetter("сто двадцать одна тысяча двести тринадцать ") + "рублей");
 }
 
-TEST(GroupToWords, AppendsNothingForZeroesInAnyGroup)
+// A group of zeroes writes nothing, neither its name nor a ruble word of its
+// own: the units' zeroes leave the plural.
+TEST(GroupLoop, WritesNothingForZeroesInAnyGroup)
 {
-    for (GroupCode code : {GroupCode::Billions, GroupCode::Millions, GroupCode::Thousands, GroupCode::Units}) {
+    EXPECT_EQ(WordsAndRubleWord(2'000'000'000), CapitaliseFirstLetter("два миллиарда ") + "рублей");
+    EXPECT_EQ(WordsAndRubleWord(2'000'002'002), "Два миллиарда две тысячи два рубля");
+    EXPECT_EQ(WordsAndRubleWord(2'002'000'002), "Два миллиарда два миллиона два рубля");
+    EXPECT_EQ(WordsAndRubleWord(2'000'000), "Два миллиона рублей");
+}
+
+// A minus sign or another non-digit in the amount never reaches the words:
+// the amount is refused before anything is written, and the words of the
+// last conversion stay.
+TEST(GroupLoop, AMinusSignOrANonDigitIsRefusedBeforeTheWords)
+{
+    for (const char* amount : {"-5", "-1000005", "003000-10005", "0-5", "a15"}) {
         UMainState state;
-        state.WordsText = "два миллиарда ";
-        state.RubleWord = "рубль";
-        GroupToWords("0", "0", code, "0", state);
-        EXPECT_EQ(state.WordsText, "два миллиарда ");
-        EXPECT_EQ(state.RubleWord, "рублей");
+        state.WordsText = "Три миллиарда ";
+        const ConversionOutcome outcome = ConvertAmount(ConversionMode::AmountInWords, amount, "", state);
+        EXPECT_EQ(outcome.error, ConversionError::InvalidInput) << amount;
+        EXPECT_EQ(state.WordsText, "Три миллиарда ") << amount;
     }
 }
 
-TEST(GroupToWords, RefusesANonDigit)
+// The words agree with a second, independent writer of rubles in words.
+void ExpectWordsAsTheReference(uint64_t rubles)
 {
-    UMainState state;
-    EXPECT_THROW(GroupToWords("0", "-", GroupCode::Units, "5", state), EConvertError);
-    EXPECT_THROW(GroupToWords("a", "1", GroupCode::Millions, "5", state), EConvertError);
-    EXPECT_THROW(GroupToWords("1", "1", GroupCode::Thousands, " ", state), EConvertError);
-    EXPECT_EQ(state.WordsText, "");
+    ASSERT_EQ(WordsAndRubleWord(rubles), fuzz::RublesInWords(rubles)) << rubles;
 }
 
-// A negative amount reaches the loop as "-5": the minus sign lands in the
-// units group, which fails after the groups before it were written.
-TEST(GroupLoop, RefusesAMinusSignAndKeepsTheEarlierGroups)
-{
-    UMainState state;
-    EXPECT_THROW(WriteRublesInWords("-5", state), EConvertError);
-    EXPECT_EQ(state.WordsText, "");
-    std::string padded;
-    EXPECT_FALSE(TryWriteRublesInWords("-1000005", state, padded));
-    EXPECT_EQ(state.WordsText, "");
-    EXPECT_FALSE(TryWriteRublesInWords("003000-10005", state, padded));
-    EXPECT_EQ(state.WordsText, "три миллиарда ");
-}
-
-// The words written from the number agree with the group loop on the digit
-// text: the same words, capitalised, and the same ruble word.
-void ExpectWordsAsTheGroupLoop(uint64_t rubles)
-{
-    UMainState state;
-    WriteRublesInWords(std::to_string(rubles), state);
-    char words[kLongestRublesInWords + kWordsWriteSlack];
-    std::string_view rubleWord = "(unset)";
-    const char* end = WriteRublesInWords(rubles, words, rubleWord);
-    ASSERT_EQ(std::string(words, static_cast<size_t>(end - words)), state.WordsText) << rubles;
-    ASSERT_EQ(rubleWord, state.RubleWord) << rubles;
-}
-
-TEST(WordsFromTheNumber, AgreeWithTheGroupLoopOnEveryGroupValueInEveryPosition)
+TEST(WordsFromTheNumber, AgreeWithTheReferenceOnEveryGroupValueInEveryPosition)
 {
     for (uint64_t group = 0; group < 1000; ++group) {
         for (uint64_t scale : {1ULL, 1000ULL, 1000'000ULL, 1000'000'000ULL}) {
-            ExpectWordsAsTheGroupLoop(group * scale);
-            ExpectWordsAsTheGroupLoop(group * scale + (scale > 1 ? 21 : 0));
+            ExpectWordsAsTheReference(group * scale);
+            ExpectWordsAsTheReference(group * scale + (scale > 1 ? 21 : 0));
         }
     }
 }
 
-TEST(WordsFromTheNumber, AgreeWithTheGroupLoopOnRandomNumbersAndTheLongestWords)
+TEST(WordsFromTheNumber, AgreeWithTheReferenceOnRandomNumbersAndTheLongestWords)
 {
     std::mt19937_64 random(2612);
     for (int i = 0; i < 100'000; ++i)
-        ExpectWordsAsTheGroupLoop(random() % 1'000'000'000'000ULL >> (random() % 40));
-    ExpectWordsAsTheGroupLoop(888'888'888'888ULL);
-    ExpectWordsAsTheGroupLoop(999'999'999'999ULL);
+        ExpectWordsAsTheReference(random() % 1'000'000'000'000ULL >> (random() % 40));
+    ExpectWordsAsTheReference(888'888'888'888ULL);
+    ExpectWordsAsTheReference(999'999'999'999ULL);
 }
 
 TEST(WordsFromTheNumber, TakeNoMoreRoomThanTheLongestWords)

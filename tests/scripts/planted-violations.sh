@@ -18,6 +18,15 @@ expect() {
   echo "ok: $what ($got)"
 }
 
+# The last check's output names the rule that was broken.
+said() {
+  if ! grep -qF "$1" "$work/out"; then
+    echo "FAIL: the output does not say \"$1\"" >&2
+    cat "$work/out" >&2
+    exit 1
+  fi
+}
+
 # Layering: a lower module may not include from a module above it.
 tree="$work/layers"
 mkdir -p "$tree/conversion" "$tree/shell"
@@ -30,6 +39,56 @@ expect fail "layering with the conversion including the shell" bash "$root/scrip
 rm "$tree/conversion/Words.cpp"
 printf '#include "../shell/Window.h"\n' >"$tree/conversion/Climbs.cpp"
 expect fail "layering with an include that climbs out of its folder" bash "$root/scripts/check-layering.sh" "$tree"
+
+# Toolkits: their headers only in the front-ends and the platform's backends.
+tree="$work/toolkits"
+mkdir -p "$tree/conversion" "$tree/shell/qt" "$tree/shell/win32" "$tree/platform/clipboard/x11" \
+  "$tree/platform/automation/libreoffice" "$tree/office-extension" "$tree/tests/conversion"
+printf '#include <QWidget>\n#include "ui_TFMain.h"\n' >"$tree/shell/qt/TFMain.cpp"
+printf '#include <windows.h>\n#include <commctrl.h>\n' >"$tree/shell/win32/TFMain.cpp"
+printf '#include <X11/Xlib.h>\n' >"$tree/platform/clipboard/x11/Keeper.cpp"
+printf '#include <com/sun/star/frame/XDesktop.hpp>\n#include <rtl/ref.hxx>\n' \
+  >"$tree/platform/automation/libreoffice/Bridge.cpp"
+printf '#include <cppuhelper/factory.hxx>\n' >"$tree/office-extension/Entry.cpp"
+printf '#include <QTest>\n#include <windows.h>\n' >"$tree/tests/conversion/WordsTest.cpp"
+printf '#include <queue>\n#include <unistd.h>\n' >"$tree/conversion/Words.cpp"
+expect pass "toolkits in the front-ends, the backends and the tests" bash "$root/scripts/check-layering.sh" "$tree"
+for planted in '#include <QString>' '#include <QtCore/QString>' '#include "ui_Form.h"' '#include <Windows.h>' \
+  '#include <oleauto.h>' '#include <X11/Xatom.h>' '#include <xcb/xcb.h>' '#include <com/sun/star/uno/Any.hxx>' \
+  '#include <osl/mutex.hxx>' '#include <sal/types.h>'; do
+  printf '%s\n' "$planted" >"$tree/conversion/Toolkit.cpp"
+  expect fail "toolkits with $planted in the conversion" bash "$root/scripts/check-layering.sh" "$tree"
+  said "includes toolkit header"
+done
+printf '#include <X11/Xlib.h>\n' >"$tree/conversion/Toolkit.cpp"
+mv "$tree/conversion/Toolkit.cpp" "$tree/platform/clipboard/Toolkit.cpp"
+expect fail "toolkits with Xlib in a platform folder that is no backend" bash "$root/scripts/check-layering.sh" "$tree"
+said "includes toolkit header"
+mv "$tree/platform/clipboard/Toolkit.cpp" "$tree/shell/Toolkit.cpp"
+expect fail "toolkits with Xlib in the shell's toolkit-free logic" bash "$root/scripts/check-layering.sh" "$tree"
+said "includes toolkit header"
+rm "$tree/shell/Toolkit.cpp"
+
+# Names: one base name for one job among the program's sources.
+tree="$work/names"
+mkdir -p "$tree/conversion" "$tree/delivery" "$tree/shell/qt" "$tree/shell/win32" "$tree/tests/conversion"
+for file in conversion/Words.h conversion/Words.cpp shell/qt/TFMain.h shell/qt/TFMain.cpp shell/win32/TFMain.h \
+  shell/win32/TFMain.cpp shell/qt/TAboutBox.cpp shell/win32/TAboutBox.cpp tests/conversion/Words.cpp; do
+  printf '#pragma once\n' >"$tree/$file"
+done
+expect pass "names of a header and its source, the two front-ends' forms and a test" \
+  bash "$root/scripts/check-layering.sh" "$tree"
+printf '#pragma once\n' >"$tree/delivery/Words.h"
+expect fail "names with two folders' Words" bash "$root/scripts/check-layering.sh" "$tree"
+said "more than one source named"
+rm "$tree/delivery/Words.h"
+printf '#pragma once\n' >"$tree/shell/TFMain.h"
+expect fail "names with a third TFMain" bash "$root/scripts/check-layering.sh" "$tree"
+said "more than one source named"
+rm "$tree/shell/TFMain.h"
+printf '#pragma once\n' >"$tree/shell/qt/Words.h.in"
+expect fail "names with a configured header of a name already taken" bash "$root/scripts/check-layering.sh" "$tree"
+said "more than one source named"
 
 # Format: every tracked C++ file as .clang-format has it.
 tree="$work/format"

@@ -4,7 +4,7 @@
 // use nor the number of live widgets may grow.
 #include "conversion/ConvertAmount.h"
 #include "delivery/ResultDialog.h"
-#include "platform/ui/Clipboard.h"
+#include "platform/clipboard/Clipboard.h"
 #include "shell/qt/TFMain.h"
 #include "tests/support/RecordingClipboard.h"
 #include "tests/support/ScriptedDialogs.h"

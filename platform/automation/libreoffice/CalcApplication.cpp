@@ -40,8 +40,8 @@ bool IsSpreadsheet(const Reference<css::frame::XModel>& document)
 
 }  // namespace
 
-CalcApplication::CalcApplication(std::shared_ptr<OfficeLink> link, Reference<css::frame::XModel> document)
-    : OfficeApplication(Members(), kExcelApplicationIid, kExcelEventsIid, std::move(link), 0, IsSpreadsheet),
+CalcApplication::CalcApplication(std::shared_ptr<UnoBridge> link, Reference<css::frame::XModel> document)
+    : LibreOfficeApplication(Members(), kExcelApplicationIid, kExcelEventsIid, std::move(link), 0, IsSpreadsheet),
       m_document(std::move(document))
 {
 }

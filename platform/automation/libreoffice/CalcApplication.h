@@ -1,6 +1,6 @@
 #pragma once
 
-#include "OfficeApplication.h"
+#include "LibreOfficeApplication.h"
 
 #include <com/sun/star/frame/XModel.hpp>
 #include <com/sun/star/table/XCell.hpp>
@@ -9,9 +9,9 @@ namespace velmora::libreoffice {
 
 // A Calc spreadsheet document in the part of the spreadsheet's application:
 // ActiveCell, Quit, and Hwnd (the X window the document is shown in).
-class CalcApplication : public OfficeApplication {
+class CalcApplication : public LibreOfficeApplication {
 public:
-    CalcApplication(std::shared_ptr<OfficeLink> link, css::uno::Reference<css::frame::XModel> document);
+    CalcApplication(std::shared_ptr<UnoBridge> link, css::uno::Reference<css::frame::XModel> document);
 
 protected:
     bool WaitsOnUser(automation::DispId id) const override;

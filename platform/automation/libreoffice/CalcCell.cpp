@@ -15,7 +15,7 @@ constexpr DispId kFormulaR1C1 = 264;
 
 }  // namespace
 
-CalcCell::CalcCell(std::shared_ptr<OfficeLink> link, css::uno::Reference<css::frame::XModel> document,
+CalcCell::CalcCell(std::shared_ptr<UnoBridge> link, css::uno::Reference<css::frame::XModel> document,
                    css::uno::Reference<css::table::XCell> cell)
     : DispatchObject({{u"FormulaR1C1", kFormulaR1C1, MemberKind::WriteOnlyProperty}}, {}, {}, std::move(link)),
       m_document(std::move(document)),

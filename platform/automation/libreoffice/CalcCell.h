@@ -11,7 +11,7 @@ namespace velmora::libreoffice {
 // FormulaR1C1 (dispatch id 264), refused as Calc refuses typing there.
 class CalcCell : public DispatchObject {
 public:
-    CalcCell(std::shared_ptr<OfficeLink> link, css::uno::Reference<css::frame::XModel> document,
+    CalcCell(std::shared_ptr<UnoBridge> link, css::uno::Reference<css::frame::XModel> document,
              css::uno::Reference<css::table::XCell> cell);
 
 protected:

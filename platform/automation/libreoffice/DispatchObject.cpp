@@ -54,7 +54,7 @@ bool KindAllows(MemberKind member, InvokeKind call)
 }  // namespace
 
 DispatchObject::DispatchObject(std::vector<DispatchMember> members, Guid interfaceIid, Guid eventsIid,
-                               std::shared_ptr<OfficeLink> link)
+                               std::shared_ptr<UnoBridge> link)
     : m_members(std::move(members)),
       m_link(std::move(link)),
       m_interfaceIid(std::move(interfaceIid)),

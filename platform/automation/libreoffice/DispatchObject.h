@@ -1,6 +1,6 @@
 #pragma once
 
-#include "OfficeLink.h"
+#include "UnoBridge.h"
 #include "platform/automation/AutomationObject.h"
 
 #include <cstdint>
@@ -24,8 +24,8 @@ struct DispatchMember {
 // are found without regard to ASCII case, the kind of call and the put's
 // named argument are checked before the member runs, the member runs as an
 // outgoing call (RunOutgoingCall) unless it answers without the office, and
-// an exception from the office becomes the result code of the call. An object of an office link runs each member
-// under the link's call limit, unless the member waits on the user.
+// an exception from the office becomes the result code of the call. An object reached over a UNO bridge runs each
+// member under the bridge's call limit, unless the member waits on the user.
 class DispatchObject : public automation::AutomationObject, public std::enable_shared_from_this<DispatchObject> {
 public:
     automation::HResult QueryInterface(const automation::Guid& iid,
@@ -42,7 +42,7 @@ protected:
     // interfaceIid and eventsIid are empty for objects that only answer
     // IDispatch and have no events.
     DispatchObject(std::vector<DispatchMember> members, automation::Guid interfaceIid = {},
-                   automation::Guid eventsIid = {}, std::shared_ptr<OfficeLink> link = nullptr);
+                   automation::Guid eventsIid = {}, std::shared_ptr<UnoBridge> link = nullptr);
 
     // Whether the member may wait on the user in the office, and so runs
     // without the call limit (it then limits its other calls itself).
@@ -52,7 +52,7 @@ protected:
     // into the office: it then runs at once, not as an outgoing call.
     virtual bool AnswersWithoutOffice(automation::DispId /*id*/) const { return false; }
 
-    const std::shared_ptr<OfficeLink>& Link() const { return m_link; }
+    const std::shared_ptr<UnoBridge>& Link() const { return m_link; }
 
     // Runs a member whose id and kind of call were checked. For a put, args
     // holds the one value. May throw the office's exceptions.
@@ -67,7 +67,7 @@ private:
                                   const std::vector<automation::DispId>& namedArgs) const;
 
     std::vector<DispatchMember> m_members;
-    std::shared_ptr<OfficeLink> m_link;
+    std::shared_ptr<UnoBridge> m_link;
     automation::Guid m_interfaceIid;
     automation::Guid m_eventsIid;
     std::set<uint32_t> m_subscriptions;

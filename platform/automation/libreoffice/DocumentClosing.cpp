@@ -74,7 +74,7 @@ bool LeftOpen(const Reference<XModel>& document)
 // give up (the last view of an unsaved document asks the save question; the
 // answer Save saves it), then the window closes, and with the last window
 // the document.
-bool CloseView(OfficeLink& link, const Reference<XController>& view)
+bool CloseView(UnoBridge& link, const Reference<XController>& view)
 {
     if (!view->suspend(true))
         return false;
@@ -87,7 +87,7 @@ bool CloseView(OfficeLink& link, const Reference<XController>& view)
 
 }  // namespace
 
-bool CloseDocumentsOfKind(OfficeLink& link, const DocumentKind& kind)
+bool CloseDocumentsOfKind(UnoBridge& link, const DocumentKind& kind)
 {
     std::vector<Reference<XModel>> documents = link.Limited([&] {
         std::vector<Reference<XModel>> ofKind;
@@ -107,7 +107,7 @@ bool CloseDocumentsOfKind(OfficeLink& link, const DocumentKind& kind)
     return true;
 }
 
-bool AnyDocumentLeft(OfficeLink& link)
+bool AnyDocumentLeft(UnoBridge& link)
 {
     return link.Limited([&] { return !Documents(link.Desktop()).empty(); });
 }

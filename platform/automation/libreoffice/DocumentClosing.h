@@ -1,6 +1,6 @@
 #pragma once
 
-#include "OfficeLink.h"
+#include "UnoBridge.h"
 
 #include <com/sun/star/frame/XModel.hpp>
 
@@ -18,9 +18,9 @@ using DocumentKind = std::function<bool(const css::uno::Reference<css::frame::XM
 // cannot ask about (a headless office, a hidden window): it stays open. The
 // question waits as long as the user takes; every other step runs under the
 // link's call limit.
-bool CloseDocumentsOfKind(OfficeLink& link, const DocumentKind& kind);
+bool CloseDocumentsOfKind(UnoBridge& link, const DocumentKind& kind);
 
 // Whether the office still holds any document, of any kind.
-bool AnyDocumentLeft(OfficeLink& link);
+bool AnyDocumentLeft(UnoBridge& link);
 
 }  // namespace velmora::libreoffice

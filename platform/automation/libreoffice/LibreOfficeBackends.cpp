@@ -22,7 +22,7 @@ namespace {
 // The document the user works in, when it is of the wanted kind (a text
 // document for Writer, a spreadsheet for Calc).
 template <typename DocumentInterface>
-Reference<css::frame::XModel> CurrentDocument(OfficeLink& link)
+Reference<css::frame::XModel> CurrentDocument(UnoBridge& link)
 {
     const std::unique_ptr<CallDeadline> deadline = link.Deadline();
     const Reference<css::frame::XDesktop>& desktop = link.Desktop();
@@ -37,7 +37,7 @@ HResult AttachNow(const OfficeEndpoint& endpoint, const std::vector<uint64_t>& w
                   std::shared_ptr<AutomationObject>& out, MakeApplication& make)
 {
     try {
-        std::shared_ptr<OfficeLink> link = AttachToOffice(endpoint, windowProcesses);
+        std::shared_ptr<UnoBridge> link = AttachToOffice(endpoint, windowProcesses);
         if (link == nullptr)
             return kUnavailable;
         Reference<css::frame::XModel> document = CurrentDocument<DocumentInterface>(*link);

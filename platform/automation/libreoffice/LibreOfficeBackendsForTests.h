@@ -1,7 +1,7 @@
 #pragma once
 
 #include "OfficeEndpoint.h"
-#include "platform/ui/Clipboard.h"
+#include "platform/clipboard/Clipboard.h"
 
 #include <cstdint>
 #include <functional>

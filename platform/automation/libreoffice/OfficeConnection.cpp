@@ -6,7 +6,7 @@
 #include "OfficePipe.h"
 #include "OfficeSocket.h"
 #include "RunningOffice.h"
-#include "SharedOfficeLinks.h"
+#include "SharedUnoBridges.h"
 
 #include <cppuhelper/bootstrap.hxx>
 
@@ -28,8 +28,8 @@ constexpr auto kRetryInterval = std::chrono::milliseconds(50);
 // listen on was left behind by an earlier office of that pid, or made by
 // another program of the user's: it is replaced, but only before the office
 // is asked, never the office's own socket between its bind and its listen.
-std::shared_ptr<OfficeLink> ConnectToOwnPipe(const OfficeProcess& office, const std::string& pipeName,
-                                             const std::string& path, Clock::time_point deadline)
+std::shared_ptr<UnoBridge> ConnectToOwnPipe(const OfficeProcess& office, const std::string& pipeName,
+                                            const std::string& path, Clock::time_point deadline)
 {
     bool asked = false;
     while (Clock::now() < deadline) {
@@ -39,7 +39,7 @@ std::shared_ptr<OfficeLink> ConnectToOwnPipe(const OfficeProcess& office, const 
         if (socket == PipeSocketState::Ours) {
             const OfficeSocket connected = ConnectToOffice(path, office, deadline);
             if (connected.check == ListenerCheck::TheOffice) {
-                if (std::shared_ptr<OfficeLink> link = OfficeLink::Connect(connected.fd, deadline))
+                if (std::shared_ptr<UnoBridge> link = UnoBridge::Connect(connected.fd, deadline))
                     return link;
                 // A handshake the office's bridge broke off (it does so now and
                 // then while another bridge of this process to it is being torn
@@ -67,18 +67,18 @@ std::shared_ptr<OfficeLink> ConnectToOwnPipe(const OfficeProcess& office, const 
     return nullptr;
 }
 
-std::shared_ptr<OfficeLink> LinkTo(const OfficeEndpoint& endpoint, const OfficeProcess& office,
-                                   Clock::time_point deadline)
+std::shared_ptr<UnoBridge> LinkTo(const OfficeEndpoint& endpoint, const OfficeProcess& office,
+                                  Clock::time_point deadline)
 {
     const std::string pipeName = OfficePipeName(endpoint.pipeName, office);
     const std::string path = PipeSocketPath(pipeName);
-    return SharedOfficeLink(path, [&] { return ConnectToOwnPipe(office, pipeName, path, deadline); });
+    return SharedUnoBridge(path, [&] { return ConnectToOwnPipe(office, pipeName, path, deadline); });
 }
 
 }  // namespace
 
-std::shared_ptr<OfficeLink> AttachToOffice(const OfficeEndpoint& endpoint,
-                                           const std::vector<uint64_t>& windowProcesses)
+std::shared_ptr<UnoBridge> AttachToOffice(const OfficeEndpoint& endpoint,
+                                          const std::vector<uint64_t>& windowProcesses)
 {
     const Clock::time_point deadline = Clock::now() + kAttachLimit;
     try {
@@ -94,7 +94,7 @@ std::shared_ptr<OfficeLink> AttachToOffice(const OfficeEndpoint& endpoint,
     });
     PutInWindowOrder(offices, windowProcesses);
     for (const OfficeProcess& office : offices) {
-        if (std::shared_ptr<OfficeLink> link = LinkTo(endpoint, office, deadline))
+        if (std::shared_ptr<UnoBridge> link = LinkTo(endpoint, office, deadline))
             return link;
         if (Clock::now() >= deadline)
             break;

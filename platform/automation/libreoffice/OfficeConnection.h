@@ -1,7 +1,7 @@
 #pragma once
 
 #include "OfficeEndpoint.h"
-#include "OfficeLink.h"
+#include "UnoBridge.h"
 
 #include <memory>
 
@@ -13,7 +13,7 @@ namespace velmora::libreoffice {
 // (OfficePipeName), and a connection counts only when the socket's peer is
 // that very office process; nothing is sent before. Null when no office can
 // be reached; no office is ever started.
-std::shared_ptr<OfficeLink> AttachToOffice(const OfficeEndpoint& endpoint,
-                                           const std::vector<uint64_t>& windowProcesses = {});
+std::shared_ptr<UnoBridge> AttachToOffice(const OfficeEndpoint& endpoint,
+                                          const std::vector<uint64_t>& windowProcesses = {});
 
 }  // namespace velmora::libreoffice

@@ -37,10 +37,10 @@ bool IsTextDocument(const css::uno::Reference<css::frame::XModel>& document)
 
 }  // namespace
 
-WriterApplication::WriterApplication(std::shared_ptr<OfficeLink> link,
+WriterApplication::WriterApplication(std::shared_ptr<UnoBridge> link,
                                      css::uno::Reference<css::frame::XModel> document, Clipboard& clipboard)
-    : OfficeApplication(Members(), kWordApplicationIid, kWordEventsIid, std::move(link), kQuitArguments,
-                        IsTextDocument),
+    : LibreOfficeApplication(Members(), kWordApplicationIid, kWordEventsIid, std::move(link), kQuitArguments,
+                             IsTextDocument),
       m_document(std::move(document)),
       m_clipboard(clipboard)
 {

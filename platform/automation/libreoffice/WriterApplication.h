@@ -1,7 +1,7 @@
 #pragma once
 
-#include "OfficeApplication.h"
-#include "platform/ui/Clipboard.h"
+#include "LibreOfficeApplication.h"
+#include "platform/clipboard/Clipboard.h"
 
 #include <com/sun/star/frame/XModel.hpp>
 
@@ -9,9 +9,9 @@ namespace velmora::libreoffice {
 
 // A Writer text document in the part of the word processor's application:
 // Selection (the view cursor), Options, ActiveDocument and Quit.
-class WriterApplication : public OfficeApplication {
+class WriterApplication : public LibreOfficeApplication {
 public:
-    WriterApplication(std::shared_ptr<OfficeLink> link, css::uno::Reference<css::frame::XModel> document,
+    WriterApplication(std::shared_ptr<UnoBridge> link, css::uno::Reference<css::frame::XModel> document,
                       Clipboard& clipboard);
 
 protected:

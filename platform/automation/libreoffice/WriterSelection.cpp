@@ -36,7 +36,7 @@ css::uno::Reference<css::text::XTextCursor> WriterSelection::SelectedText() cons
         css::uno::UNO_SET_THROW);
 }
 
-WriterSelection::WriterSelection(std::shared_ptr<OfficeLink> link, css::uno::Reference<css::frame::XModel> document,
+WriterSelection::WriterSelection(std::shared_ptr<UnoBridge> link, css::uno::Reference<css::frame::XModel> document,
                                  css::uno::Reference<css::text::XTextViewCursor> cursor, Clipboard& clipboard)
     : DispatchObject(Members(), {}, {}, std::move(link)),
       m_document(std::move(document)),

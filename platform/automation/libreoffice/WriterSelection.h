@@ -1,7 +1,7 @@
 #pragma once
 
 #include "DispatchObject.h"
-#include "platform/ui/Clipboard.h"
+#include "platform/clipboard/Clipboard.h"
 
 #include <com/sun/star/frame/XModel.hpp>
 #include <com/sun/star/text/XTextCursor.hpp>
@@ -13,7 +13,7 @@ namespace velmora::libreoffice {
 // TypeText, both refused (kReadOnly, nothing changed) in a read-only document.
 class WriterSelection : public DispatchObject {
 public:
-    WriterSelection(std::shared_ptr<OfficeLink> link, css::uno::Reference<css::frame::XModel> document,
+    WriterSelection(std::shared_ptr<UnoBridge> link, css::uno::Reference<css::frame::XModel> document,
                     css::uno::Reference<css::text::XTextViewCursor> cursor, Clipboard& clipboard);
 
 protected:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/Clipboard.h"
+#include "platform/clipboard/Clipboard.h"
 
 namespace velmora {
 

@@ -7,6 +7,10 @@
 
 namespace velmora {
 
+namespace x11 {
+struct XlibConnection;
+}
+
 // The window services of an X server, on a connection of their own (opened
 // from DISPLAY when first needed, so that start-up does not wait for it). Without a server every walk ends at once,
 // captions are empty and requests go nowhere. Xlib stays out of this header: its macros break Qt's.
@@ -48,10 +52,9 @@ public:
     void RequestClose(WindowId window) override;
 
 private:
-    struct Connection;
-    Connection& Link() const;
+    x11::XlibConnection& Link() const;
 
-    mutable std::unique_ptr<Connection> m_connection;
+    mutable std::unique_ptr<x11::XlibConnection> m_connection;
     std::chrono::milliseconds m_closeWait;
 };
 

@@ -459,7 +459,7 @@ TEST_F(OfficeBackendTest, OfficeOnAnotherDisplayIsNeverUsed)
 TEST_F(OfficeBackendTest, AttachmentsOneAfterAnotherShareTheLink)
 {
     office->NewTextDocument("");
-    std::shared_ptr<OfficeLink> first = AttachToOffice(m_endpoint);
+    std::shared_ptr<UnoBridge> first = AttachToOffice(m_endpoint);
     ASSERT_NE(first, nullptr);
     for (int i = 0; i < 20; ++i) {
         auto word = AttachWord();

@@ -2,7 +2,7 @@
 
 #include "FakeAutomationObject.h"
 #include "FakeOffice.h"
-#include "platform/ui/Clipboard.h"
+#include "platform/clipboard/Clipboard.h"
 
 #include <memory>
 #include <string>

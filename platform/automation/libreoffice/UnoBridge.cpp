@@ -1,4 +1,4 @@
-#include "OfficeLink.h"
+#include "UnoBridge.h"
 
 #include "LocalContext.h"
 
@@ -26,13 +26,13 @@ Reference<Interface> LocalService(const char* name)
 
 }  // namespace
 
-OfficeLink::OfficeLink(rtl::Reference<SocketConnection> connection) : m_connection(std::move(connection)) {}
+UnoBridge::UnoBridge(rtl::Reference<SocketConnection> connection) : m_connection(std::move(connection)) {}
 
-OfficeLink::~OfficeLink() = default;
+UnoBridge::~UnoBridge() = default;
 
-std::shared_ptr<OfficeLink> OfficeLink::Connect(int fd, std::chrono::steady_clock::time_point deadline)
+std::shared_ptr<UnoBridge> UnoBridge::Connect(int fd, std::chrono::steady_clock::time_point deadline)
 {
-    std::shared_ptr<OfficeLink> link(new OfficeLink(new SocketConnection(fd)));
+    std::shared_ptr<UnoBridge> link(new UnoBridge(new SocketConnection(fd)));
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
                                                                             std::chrono::steady_clock::now());
     if (left <= std::chrono::milliseconds::zero())
@@ -55,12 +55,12 @@ std::shared_ptr<OfficeLink> OfficeLink::Connect(int fd, std::chrono::steady_cloc
     return link;
 }
 
-std::unique_ptr<CallDeadline> OfficeLink::Deadline(std::chrono::milliseconds limit)
+std::unique_ptr<CallDeadline> UnoBridge::Deadline(std::chrono::milliseconds limit)
 {
     return std::make_unique<CallDeadline>(limit, [this] { Sever(); });
 }
 
-void OfficeLink::Sever()
+void UnoBridge::Sever()
 {
     m_severed = true;
     try {

@@ -7,14 +7,16 @@
 
 namespace velmora::libreoffice {
 
-// What the word processor and the spreadsheet share: the link to the office,
-// and the quit request that every detach ends with.
-class OfficeApplication : public DispatchObject {
+// The automation object that stands for an office application over UNO:
+// what Writer as the word processor and Calc as the spreadsheet share, the
+// bridge to the office and the quit request that every detach ends with.
+class LibreOfficeApplication : public DispatchObject {
 protected:
     // maxQuitArgs: how many optional arguments Quit accepts (and ignores);
     // ownKind: the documents that are this application's.
-    OfficeApplication(std::vector<DispatchMember> members, automation::Guid interfaceIid, automation::Guid eventsIid,
-                      std::shared_ptr<OfficeLink> link, std::size_t maxQuitArgs, DocumentKind ownKind);
+    LibreOfficeApplication(std::vector<DispatchMember> members, automation::Guid interfaceIid,
+                           automation::Guid eventsIid, std::shared_ptr<UnoBridge> link, std::size_t maxQuitArgs,
+                           DocumentKind ownKind);
 
     // Ends the application as Word or Excel ends: the documents of its own
     // kind close as their windows would (the office asks about unsaved ones,

@@ -18,16 +18,16 @@ namespace velmora::libreoffice {
 // One UNO connection to an office over its pipe, and the office's desktop.
 // Every attachment to that office shares it; it can be severed from any
 // thread, which fails the call waiting on it and every later one.
-class OfficeLink {
+class UnoBridge {
 public:
     // Shakes hands over the socket, connected to the office and checked by
     // the caller, before the deadline; takes the socket. Null when the
     // office does not answer in time.
-    static std::shared_ptr<OfficeLink> Connect(int fd, std::chrono::steady_clock::time_point deadline);
+    static std::shared_ptr<UnoBridge> Connect(int fd, std::chrono::steady_clock::time_point deadline);
 
-    ~OfficeLink();
-    OfficeLink(const OfficeLink&) = delete;
-    OfficeLink& operator=(const OfficeLink&) = delete;
+    ~UnoBridge();
+    UnoBridge(const UnoBridge&) = delete;
+    UnoBridge& operator=(const UnoBridge&) = delete;
 
     const css::uno::Reference<css::frame::XDesktop>& Desktop() const { return m_desktop; }
 
@@ -50,7 +50,7 @@ public:
     bool Broken() const { return m_severed || m_connection->LostTheOffice(); }
 
 private:
-    explicit OfficeLink(rtl::Reference<SocketConnection> connection);
+    explicit UnoBridge(rtl::Reference<SocketConnection> connection);
 
     rtl::Reference<SocketConnection> m_connection;
     std::atomic<bool> m_severed{false};

@@ -1,22 +1,23 @@
-#include "OfficeApplication.h"
+#include "LibreOfficeApplication.h"
 
 namespace velmora::libreoffice {
 
 using namespace automation;
 
-OfficeApplication::OfficeApplication(std::vector<DispatchMember> members, Guid interfaceIid, Guid eventsIid,
-                                     std::shared_ptr<OfficeLink> link, std::size_t maxQuitArgs, DocumentKind ownKind)
+LibreOfficeApplication::LibreOfficeApplication(std::vector<DispatchMember> members, Guid interfaceIid, Guid eventsIid,
+                                               std::shared_ptr<UnoBridge> link, std::size_t maxQuitArgs,
+                                               DocumentKind ownKind)
     : DispatchObject(std::move(members), std::move(interfaceIid), std::move(eventsIid), std::move(link)),
       m_maxQuitArgs(maxQuitArgs),
       m_ownKind(std::move(ownKind))
 {
 }
 
-HResult OfficeApplication::Quit(const std::vector<Variant>& args)
+HResult LibreOfficeApplication::Quit(const std::vector<Variant>& args)
 {
     if (args.size() > m_maxQuitArgs)
         return kBadParamCount;
-    OfficeLink& link = *Link();
+    UnoBridge& link = *Link();
     if (!CloseDocumentsOfKind(link, m_ownKind))
         return kDispException;
     if (AnyDocumentLeft(link))
