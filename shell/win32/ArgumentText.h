@@ -5,9 +5,11 @@
 
 namespace velmora::win32 {
 
-// The arguments of a Windows command line as one text: the command line less
+// The arguments of velmora.exe as the one text its start-up reads (the "w"
+// mode is asked for by its first character): the Windows command line less
 // the program's name (in quotes or not) and the blanks and tabs around the
-// rest, as UTF-8.
+// rest, as UTF-8. Windows hands a program its command line whole; nothing
+// here splits it into arguments.
 std::string ArgumentsOfCommandLine(std::wstring_view commandLine);
 
 }  // namespace velmora::win32

@@ -3,7 +3,7 @@
 // mode runs when the arguments begin with w, else the message loop. The
 // exit status is 0 on every path.
 #include "ApplicationWindow.h"
-#include "CommandLine.h"
+#include "ArgumentText.h"
 #include "TFMain.h"
 #include "TForm1.h"
 #include "Win32BusyServerPrompt.h"
