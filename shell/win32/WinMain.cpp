@@ -1,7 +1,7 @@
-// velmora.exe: the window program on Windows. The start-up of the Qt program
-// with Win32 forms: the main window and the result dialog are made, the "w"
-// mode runs when the arguments begin with w, else the message loop. The
-// exit status is 0 on every path.
+// velmora.exe, the window program on Windows, and its start-up: COM, the
+// Office link and the Win32 services are set up, the main window and the
+// result dialog are made, the "w" mode runs when the arguments begin with w,
+// else the message loop. The exit status is 0 on every path.
 #include "ApplicationWindow.h"
 #include "ArgumentText.h"
 #include "TFMain.h"
