@@ -1,4 +1,4 @@
-#include "ConversionButtons.h"
+#include "ConversionButtonControls.h"
 
 #include "ControlIds.h"
 #include "DialogLook.h"

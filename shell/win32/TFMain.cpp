@@ -1,7 +1,7 @@
 #include "TFMain.h"
 
 #include "ControlIds.h"
-#include "ConversionButtons.h"
+#include "ConversionButtonControls.h"
 #include "DesignLayout.h"
 #include "DialogLook.h"
 #include "MainWindowPages.h"
