@@ -72,6 +72,7 @@ private:
     MainWindowHandlers& m_handlers;
     HWND m_window = nullptr;
     MainToolBar m_toolBar;
+    // The conversion buttons' tool tips.
     HWND m_toolTips = nullptr;
     MainWindowFonts m_fonts;
     FieldContextMenu m_fieldMenu;
