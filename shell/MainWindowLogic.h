@@ -20,8 +20,7 @@ namespace velmora {
 // dispatch, the key filter's verdict, the rate prompt, the page switch, stay
 // on top, and the settings read at creation and written at close. It is also
 // what the "w" mode works on. It reaches the window through MainWindowView;
-// the constructor only keeps its collaborators, so the view and the rest
-// need not be ready before the first handler runs.
+// the Session makes it, with everything it needs, once the window exists.
 class MainWindowLogic : public MainWindowHandlers, public WordModeHost {
 public:
     // resultDialog: Form1, shown by the interactive conversions (the "w"
