@@ -10,19 +10,9 @@
 
 #include <cstdlib>
 #include <optional>
-#include <stdexcept>
 
 namespace velmora {
 namespace {
-
-// Stands in for the result dialog where none is set; the "w" mode never
-// shows it.
-class NoResultDialog : public ResultDialog {
-public:
-    int ShowModal(const std::string&) override { throw std::logic_error("the result dialog is not set"); }
-};
-
-NoResultDialog g_noResultDialog;
 
 // The key filter's verdict on one typed character (a byte of UTF-8 text):
 // the character the field takes, or none. Every byte of a character beyond
@@ -38,30 +28,18 @@ std::optional<char> FilterTypedCharacter(char typed)
 
 }  // namespace
 
-MainWindowLogic::MainWindowLogic(MainWindowView& view, UMainState& state, UserDialogs& dialogs, Clipboard& clipboard)
+MainWindowLogic::MainWindowLogic(MainWindowView& view, UMainState& state, UserDialogs& dialogs, Clipboard& clipboard,
+                                 ResultDialog& resultDialog, OfficeDeliveries& deliveries,
+                                 WindowServices* beepServices)
     : m_view(view),
       m_state(state),
       m_dialogs(dialogs),
       m_clipboard(clipboard),
       m_edit1(view),
-      m_noOffice(dialogs),
-      m_deliveries(&m_noOffice)
+      m_resultDialog(resultDialog),
+      m_deliveries(deliveries),
+      m_beepServices(beepServices)
 {
-}
-
-void MainWindowLogic::SetResultDialog(ResultDialog& dialog)
-{
-    m_resultDialog = &dialog;
-}
-
-void MainWindowLogic::SetOfficeDeliveries(OfficeDeliveries& deliveries)
-{
-    m_deliveries = &deliveries;
-}
-
-void MainWindowLogic::SetWindowServices(WindowServices* services)
-{
-    m_windowServices = services;
 }
 
 bool MainWindowLogic::Button1Click(std::string_view Sender)
@@ -76,10 +54,7 @@ bool MainWindowLogic::Button1Click(std::string_view Sender)
         m_dialogs.ShowMessage(ConversionErrorMessage(outcome.error), kWarningCaption, MessageIcon::Warning);
         return false;
     }
-    if (!m_resultDialog && !m_state.WordMode)
-        throw std::logic_error("the result dialog is not set");
-    DispatchContext context{m_state, m_edit1, m_resultDialog ? *m_resultDialog : g_noResultDialog, *m_deliveries,
-                            m_clipboard};
+    DispatchContext context{m_state, m_edit1, m_resultDialog, m_deliveries, m_clipboard};
     DispatchResult(context);
     return true;
 }
@@ -133,8 +108,8 @@ void MainWindowLogic::PageControl1Change(int index)
 
 void MainWindowLogic::Beep()
 {
-    if (m_windowServices)
-        m_windowServices->Beep();
+    if (m_beepServices)
+        m_beepServices->Beep();
     else
         m_view.Beep();
 }

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "MainWindowHandlers.h"
 #include "MainWindowView.h"
 #include "conversion/ModuleState.h"
 #include "delivery/OfficeDeliveries.h"
 #include "delivery/ResultDialog.h"
-#include "delivery/UnavailableOfficeDeliveries.h"
 #include "platform/clipboard/Clipboard.h"
 #include "platform/user_io/TextField.h"
 #include "platform/user_io/UserDialogs.h"
@@ -16,39 +16,29 @@
 
 namespace velmora {
 
-// Pictures of image list 2 that ToolButton1 shows.
-inline constexpr int kOnTopOffImage = 0;
-inline constexpr int kOnTopOnImage = 1;
-
 // The handlers of the main window without a toolkit: the conversion and its
 // dispatch, the key filter's verdict, the rate prompt, the page switch, stay
 // on top, and the settings read at creation and written at close. It is also
-// what the "w" mode works on. The window reaches it through MainWindowView.
-class MainWindowLogic : public WordModeHost {
+// what the "w" mode works on. It reaches the window through MainWindowView;
+// the Session makes it, with everything it needs, once the window exists.
+class MainWindowLogic : public MainWindowHandlers, public WordModeHost {
 public:
-    MainWindowLogic(MainWindowView& view, UMainState& state, UserDialogs& dialogs, Clipboard& clipboard);
+    // resultDialog: Form1, shown by the interactive conversions (the "w"
+    // mode never shows it); deliveries: those of result codes 1 and 3;
+    // beepServices: the key filter's beep, the view's own when none.
+    MainWindowLogic(MainWindowView& view, UMainState& state, UserDialogs& dialogs, Clipboard& clipboard,
+                    ResultDialog& resultDialog, OfficeDeliveries& deliveries, WindowServices* beepServices);
 
-    // The result dialog Form1; interactive conversions need it.
-    void SetResultDialog(ResultDialog& dialog);
-    // The deliveries of result codes 1 and 3; by default neither office program can be attached.
-    void SetOfficeDeliveries(OfficeDeliveries& deliveries);
-    // The system beep of the key filter; without window services the view beeps.
-    void SetWindowServices(WindowServices* services);
+    // MainWindowHandlers
+    bool Button1Click(std::string_view Sender) override;
+    void SetNDSClick() override;
+    void FormClose() override;
+    std::string Edit1KeyPress(std::string_view typed) override;
+    void ToolButton1Click(bool down) override;
+    void PageControl1Change(int index) override;
 
-    // The event handlers, named as the window's. They may throw; the window
-    // runs them guarded.
-    // The conversion of the button named Sender ("Button1", "Button2",
-    // "Button3"), its warning or its dispatch; any other name does nothing.
-    // True when the phrase was finished.
-    bool Button1Click(std::string_view Sender);
-    void SetNDSClick();
-    void FormClose();
+    // Reads "Saved.dat" into the rate, as the window does once it exists.
     void FormCreate();
-    // The text a field takes for the typed text: full stops become commas,
-    // digits, commas and Backspace pass, the rest is dropped with one beep.
-    std::string Edit1KeyPress(std::string_view typed);
-    void ToolButton1Click(bool down);
-    void PageControl1Change(int index);
 
     // WordModeHost
     bool IsMainWindowVisible() const override;
@@ -77,10 +67,9 @@ private:
     UserDialogs& m_dialogs;
     Clipboard& m_clipboard;
     Edit1Field m_edit1;
-    UnavailableOfficeDeliveries m_noOffice;
-    OfficeDeliveries* m_deliveries;
-    ResultDialog* m_resultDialog = nullptr;
-    WindowServices* m_windowServices = nullptr;
+    ResultDialog& m_resultDialog;
+    OfficeDeliveries& m_deliveries;
+    WindowServices* m_beepServices;
 };
 
 }  // namespace velmora

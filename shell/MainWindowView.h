@@ -9,25 +9,31 @@ namespace velmora {
 // Both amount fields take at most this many characters by typing or pasting.
 inline constexpr int kAmountMaxLength = 12;
 
+// Pictures of image list 2 that ToolButton1 shows.
+inline constexpr int kOnTopOffImage = 0;
+inline constexpr int kOnTopOnImage = 1;
+
 // The two amount fields: Edit1 on the page "Кратко", Edit2 on "Полностью".
 enum class AmountField { Edit1, Edit2 };
 
 // The main window "Orlinex Velmora" as its logic (MainWindowLogic) sees it.
 //
 // How a front-end binds to it: the window program implements this interface
-// over its own controls and creates one MainWindowLogic with itself as the
-// view, the dialogs (UserDialogs) and the clipboard; the start-up then gives
-// the logic the result dialog, the office deliveries and the window services
-// through its setters, and runs the "w" mode on the logic (a WordModeHost).
-// The window's event handlers only translate the toolkit's events and call
-// the logic's handler of the same name:
+// over its own controls and hands the Session a maker of its window. The
+// session calls the maker once with the handlers (MainWindowHandlers); the
+// window keeps them and forwards its events to them, and the session then
+// makes MainWindowLogic over the window as its view, with the result dialog
+// the maker gave, the deliveries it owns and the window services it was
+// handed, and runs the "w" mode on that logic (a WordModeHost). The window's event handlers
+// only translate the toolkit's events and call the handler of the same name:
 //   - a click on Button1, Button2 or Button3 (or Enter on a page's default
 //     button): Button1Click with the button's name;
 //   - a character typed into either amount field: Edit1KeyPress, and the
 //     field takes the text it returns instead of the typed one;
 //   - SetNDS: SetNDSClick; ToolButton1: ToolButton1Click with its down state;
 //   - after a page switch: PageControl1Change with the new tab index;
-//   - once the window exists: FormCreate; when it closes: FormClose.
+//   - when it closes: FormClose (the session itself reads the settings,
+//     FormCreate, once the window exists).
 // Every method here is called on the user-interface thread from inside one
 // of those handlers or from the "w" mode. Texts are UTF-8; nothing of a
 // toolkit appears, so Qt widgets and plain Win32 controls can both stand

@@ -22,10 +22,4 @@ bool AsksForWordMode(std::string_view arguments)
     return !arguments.empty() && arguments.front() == 'w';
 }
 
-void RunWordModeIfAsked(std::string_view arguments, WordModeHost& host, const WordModeRunner& runWordMode)
-{
-    if (AsksForWordMode(arguments))
-        runWordMode(host);
-}
-
 }  // namespace velmora

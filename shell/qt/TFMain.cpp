@@ -43,10 +43,8 @@ QList<QIcon> LoadIcons(std::initializer_list<const char*> paths)
 
 }  // namespace
 
-TFMain::TFMain(UMainState& state, UserDialogs& dialogs, Clipboard& clipboard, QWidget* parent)
-    : QWidget(parent, kMainWindowFlags),
-      m_ui(std::make_unique<Ui::TFMain>()),
-      m_logic(*this, state, dialogs, clipboard)
+TFMain::TFMain(MainWindowHandlers& handlers, QWidget* parent)
+    : QWidget(parent, kMainWindowFlags), m_ui(std::make_unique<Ui::TFMain>()), m_handlers(handlers)
 {
     InitShellResources();
     m_ui->setupUi(this);
@@ -59,7 +57,6 @@ TFMain::TFMain(UMainState& state, UserDialogs& dialogs, Clipboard& clipboard, QW
     SetUpAmountField(*m_ui->Edit1, *m_ui->Button1);
     SetUpAmountField(*m_ui->Edit2, *m_ui->Button3);
     ConnectHandlers();
-    FormCreate();
 }
 
 // The edit actions listen to application-wide signals; they go before the
@@ -118,22 +115,17 @@ void TFMain::ConnectHandlers()
 
 void TFMain::Button1Click(QObject* Sender)
 {
-    m_logic.Button1Click(Sender ? Sender->objectName().toStdString() : std::string());
+    m_handlers.Button1Click(Sender ? Sender->objectName().toStdString() : std::string());
 }
 
 void TFMain::SetNDSClick()
 {
-    m_logic.SetNDSClick();
+    m_handlers.SetNDSClick();
 }
 
 void TFMain::FormClose()
 {
-    m_logic.FormClose();
-}
-
-void TFMain::FormCreate()
-{
-    m_logic.FormCreate();
+    m_handlers.FormClose();
 }
 
 bool TFMain::Edit1KeyPress(QLineEdit& field, QKeyEvent& key)
@@ -144,7 +136,7 @@ bool TFMain::Edit1KeyPress(QLineEdit& field, QKeyEvent& key)
     }
     if (!TypesCharacter(key))
         return false;
-    const QString accepted = QString::fromStdString(m_logic.Edit1KeyPress(key.text().toStdString()));
+    const QString accepted = QString::fromStdString(m_handlers.Edit1KeyPress(key.text().toStdString()));
     if (accepted == key.text() && RoomLeft(field) >= accepted.size())
         return false;
     InsertWithinLimit(field, accepted);
@@ -153,7 +145,7 @@ bool TFMain::Edit1KeyPress(QLineEdit& field, QKeyEvent& key)
 
 void TFMain::ToolButton1Click()
 {
-    m_logic.ToolButton1Click(m_ui->ToolButton1->isChecked());
+    m_handlers.ToolButton1Click(m_ui->ToolButton1->isChecked());
 }
 
 void TFMain::AboutClick()
@@ -165,7 +157,7 @@ void TFMain::AboutClick()
 
 void TFMain::PageControl1Change(int index)
 {
-    m_logic.PageControl1Change(index);
+    m_handlers.PageControl1Change(index);
 }
 
 bool TFMain::IsStayOnTop() const

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "conversion/ModuleState.h"
-#include "platform/clipboard/Clipboard.h"
-#include "platform/user_io/UserDialogs.h"
-#include "shell/MainWindowLogic.h"
+#include "shell/MainWindowHandlers.h"
 #include "shell/MainWindowView.h"
 
 #include <QIcon>
@@ -26,24 +23,23 @@ class FieldEditActions;
 
 // The main window "Orlinex Velmora": two pages with the amount fields and the
 // three conversion buttons, the tool bar and the fields' context menu. A thin
-// view: its handlers turn the widgets' events into calls of MainWindowLogic.
+// view: its handlers turn the widgets' events into calls of the handlers it
+// is made with (those of MainWindowLogic, through the Session).
 class TFMain : public QWidget, private MainWindowView {
     Q_OBJECT
 
 public:
-    // Reads "Saved.dat" into state.NDSRate (FormCreate) before it returns.
-    TFMain(UMainState& state, UserDialogs& dialogs, Clipboard& clipboard, QWidget* parent = nullptr);
+    // Calls none of the handlers before it returns.
+    explicit TFMain(MainWindowHandlers& handlers, QWidget* parent = nullptr);
     ~TFMain() override;
 
-    // The handlers' logic; the start-up gives it the result dialog, the
-    // deliveries and the window services, and runs the "w" mode on it.
-    MainWindowLogic& Logic() { return m_logic; }
+    // The window as its logic sees it.
+    MainWindowView& View() { return *this; }
 
     // The event handlers. They may throw; the window's own connections run them guarded.
     void Button1Click(QObject* Sender);
     void SetNDSClick();
     void FormClose();
-    void FormCreate();
     // True when the key event was consumed.
     bool Edit1KeyPress(QLineEdit& field, QKeyEvent& key);
     void ToolButton1Click();
@@ -76,7 +72,7 @@ private:
     QLineEdit& Field(AmountField field) const;
 
     std::unique_ptr<Ui::TFMain> m_ui;
-    MainWindowLogic m_logic;
+    MainWindowHandlers& m_handlers;
     FieldEditActions* m_editActions = nullptr;
 
     // ImageList1: copy, cut, paste, undo. ImageList2: on top off, on top on, VAT, about.

@@ -2,14 +2,28 @@
 
 #include "HiddenMainWindow.h"
 #include "OfficeBackends.h"
-#include "delivery/office/WordApplication.h"
+#include "delivery/ResultDialog.h"
 #include "platform/window_services/SystemWindowServices.h"
-#include "shell/MainWindowLogic.h"
-#include "wordmode/WordCommandMode.h"
+#include "shell/Session.h"
 
 #include <QGuiApplication>
 
+#include <stdexcept>
+
 namespace velmora {
+namespace {
+
+// The "w" mode converts without the result dialog (its dispatch skips it),
+// so the hidden window has none to show.
+class NoResultDialogInWordMode : public ResultDialog {
+public:
+    int ShowModal(const std::string&) override
+    {
+        throw std::logic_error("the word-processor mode shows no result dialog");
+    }
+};
+
+}  // namespace
 
 void RunWordModeWithoutWindow(UMainState& state, UserDialogs& dialogs, Clipboard& clipboard)
 {
@@ -17,16 +31,15 @@ void RunWordModeWithoutWindow(UMainState& state, UserDialogs& dialogs, Clipboard
     // to XWayland about windows that are not ours.
     const bool onX11 = QGuiApplication::platformName() == QLatin1String("xcb");
     const auto windows = CreateSystemWindowServices(onX11 ? WindowSystem::X11 : WindowSystem::Other);
-    TWordApplication Word1(dialogs);
-
     HiddenMainWindow window;
-    MainWindowLogic logic(window, state, dialogs, clipboard);
-    logic.FormCreate();
-    logic.SetWindowServices(onX11 ? windows.get() : nullptr);
-    const OfficeBackends officeBackends(clipboard, *windows, [&logic] { return logic.MainWindowId(); });
+    NoResultDialogInWordMode noResultDialog;
+    Session session({state, dialogs, clipboard, *windows, onX11 ? windows.get() : nullptr},
+                    [&window, &noResultDialog](MainWindowHandlers&) {
+                        return SessionWindow{window, noResultDialog};
+                    });
+    const OfficeBackends officeBackends(clipboard, *windows, [&session] { return session.MainWindowId(); });
 
-    WordCommandMode wordMode(state, logic, dialogs, clipboard, Word1, *windows);
-    wordMode.RunWordMode();
+    session.RunWordMode();
 }
 
 }  // namespace velmora

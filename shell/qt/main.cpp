@@ -13,10 +13,8 @@
 #include "UnattendedEndDialogs.h"
 #include "VelmoraApplication.h"
 #include "WordModeStart.h"
-#include "delivery/office/ExcelApplication.h"
-#include "delivery/office/OfficeLinkDeliveries.h"
-#include "delivery/office/WordApplication.h"
 #include "platform/window_services/SystemWindowServices.h"
+#include "shell/Session.h"
 #include "shell/StartUp.h"
 #include "shell/qt/widgets/DialogOwner.h"
 
@@ -27,6 +25,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <optional>
 
 namespace {
 
@@ -82,24 +81,21 @@ void RunMainWindow(QApplication& application, velmora::UMainState& state, velmor
     // to XWayland about windows that are not ours.
     const bool onX11 = QGuiApplication::platformName() == QLatin1String("xcb");
     const auto windows = CreateSystemWindowServices(onX11 ? WindowSystem::X11 : WindowSystem::Other);
-    TWordApplication Word1(dialogs);
-    TExcelApplication Excel1(dialogs);
-
-    TFMain FMain(state, dialogs, clipboard);
-    MainWindowLogic& logic = FMain.Logic();
-    SetMainWindowForDialogs(&FMain);
-    EndInOrderOnRequest(FMain, terminationSignals, dialogs,
-                        [&FMain] { RunHandler([&FMain] { FMain.FormClose(); }); });
-    ResultDialogOnDemand Form1(FMain);
-    logic.SetResultDialog(Form1);
+    std::optional<TFMain> FMain;
+    std::optional<ResultDialogOnDemand> Form1;
     // Elsewhere the key filter's beep is Qt's.
-    logic.SetWindowServices(onX11 ? windows.get() : nullptr);
-    const OfficeBackends officeBackends(clipboard, *windows, [&logic] { return logic.MainWindowId(); });
-    OfficeLinkDeliveries deliveries(state, dialogs, Word1, Excel1, *windows,
-                                    [&logic] { return logic.MainWindowId(); });
-    logic.SetOfficeDeliveries(deliveries);
+    Session session({state, dialogs, clipboard, *windows, onX11 ? windows.get() : nullptr},
+                    [&FMain, &Form1](MainWindowHandlers& handlers) {
+                        FMain.emplace(handlers);
+                        Form1.emplace(*FMain);
+                        return SessionWindow{FMain->View(), *Form1};
+                    });
+    SetMainWindowForDialogs(&*FMain);
+    EndInOrderOnRequest(*FMain, terminationSignals, dialogs,
+                        [&FMain] { RunHandler([&FMain] { FMain->FormClose(); }); });
+    const OfficeBackends officeBackends(clipboard, *windows, [&session] { return session.MainWindowId(); });
 
-    FMain.show();
+    FMain->show();
     application.exec();
 }
 

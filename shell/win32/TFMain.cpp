@@ -24,15 +24,13 @@ constexpr UINT kDpiAppliedMessage = WM_APP + 1;
 
 }  // namespace
 
-TFMain::TFMain(UMainState& state, UserDialogs& dialogs, Clipboard& clipboard, HWND owner)
-    : m_logic(*this, state, dialogs, clipboard),
-      m_keyFilter([this](const std::string& typed) { return m_logic.Edit1KeyPress(typed); })
+TFMain::TFMain(MainWindowHandlers& handlers, HWND owner)
+    : m_handlers(handlers), m_keyFilter([this](const std::string& typed) { return m_handlers.Edit1KeyPress(typed); })
 {
     m_window = CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_TFMAIN), owner, DialogProc,
                                   reinterpret_cast<LPARAM>(this));
     if (!m_window)
         throw std::runtime_error("Не удается создать главное окно");
-    m_logic.FormCreate();
 }
 
 TFMain::~TFMain()
@@ -117,7 +115,7 @@ INT_PTR TFMain::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         // after, and so does the program. The quit is asked for here, not
         // when the window is destroyed: a window destroyed on the way out of
         // a failed start-up must not end the error box shown after it.
-        RunHandler([this] { m_logic.FormClose(); });
+        RunHandler([this] { m_handlers.FormClose(); });
         DestroyWindow(m_window);
         PostQuitMessage(0);
         return TRUE;
@@ -173,16 +171,16 @@ void TFMain::OnCommand(int id, int code)
         return;
     if (const char* button = ConversionButtonName(id)) {
         if (code == BN_CLICKED)
-            RunHandler([&] { m_logic.Button1Click(button); });
+            RunHandler([&] { m_handlers.Button1Click(button); });
         return;
     }
     switch (id) {
     case IDC_SETNDS:
-        RunHandler([this] { m_logic.SetNDSClick(); });
+        RunHandler([this] { m_handlers.SetNDSClick(); });
         break;
     case IDC_TOOLBUTTON1: {
         const bool down = m_toolBar.IsOnTopDown();
-        RunHandler([&] { m_logic.ToolButton1Click(down); });
+        RunHandler([&] { m_handlers.ToolButton1Click(down); });
         break;
     }
     case IDC_ABOUT:
@@ -214,7 +212,7 @@ void TFMain::SelectPage(int index)
 void TFMain::PageSwitched(int index)
 {
     ShowPageControls(m_window, index);
-    m_logic.PageControl1Change(index);
+    m_handlers.PageControl1Change(index);
 }
 
 LRESULT CALLBACK TFMain::AmountFieldProc(HWND field, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,

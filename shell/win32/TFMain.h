@@ -4,7 +4,7 @@
 #include "FieldContextMenu.h"
 #include "MainToolBar.h"
 #include "MainWindowFonts.h"
-#include "shell/MainWindowLogic.h"
+#include "shell/MainWindowHandlers.h"
 #include "shell/MainWindowView.h"
 
 #include <windows.h>
@@ -18,19 +18,21 @@ namespace velmora::win32 {
 // The main window "Orlinex Velmora" of the dialog resource IDD_TFMAIN, a
 // modeless dialog: the page control with the two amount fields and the
 // three conversion buttons, the tool bar, the fields' context menu. A thin
-// view: its window procedure turns the controls' messages into calls of
-// MainWindowLogic, which the Qt window shares.
+// view: its window procedure turns the controls' messages into calls of the
+// handlers it is made with (those of MainWindowLogic, which the Qt window
+// shares, through the Session).
 class TFMain : private MainWindowView {
 public:
     // Creates the window, hidden and owned by owner (the application's
-    // window, which then minimises in its place), and reads "Saved.dat"
-    // (FormCreate).
-    TFMain(UMainState& state, UserDialogs& dialogs, Clipboard& clipboard, HWND owner = nullptr);
+    // window, which then minimises in its place). Calls none of the
+    // handlers before it returns.
+    explicit TFMain(MainWindowHandlers& handlers, HWND owner = nullptr);
     ~TFMain() override;
     TFMain(const TFMain&) = delete;
     TFMain& operator=(const TFMain&) = delete;
 
-    MainWindowLogic& Logic() { return m_logic; }
+    // The window as its logic sees it.
+    MainWindowView& View() { return *this; }
     HWND Handle() const { return m_window; }
 
     void Show();
@@ -67,7 +69,7 @@ private:
     HWND Field(AmountField field) const;
     HWND Control(int id) const { return GetDlgItem(m_window, id); }
 
-    MainWindowLogic m_logic;
+    MainWindowHandlers& m_handlers;
     HWND m_window = nullptr;
     MainToolBar m_toolBar;
     // The conversion buttons' tool tips.

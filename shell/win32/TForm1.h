@@ -13,12 +13,13 @@ namespace velmora::win32 {
 // Esc and the close box give 2, as "Отмена" does.
 class TForm1 : public ResultDialog {
 public:
-    void SetOwner(HWND owner) { m_owner = owner; }
+    // The dialog is shown owned by owner, the main window.
+    explicit TForm1(HWND owner) : m_owner(owner) {}
 
     int ShowModal(const std::string& phrase) override;
 
 private:
-    HWND m_owner = nullptr;
+    HWND m_owner;
 };
 
 // The result code of the dialog's button; 0 for any other control.

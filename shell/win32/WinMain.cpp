@@ -11,21 +11,18 @@
 #include "Win32ErrorDisplay.h"
 #include "Win32OutgoingCalls.h"
 #include "Win32UserDialogs.h"
-#include "delivery/office/ExcelApplication.h"
-#include "delivery/office/OfficeLinkDeliveries.h"
-#include "delivery/office/WordApplication.h"
 #include "platform/automation/com/ComApartment.h"
 #include "platform/automation/com/ComMessageFilter.h"
 #include "platform/automation/com/ComRunningObjects.h"
 #include "platform/window_services/win32/Win32WindowServices.h"
-#include "shell/StartUp.h"
-#include "wordmode/WordCommandMode.h"
+#include "shell/Session.h"
 
 #include <windows.h>
 
 #include <commctrl.h>
 
 #include <exception>
+#include <optional>
 
 namespace {
 
@@ -75,30 +72,25 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
     try {
         const ComApplications office;
         Win32WindowServices windows;
-        TWordApplication Word1(dialogs);
-        TExcelApplication Excel1(dialogs);
 
         ApplicationWindow application;
-        TFMain FMain(state, dialogs, clipboard, application.Handle());
-        application.SetMainWindow(FMain.Handle());
-        dialogs.SetOwner(FMain.Handle());
-        busyPrompt.SetOwner(FMain.Handle());
-        MainWindowLogic& logic = FMain.Logic();
-        TForm1 Form1;
-        Form1.SetOwner(FMain.Handle());
-        logic.SetResultDialog(Form1);
-        logic.SetWindowServices(&windows);
-        OfficeLinkDeliveries deliveries(state, dialogs, Word1, Excel1, windows,
-                                        [&logic] { return logic.MainWindowId(); });
-        logic.SetOfficeDeliveries(deliveries);
+        std::optional<TFMain> FMain;
+        std::optional<TForm1> Form1;
+        Session session({state, dialogs, clipboard, windows, &windows},
+                        [&application, &FMain, &Form1](MainWindowHandlers& handlers) {
+                            FMain.emplace(handlers, application.Handle());
+                            Form1.emplace(FMain->Handle());
+                            return SessionWindow{FMain->View(), *Form1};
+                        });
+        application.SetMainWindow(FMain->Handle());
+        dialogs.SetOwner(FMain->Handle());
+        busyPrompt.SetOwner(FMain->Handle());
 
-        WordCommandMode wordMode(state, logic, dialogs, clipboard, Word1, windows);
-        RunWordModeIfAsked(ArgumentsOfCommandLine(GetCommandLineW()), logic,
-                           [&wordMode](WordModeHost&) { wordMode.RunWordMode(); });
+        session.RunWordModeIfAsked(ArgumentsOfCommandLine(GetCommandLineW()));
 
         application.Show();
-        FMain.Show();
-        RunMessageLoop(FMain);
+        FMain->Show();
+        RunMessageLoop(*FMain);
     } catch (const std::exception& error) {
         ShowGeneralError(error.what());
     } catch (...) {

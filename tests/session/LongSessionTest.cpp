@@ -5,6 +5,8 @@
 #include "conversion/ConvertAmount.h"
 #include "delivery/ResultDialog.h"
 #include "platform/clipboard/Clipboard.h"
+#include "platform/window_services/null/NullWindowServices.h"
+#include "shell/Session.h"
 #include "shell/qt/TFMain.h"
 #include "tests/support/RecordingClipboard.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -22,6 +24,7 @@
 #include <chrono>
 #include <cstdint>
 #include <malloc.h>
+#include <optional>
 #include <string>
 
 #if defined(__has_feature)
@@ -104,8 +107,13 @@ TEST(LongSession, TenThousandConversionsGrowNeitherMemoryNorWidgets)
     ScriptedResultDialog resultDialog(kResultToClipboard);
     resultDialog.keepPhrases = false;
     {
-        TFMain window(state, dialogs, clipboard);
-        window.Logic().SetResultDialog(resultDialog);
+        NullWindowServices windowServices;
+        std::optional<TFMain> FMain;
+        Session session({state, dialogs, clipboard, windowServices, nullptr}, [&](MainWindowHandlers& handlers) {
+            FMain.emplace(handlers);
+            return SessionWindow{FMain->View(), resultDialog};
+        });
+        TFMain& window = *FMain;
         window.show();
         QApplication::processEvents();
         auto* edit1 = window.findChild<QLineEdit*>("Edit1");

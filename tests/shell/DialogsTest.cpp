@@ -1,8 +1,8 @@
 #include "ShellFixture.h"
-#include "delivery/office/WordApplication.h"
 #include "platform/runtime/Exceptions.h"
 #include "platform/window_services/null/NullWindowServices.h"
 #include "settings/RatePrompt.h"
+#include "shell/Session.h"
 #include "shell/StartUp.h"
 #include "shell/qt/ErrorDisplay.h"
 #include "shell/qt/QtClipboard.h"
@@ -12,7 +12,6 @@
 #include "shell/qt/widgets/DialogOwner.h"
 #include "tests/support/FakeMainWindowView.h"
 #include "tests/support/ModalDriver.h"
-#include "wordmode/WordCommandMode.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -392,28 +391,24 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, StartUpArguments,
 
 TEST(StartUpWordMode, WithoutAWordProcessorShowsItsErrorThenAborts)
 {
+    testing::TempDirectory directory;
     testing::ScriptedDialogs dialogs;
     testing::RecordingClipboard clipboard;
     testing::FakeMainWindowView view;
+    testing::ScriptedResultDialog resultDialog;
     UMainState state;
-    MainWindowLogic logic(view, state, dialogs, clipboard);
-    TWordApplication Word1(dialogs);
     NullWindowServices windows;
-    WordCommandMode mode(state, logic, dialogs, clipboard, Word1, windows);
-    int runs = 0;
-    const WordModeRunner runner = [&](WordModeHost&) {
-        ++runs;
-        mode.RunWordMode();
-    };
-    RunWordModeIfAsked("W", logic, runner);
-    EXPECT_EQ(runs, 0);
+    Session session({state, dialogs, clipboard, windows, nullptr}, [&](MainWindowHandlers&) {
+        return SessionWindow{view, resultDialog};
+    });
+    session.RunWordModeIfAsked("W");
+    EXPECT_TRUE(dialogs.messages.empty());
     try {
-        RunWordModeIfAsked("w", logic, runner);
+        session.RunWordModeIfAsked("w");
         ADD_FAILURE() << "no abort";
     } catch (const EAbort& abort) {
         EXPECT_EQ(WithFullStop(abort.Message()), "Operation aborted.");
     }
-    EXPECT_EQ(runs, 1);
     EXPECT_EQ(dialogs.messages, (std::vector<testing::ScriptedDialogs::Message>{
                                     {"Нет загруженного документа MS Word.", "Ошибка", MessageIcon::Error}}));
     EXPECT_TRUE(view.edit1Received.empty());

@@ -1,4 +1,5 @@
 // The main window's handlers without a toolkit, over a window in memory.
+#include "delivery/UnavailableOfficeDeliveries.h"
 #include "shell/ConversionButtons.h"
 #include "shell/MainWindowLogic.h"
 #include "tests/support/FakeMainWindowView.h"
@@ -14,7 +15,7 @@
 #include <fstream>
 #include <iterator>
 #include <ostream>
-#include <stdexcept>
+#include <type_traits>
 
 namespace velmora {
 namespace {
@@ -37,7 +38,6 @@ protected:
     MainWindowLogicTest()
     {
         resultDialog.readEdit1 = [this] { return view.edit1; };
-        logic.SetResultDialog(resultDialog);
     }
 
     FakeMainWindowView view;
@@ -45,7 +45,9 @@ protected:
     ScriptedDialogs dialogs;
     testing::RecordingClipboard clipboard;
     testing::ScriptedResultDialog resultDialog;
-    MainWindowLogic logic{view, state, dialogs, clipboard};
+    // Neither office program can be attached.
+    UnavailableOfficeDeliveries noOffice{dialogs};
+    MainWindowLogic logic{view, state, dialogs, clipboard, resultDialog, noOffice, nullptr};
 };
 
 struct ButtonCase {
@@ -117,25 +119,29 @@ TEST_F(MainWindowLogicTest, AnInvalidAmountBringsTheWarningAndNoDialog)
 // itself: no dialog, the phrase left in LastResultText.
 TEST_F(MainWindowLogicTest, WordModeConvertsWithoutTheDialogAndReportsAFailure)
 {
-    MainWindowLogic noDialog{view, state, dialogs, clipboard};
     state.WordMode = true;
-    noDialog.SetEdit1Text("abc");
-    EXPECT_FALSE(noDialog.ClickButton1());
+    logic.SetEdit1Text("abc");
+    EXPECT_FALSE(logic.ClickButton1());
     EXPECT_EQ(dialogs.messages, std::vector<Message>{kInvalidInput});
 
-    noDialog.SetEdit1Text("1234,5");
-    EXPECT_TRUE(noDialog.ClickButton1());
+    logic.SetEdit1Text("1234,5");
+    EXPECT_TRUE(logic.ClickButton1());
     EXPECT_EQ(state.LastResultText, kPhrase1234);
     EXPECT_EQ(view.edit1, "1234");
     EXPECT_EQ(dialogs.messages.size(), 1u);
     EXPECT_TRUE(clipboard.history.empty());
+    EXPECT_EQ(resultDialog.shows, 0);
 }
 
-TEST_F(MainWindowLogicTest, AnInteractiveConversionWithoutTheResultDialogIsAnError)
+// An interactive conversion cannot meet a missing result dialog: the logic
+// is made with its dialog and its deliveries or not at all.
+TEST(MainWindowLogicConstruction, NeedsTheResultDialogAndTheDeliveries)
 {
-    MainWindowLogic noDialog{view, state, dialogs, clipboard};
-    view.edit1 = "1";
-    EXPECT_THROW(noDialog.Button1Click("Button1"), std::logic_error);
+    EXPECT_FALSE((std::is_constructible_v<MainWindowLogic, MainWindowView&, UMainState&, UserDialogs&, Clipboard&>));
+    EXPECT_FALSE((std::is_constructible_v<MainWindowLogic, MainWindowView&, UMainState&, UserDialogs&, Clipboard&,
+                                          OfficeDeliveries&, WindowServices*>));
+    EXPECT_TRUE((std::is_constructible_v<MainWindowLogic, MainWindowView&, UMainState&, UserDialogs&, Clipboard&,
+                                         ResultDialog&, OfficeDeliveries&, WindowServices*>));
 }
 
 TEST_F(MainWindowLogicTest, ClipboardCodePutsExactlyThePhrase)
@@ -196,8 +202,8 @@ INSTANTIATE_TEST_SUITE_P(Typing, KeyFilter,
 TEST_F(MainWindowLogicTest, TheKeyFilterBeepsThroughTheWindowServicesWhenThereAreAny)
 {
     RecordingWindowServices services;
-    logic.SetWindowServices(&services);
-    logic.Edit1KeyPress("x");
+    MainWindowLogic withServices{view, state, dialogs, clipboard, resultDialog, noOffice, &services};
+    withServices.Edit1KeyPress("x");
     EXPECT_EQ(services.beeps, 1);
     EXPECT_EQ(view.beeps, 0);
 }

@@ -6,14 +6,18 @@ namespace velmora::testing {
 
 void ShellFixture::TearDown()
 {
+    session.reset();
     window.reset();
 }
 
 void ShellFixture::CreateWindow()
 {
-    window = std::make_unique<TFMain>(state, *windowDialogs, clipboard);
-    window->Logic().SetResultDialog(resultDialog);
-    window->Logic().SetWindowServices(&windowServices);
+    session = std::make_unique<Session>(
+        SessionParts{state, *windowDialogs, clipboard, windowServices, &windowServices},
+        [this](MainWindowHandlers& handlers) {
+            window = std::make_unique<TFMain>(handlers);
+            return SessionWindow{window->View(), resultDialog};
+        });
     resultDialog.readEdit1 = [this] { return Field("Edit1")->text().toStdString(); };
 }
 

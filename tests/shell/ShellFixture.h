@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/Session.h"
 #include "shell/qt/TFMain.h"
 #include "tests/support/RecordingClipboard.h"
 #include "tests/support/RecordingWindowServices.h"
@@ -23,7 +24,8 @@ class ShellFixture : public ::testing::Test {
 protected:
     void TearDown() override;
 
-    // Creates the window; FormCreate reads "Saved.dat" of the working directory.
+    // Creates the window through the session, which then reads "Saved.dat"
+    // of the working directory (FormCreate).
     void CreateWindow();
     void WriteSettingsFile(const char* content);
     std::string SettingsFileContent() const;
@@ -42,6 +44,8 @@ protected:
     ScriptedResultDialog resultDialog;
     RecordingWindowServices windowServices;
     std::unique_ptr<TFMain> window;
+    // The window's logic and the rest of the program, made with the window.
+    std::unique_ptr<Session> session;
 };
 
 }  // namespace velmora::testing

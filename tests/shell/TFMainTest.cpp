@@ -142,12 +142,12 @@ TEST_F(ShellFixture, WordModeConversionReportsAFailureAfterTheWarningAndShowsNoD
 {
     CreateWindow();
     state.WordMode = true;
-    window->Logic().SetEdit1Text("abc");
-    EXPECT_FALSE(window->Logic().ClickButton1());
+    session->Logic().SetEdit1Text("abc");
+    EXPECT_FALSE(session->Logic().ClickButton1());
     EXPECT_EQ(dialogs.messages.size(), 1u);
 
-    window->Logic().SetEdit1Text("1234,5");
-    EXPECT_TRUE(window->Logic().ClickButton1());
+    session->Logic().SetEdit1Text("1234,5");
+    EXPECT_TRUE(session->Logic().ClickButton1());
     EXPECT_TRUE(resultDialog.shown.empty());
     EXPECT_EQ(state.LastResultText, kPhrase1234);
     EXPECT_EQ(Field("Edit1")->text().toStdString(), "1234");
@@ -158,8 +158,8 @@ TEST_F(ShellFixture, ClipboardCodePutsExactlyThePhrase)
 {
     CreateWindow();
     resultDialog.code = kResultToClipboard;
-    window->Logic().SetEdit1Text("1234,5");
-    window->Logic().ClickButton1();
+    session->Logic().SetEdit1Text("1234,5");
+    session->Logic().ClickButton1();
     EXPECT_EQ(clipboard.history, std::vector<std::string>{kPhrase1234});
     EXPECT_EQ(Field("Edit1")->text().toStdString(), "1234");
 }
@@ -176,8 +176,8 @@ TEST_P(WithoutOffice, OfficeCodesShowTheMissingDocumentErrorAndTheWholeRubles)
 {
     CreateWindow();
     resultDialog.code = GetParam().code;
-    window->Logic().SetEdit1Text("1234,5");
-    window->Logic().ClickButton1();
+    session->Logic().SetEdit1Text("1234,5");
+    session->Logic().ClickButton1();
     EXPECT_EQ(dialogs.messages,
               (std::vector<ScriptedDialogs::Message>{{GetParam().message, "Ошибка", MessageIcon::Error}}));
     EXPECT_EQ(Field("Edit1")->text().toStdString(), "1234");
@@ -209,7 +209,7 @@ TEST_F(ShellFixture, StayOnTopTogglesOnTheSameNativeWindow)
 {
     CreateWindow();
     QToolButton* pin = ToolButton("ToolButton1");
-    const WindowId before = window->Logic().MainWindowId();
+    const WindowId before = session->Logic().MainWindowId();
     const QImage upImage = QIcon(":/shell/pin-up.svg").pixmap(16).toImage();
     const QImage downImage = QIcon(":/shell/pin-down.svg").pixmap(16).toImage();
     ASSERT_FALSE(window->IsStayOnTop());
@@ -222,7 +222,7 @@ TEST_F(ShellFixture, StayOnTopTogglesOnTheSameNativeWindow)
     QTest::mouseClick(pin, Qt::LeftButton);
     EXPECT_FALSE(window->IsStayOnTop());
     EXPECT_EQ(pin->icon().pixmap(16).toImage(), upImage);
-    EXPECT_EQ(window->Logic().MainWindowId(), before);
+    EXPECT_EQ(session->Logic().MainWindowId(), before);
 }
 
 TEST_F(ShellFixture, EditActionsFollowTheFocusedFieldAndTheirMenuItems)

@@ -2,12 +2,14 @@
 
 #include "conversion/ConversionMessages.h"
 #include "conversion/ConvertAmount.h"
+#include "delivery/UnavailableOfficeDeliveries.h"
 #include "platform/runtime/Exceptions.h"
 #include "shell/MainWindowLogic.h"
 #include "tests/support/FakeMainWindowView.h"
 #include "tests/support/RecordingClipboard.h"
 #include "tests/support/RecordingWindowServices.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "tests/support/ScriptedResultDialog.h"
 #include "tests/support/office/FakeWord.h"
 
 #include <gtest/gtest.h>
@@ -82,7 +84,9 @@ protected:
     UMainState m_state;
     ScriptedDialogs m_dialogs;
     FakeMainWindowView m_view;
-    MainWindowLogic m_window{m_view, m_state, m_dialogs, m_clipboard};
+    testing::ScriptedResultDialog m_resultDialog;
+    UnavailableOfficeDeliveries m_noOffice{m_dialogs};
+    MainWindowLogic m_window{m_view, m_state, m_dialogs, m_clipboard, m_resultDialog, m_noOffice, nullptr};
     RecordingWindowServices m_windows{
         {{kMain, "Orlinex Velmora"}, {kWord, "Microsoft Word"}, {kOtherWord, "Microsoft Word"}}};
     TWordApplication Word1{m_dialogs};

@@ -7,13 +7,13 @@
 #include "platform/automation/OutgoingCalls.h"
 #include "platform/automation/libreoffice/LibreOfficeBackends.h"
 #include "platform/automation/libreoffice/LibreOfficeBackendsForTests.h"
-#include "shell/MainWindowLogic.h"
+#include "shell/Session.h"
 #include "shell/qt/QtClipboard.h"
 #include "shell/qt/QtOutgoingCalls.h"
 #include "tests/support/FakeMainWindowView.h"
 #include "tests/support/RecordingWindowServices.h"
 #include "tests/support/ScriptedDialogs.h"
-#include "wordmode/WordCommandMode.h"
+#include "tests/support/ScriptedResultDialog.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -65,17 +65,18 @@ TEST(DesktopWordMode, AFailedConversionGivesTheSelectionBackWhateverTheClipboard
         UMainState state;
         testing::ScriptedDialogs dialogs;
         testing::FakeMainWindowView view;
-        MainWindowLogic logic(view, state, dialogs, clipboard);
-        TWordApplication Word1(dialogs);
+        testing::ScriptedResultDialog resultDialog;
         RecordingWindowServices windows;
-        WordCommandMode mode(state, logic, dialogs, clipboard, Word1, windows);
+        Session session({state, dialogs, clipboard, windows, nullptr}, [&](MainWindowHandlers&) {
+            return SessionWindow{view, resultDialog};
+        });
         // The quit that ends the mode asks whether to save the document; the
         // user cancels, so the document stays to be read.
         auto answer = std::async(std::launch::async,
                                  [&] { return office.Control().AnswerSaveQuestion("Cancel", 60); });
         int status = -1;
         try {
-            mode.RunWordMode();
+            session.RunWordMode();
         } catch (const testing::ProcessExit& exit) {
             status = exit.status;
         }
@@ -118,17 +119,18 @@ TEST(DesktopWordMode, AnAmountInATableCellOrAFrameIsReplacedInPlace)
         UMainState state;
         testing::ScriptedDialogs dialogs;
         testing::FakeMainWindowView view;
-        MainWindowLogic logic(view, state, dialogs, clipboard);
-        TWordApplication Word1(dialogs);
+        testing::ScriptedResultDialog resultDialog;
         RecordingWindowServices windows;
-        WordCommandMode mode(state, logic, dialogs, clipboard, Word1, windows);
+        Session session({state, dialogs, clipboard, windows, nullptr}, [&](MainWindowHandlers&) {
+            return SessionWindow{view, resultDialog};
+        });
         // The user cancels the save question of the quit, so the document
         // stays to be read.
         auto answer = std::async(std::launch::async,
                                  [&] { return office.Control().AnswerSaveQuestion("Cancel", 60); });
         int status = -1;
         try {
-            mode.RunWordMode();
+            session.RunWordMode();
         } catch (const testing::ProcessExit& exit) {
             status = exit.status;
         }

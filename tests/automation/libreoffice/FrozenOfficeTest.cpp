@@ -6,6 +6,7 @@
 // stops it, and this process holds no UNO bridge to it but the backend's.
 #include "TestEndpoint.h"
 #include "TestOffice.h"
+#include "delivery/UnavailableOfficeDeliveries.h"
 #include "platform/automation/AutomationString.h"
 #include "platform/automation/RunningObjectTable.h"
 #include "platform/automation/libreoffice/LibreOfficeBackends.h"
@@ -16,6 +17,7 @@
 #include "tests/support/RecordingClipboard.h"
 #include "tests/support/RecordingWindowServices.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "tests/support/ScriptedResultDialog.h"
 #include "wordmode/WordCommandMode.h"
 
 #include <gtest/gtest.h>
@@ -66,7 +68,9 @@ protected:
         libreoffice::RegisterLibreOfficeBackends(clipboard, endpoint);
         testing::FakeMainWindowView view;
         view.windowId = kMain;
-        MainWindowLogic logic(view, state, dialogs, clipboard);
+        testing::ScriptedResultDialog resultDialog;
+        UnavailableOfficeDeliveries noOffice(dialogs);
+        MainWindowLogic logic(view, state, dialogs, clipboard, resultDialog, noOffice, nullptr);
         TWordApplication word{dialogs};
         WordCommandMode mode(state, logic, dialogs, clipboard, word, windows);
         WordModeRun run;

@@ -3,6 +3,7 @@
 // that the quit request every detach ends with leaves it for the next test.
 #include "TestEndpoint.h"
 #include "TestOffice.h"
+#include "delivery/UnavailableOfficeDeliveries.h"
 #include "delivery/office/ExcelDelivery.h"
 #include "delivery/office/WordDelivery.h"
 #include "platform/automation/libreoffice/LibreOfficeBackends.h"
@@ -13,6 +14,7 @@
 #include "tests/support/RecordingClipboard.h"
 #include "tests/support/RecordingWindowServices.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "tests/support/ScriptedResultDialog.h"
 #include "tests/support/TempDirectory.h"
 #include "wordmode/WordCommandMode.h"
 
@@ -74,7 +76,9 @@ protected:
     {
         testing::FakeMainWindowView view;
         view.windowId = kMain;
-        MainWindowLogic logic(view, state, dialogs, clipboard);
+        testing::ScriptedResultDialog resultDialog;
+        UnavailableOfficeDeliveries noOffice(dialogs);
+        MainWindowLogic logic(view, state, dialogs, clipboard, resultDialog, noOffice, nullptr);
         WordCommandMode mode(state, logic, dialogs, clipboard, Word1, windows);
         try {
             mode.RunWordMode();
