@@ -1,13 +1,16 @@
 #include "SvgIcon.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QIconEngine>
+#include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QStyle>
 #include <QStyleOption>
-#include <QSvgRenderer>
+
+#include <optional>
 
 namespace velmora {
 namespace {
@@ -26,7 +29,7 @@ public:
         painter->drawPixmap(rect, image);
     }
 
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
     {
         const QString key = QStringLiteral("velmora-svg:%1:%2x%3:%4")
                                 .arg(m_path)
@@ -36,12 +39,11 @@ public:
         QPixmap image;
         if (QPixmapCache::find(key, &image))
             return image;
-        image = Render(size);
-        if (mode == QIcon::Disabled || mode == QIcon::Selected) {
-            QStyleOption option;
-            option.palette = QGuiApplication::palette();
-            image = QApplication::style()->generatedIconPixmap(mode, image, &option);
-        }
+        image = DrawnBeforehand(size);
+        if (image.isNull())
+            image = DrawnFromSvg(size, mode, state);
+        else if (mode == QIcon::Disabled || mode == QIcon::Selected)
+            image = InMode(image, mode);
         QPixmapCache::insert(key, image);
         return image;
     }
@@ -55,17 +57,36 @@ public:
     QString key() const override { return QStringLiteral("velmora-svg"); }
 
 private:
-    QPixmap Render(const QSize& size) const
+    // The build's pixels of a square size, or none. The file is looked up
+    // first: an image reader given a missing file tries every image format
+    // plugin's file extensions.
+    QPixmap DrawnBeforehand(const QSize& size) const
     {
-        QPixmap image(size);
-        image.fill(Qt::transparent);
-        QSvgRenderer renderer(m_path);
-        QPainter painter(&image);
-        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
-        return image;
+        if (size.width() != size.height() || !m_path.endsWith(QLatin1String(".svg")))
+            return {};
+        const QString path = QStringLiteral("%1-%2.png").arg(m_path.chopped(4)).arg(size.width());
+        if (!QFile::exists(path))
+            return {};
+        return QPixmap::fromImage(QImage(path, "PNG"));
+    }
+
+    // Qt's SVG icon draws the picture and its disabled or selected look.
+    QPixmap DrawnFromSvg(const QSize& size, QIcon::Mode mode, QIcon::State state)
+    {
+        if (!m_svg)
+            m_svg = QIcon(m_path);
+        return m_svg->pixmap(size, 1.0, mode, state);
+    }
+
+    static QPixmap InMode(const QPixmap& image, QIcon::Mode mode)
+    {
+        QStyleOption option;
+        option.palette = QGuiApplication::palette();
+        return QApplication::style()->generatedIconPixmap(mode, image, &option);
     }
 
     QString m_path;
+    std::optional<QIcon> m_svg;
 };
 
 }  // namespace
