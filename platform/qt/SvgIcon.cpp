@@ -1,15 +1,16 @@
 #include "SvgIcon.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QIconEngine>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
+#include <QResource>
 #include <QStyle>
 #include <QStyleOption>
 
+#include <cstring>
 #include <optional>
 
 namespace velmora {
@@ -57,17 +58,21 @@ public:
     QString key() const override { return QStringLiteral("velmora-svg"); }
 
 private:
-    // The build's pixels of a square size, or none. The file is looked up
-    // first: an image reader given a missing file tries every image format
-    // plugin's file extensions.
+    // The build's pixels of a square size, or none. They are copied as they
+    // are: an image reader would look at every image format plugin first.
     QPixmap DrawnBeforehand(const QSize& size) const
     {
         if (size.width() != size.height() || !m_path.endsWith(QLatin1String(".svg")))
             return {};
-        const QString path = QStringLiteral("%1-%2.png").arg(m_path.chopped(4)).arg(size.width());
-        if (!QFile::exists(path))
+        const QResource file(QStringLiteral("%1-%2.pixels").arg(m_path.chopped(4)).arg(size.width()));
+        if (!file.isValid())
             return {};
-        return QPixmap::fromImage(QImage(path, "PNG"));
+        const QByteArray pixels = file.uncompressedData();
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        if (image.isNull() || pixels.size() != image.sizeInBytes())
+            return {};
+        std::memcpy(image.bits(), pixels.constData(), static_cast<size_t>(pixels.size()));
+        return QPixmap::fromImage(std::move(image));
     }
 
     // Qt's SVG icon draws the picture and its disabled or selected look.

@@ -43,7 +43,7 @@ std::vector<Picture> Pictures()
 
 QString DrawnBeforehand(const char* svg, int pixels)
 {
-    return QString::fromLatin1(svg).chopped(4) + QStringLiteral("-%1.png").arg(pixels);
+    return QString::fromLatin1(svg).chopped(4) + QStringLiteral("-%1.pixels").arg(pixels);
 }
 
 QImage Drawn(const QIcon& icon, int pixels, QIcon::Mode mode)
@@ -62,7 +62,8 @@ TEST(Pictures, EverySizeOfAScreenScaleIsDrawnBeforehandWithQtsOwnSvgPixels)
             for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected}) {
                 const QImage shown = Drawn(icon, pixels, mode);
                 EXPECT_EQ(shown.size(), QSize(pixels, pixels)) << picture.svg;
-                EXPECT_EQ(shown, Drawn(qtSvg, pixels, mode)) << picture.svg << " at " << pixels << " in mode " << mode;
+                EXPECT_EQ(shown, Drawn(qtSvg, pixels, mode))
+                    << picture.svg << " at " << pixels << " in mode " << mode;
             }
         }
     }
@@ -80,7 +81,8 @@ TEST(Pictures, AnyOtherSizeIsDrawnFromTheSvgFile)
             for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled}) {
                 const QImage shown = Drawn(icon, pixels, mode);
                 EXPECT_EQ(shown.size(), QSize(pixels, pixels)) << picture.svg;
-                EXPECT_EQ(shown, Drawn(qtSvg, pixels, mode)) << picture.svg << " at " << pixels << " in mode " << mode;
+                EXPECT_EQ(shown, Drawn(qtSvg, pixels, mode))
+                    << picture.svg << " at " << pixels << " in mode " << mode;
             }
         }
     }
