@@ -25,9 +25,9 @@ bool ImagePluginsLoaded()
 std::unique_ptr<QProcess> StartOwner(const char* target)
 {
     auto owner = std::make_unique<QProcess>();
-    owner->start(QStringLiteral("xclip"), {QStringLiteral("-quiet"), QStringLiteral("-selection"),
-                                           QStringLiteral("clipboard"), QStringLiteral("-t"),
-                                           QString::fromLatin1(target), QStringLiteral("-i")});
+    owner->start(QStringLiteral("xclip"),
+                 {QStringLiteral("-quiet"), QStringLiteral("-selection"), QStringLiteral("clipboard"),
+                  QStringLiteral("-t"), QString::fromLatin1(target), QStringLiteral("-i")});
     if (owner->waitForStarted(5000)) {
         owner->write("1234,50");
         owner->closeWriteChannel();
@@ -56,8 +56,12 @@ TEST(ClipboardTextUnderX, AnswersForEachOwnerAsQtWouldWithoutTheImagePlugins)
     ASSERT_FALSE(ImagePluginsLoaded());
     QClipboard* clipboard = QGuiApplication::clipboard();
     ClipboardTextCheck check;
-    const std::vector<Offer> offers = {{"UTF8_STRING", true}, {"image/png", false}, {"STRING", true},
-                                       {"text/html", false}, {"text/plain", true},  {"TEXT", true},
+    const std::vector<Offer> offers = {{"UTF8_STRING", true},
+                                       {"image/png", false},
+                                       {"STRING", true},
+                                       {"text/html", false},
+                                       {"text/plain", true},
+                                       {"TEXT", true},
                                        {"text/plain;charset=utf-8", false}};
     std::vector<std::unique_ptr<QProcess>> owners;
     for (const Offer& offer : offers) {
