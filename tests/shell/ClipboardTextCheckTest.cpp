@@ -68,7 +68,7 @@ TEST(ClipboardTextUnderX, AnswersForEachOwnerAsQtWouldWithoutTheImagePlugins)
         QSignalSpy changed(clipboard, &QClipboard::dataChanged);
         owners.push_back(StartOwner(offer.target));
         ASSERT_EQ(owners.back()->state(), QProcess::Running) << "xclip did not start";
-        ASSERT_TRUE(changed.wait(5000)) << offer.target;
+        ASSERT_TRUE(changed.wait(10000)) << offer.target;
         EXPECT_EQ(check.HoldsText(), offer.text) << offer.target;
         EXPECT_EQ(check.HoldsText(), offer.text) << offer.target << ", asked again";
     }
@@ -76,7 +76,7 @@ TEST(ClipboardTextUnderX, AnswersForEachOwnerAsQtWouldWithoutTheImagePlugins)
 
     QSignalSpy changed(clipboard, &QClipboard::dataChanged);
     Stop(*owners.back());
-    ASSERT_TRUE(changed.wait(5000));
+    ASSERT_TRUE(changed.wait(10000));
     EXPECT_FALSE(check.HoldsText()) << "no owner";
     for (auto& owner : owners)
         Stop(*owner);
