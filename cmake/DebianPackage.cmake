@@ -40,9 +40,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${VELMORA_WEBSITE}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Not found by dpkg-shlibdeps: Qt's platform plugins (X11), the UNO bridges
-# that the runtime libraries load to talk to the office.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, ure")
+# Not found by dpkg-shlibdeps: Qt's platform plugins (X11), Qt's SVG icon
+# plugin (it draws the pictures at the screen scales the build did not draw
+# them at), the UNO bridges that the runtime libraries load to talk to the
+# office.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6, ure")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "libreoffice-writer, libreoffice-calc")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION TRUE)

@@ -1,6 +1,7 @@
 #include "FieldEditActions.h"
 
 #include "AmountInput.h"
+#include "ClipboardTextCheck.h"
 #include "ErrorDisplay.h"
 
 #include <QAction>
@@ -10,7 +11,6 @@
 #include <QIcon>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMimeData>
 
 namespace velmora {
 namespace {
@@ -56,6 +56,8 @@ FieldEditActions::FieldEditActions(QWidget& window, QLineEdit& edit1, QLineEdit&
     MPaste = MenuItemFor(EditPaste1, "MPaste", PopupMenu1);
     MUndo = MenuItemFor(EditUndo1, "MUndo", PopupMenu1);
 
+    // Before the actions hear of a change of the clipboard, the check forgets its answer.
+    m_clipboardText = new ClipboardTextCheck(this);
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &FieldEditActions::UpdateEditActions);
     connect(qApp, &QApplication::focusChanged, this, &FieldEditActions::UpdateEditActions);
     for (QLineEdit* field : {&m_edit1, &m_edit2}) {
@@ -109,10 +111,9 @@ void FieldEditActions::UpdateEditActions()
 {
     const QLineEdit* field = ActionTarget();
     const bool selected = field && field->hasSelectedText();
-    const QMimeData* clip = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
     EditCopy1->setEnabled(selected);
     EditCut1->setEnabled(selected);
-    EditPaste1->setEnabled(field && clip && clip->hasText());
+    EditPaste1->setEnabled(field && m_clipboardText->HoldsText());
     EditUndo1->setEnabled(field && field->isUndoAvailable());
 }
 

@@ -14,6 +14,8 @@ class QWidget;
 
 namespace velmora {
 
+class ClipboardTextCheck;
+
 // The standard edit actions ActionList1 of the main window's two amount
 // fields (copy, cut, paste, undo, with their shortcuts) and the fields'
 // context menu PopupMenu1, whose items stand for the actions. An action
@@ -40,6 +42,7 @@ private:
     QLineEdit& m_edit1;
     QLineEdit& m_edit2;
     QLineEdit* m_menuField = nullptr;
+    ClipboardTextCheck* m_clipboardText = nullptr;
 
     QActionGroup* ActionList1 = nullptr;
     QAction* EditCopy1 = nullptr;

@@ -22,6 +22,7 @@
 static void InitShellResources()
 {
     Q_INIT_RESOURCE(shell);
+    Q_INIT_RESOURCE(shell_pictures);
 }
 
 namespace velmora {

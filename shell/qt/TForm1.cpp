@@ -14,6 +14,7 @@
 static void InitDispatchResources()
 {
     Q_INIT_RESOURCE(dispatch);
+    Q_INIT_RESOURCE(dispatch_pictures);
 }
 
 namespace velmora {

@@ -2,12 +2,16 @@
 
 #include <QApplication>
 #include <QIconEngine>
+#include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
+#include <QResource>
 #include <QStyle>
 #include <QStyleOption>
-#include <QSvgRenderer>
+
+#include <cstring>
+#include <optional>
 
 namespace velmora {
 namespace {
@@ -26,7 +30,7 @@ public:
         painter->drawPixmap(rect, image);
     }
 
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
     {
         const QString key = QStringLiteral("velmora-svg:%1:%2x%3:%4")
                                 .arg(m_path)
@@ -36,12 +40,11 @@ public:
         QPixmap image;
         if (QPixmapCache::find(key, &image))
             return image;
-        image = Render(size);
-        if (mode == QIcon::Disabled || mode == QIcon::Selected) {
-            QStyleOption option;
-            option.palette = QGuiApplication::palette();
-            image = QApplication::style()->generatedIconPixmap(mode, image, &option);
-        }
+        image = DrawnBeforehand(size);
+        if (image.isNull())
+            image = DrawnFromSvg(size, mode, state);
+        else if (mode == QIcon::Disabled || mode == QIcon::Selected)
+            image = InMode(image, mode);
         QPixmapCache::insert(key, image);
         return image;
     }
@@ -55,17 +58,40 @@ public:
     QString key() const override { return QStringLiteral("velmora-svg"); }
 
 private:
-    QPixmap Render(const QSize& size) const
+    // The build's pixels of a square size, or none. They are copied as they
+    // are: an image reader would look at every image format plugin first.
+    QPixmap DrawnBeforehand(const QSize& size) const
     {
-        QPixmap image(size);
-        image.fill(Qt::transparent);
-        QSvgRenderer renderer(m_path);
-        QPainter painter(&image);
-        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
-        return image;
+        if (size.width() != size.height() || !m_path.endsWith(QLatin1String(".svg")))
+            return {};
+        const QResource file(QStringLiteral("%1-%2.pixels").arg(m_path.chopped(4)).arg(size.width()));
+        if (!file.isValid())
+            return {};
+        const QByteArray pixels = file.uncompressedData();
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        if (image.isNull() || pixels.size() != image.sizeInBytes())
+            return {};
+        std::memcpy(image.bits(), pixels.constData(), static_cast<size_t>(pixels.size()));
+        return QPixmap::fromImage(std::move(image));
+    }
+
+    // Qt's SVG icon draws the picture and its disabled or selected look.
+    QPixmap DrawnFromSvg(const QSize& size, QIcon::Mode mode, QIcon::State state)
+    {
+        if (!m_svg)
+            m_svg = QIcon(m_path);
+        return m_svg->pixmap(size, 1.0, mode, state);
+    }
+
+    static QPixmap InMode(const QPixmap& image, QIcon::Mode mode)
+    {
+        QStyleOption option;
+        option.palette = QGuiApplication::palette();
+        return QApplication::style()->generatedIconPixmap(mode, image, &option);
     }
 
     QString m_path;
+    std::optional<QIcon> m_svg;
 };
 
 }  // namespace

@@ -5,10 +5,12 @@
 
 namespace velmora {
 
-// An icon drawn from an SVG file (usually a resource) by Qt's SVG renderer
-// itself, only when a size of it is first painted. QIcon's own way to an SVG
-// file goes through the icon engine plugins, whose look-up and loading is a
-// good part of a small program's start-up, and parses every file at once.
+// An icon of an SVG file (usually a resource), drawn only when a size of it
+// is first painted. A size the build drew beforehand (the pixels beside the
+// SVG file, "name-PIXELS.pixels" for "name.svg", see RenderPicture.cpp) is
+// shown from those pixels, so the window starts without the SVG renderer;
+// any other size is drawn from the SVG file by Qt's SVG icon, with the same
+// pixels.
 QIcon SvgIcon(const QString& path);
 
 }  // namespace velmora
