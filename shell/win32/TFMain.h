@@ -1,5 +1,9 @@
 #pragma once
 
+#include "AmountKeyFilter.h"
+#include "FieldContextMenu.h"
+#include "MainToolBar.h"
+#include "MainWindowFonts.h"
 #include "shell/MainWindowLogic.h"
 #include "shell/MainWindowView.h"
 
@@ -51,41 +55,25 @@ private:
     static INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK AmountFieldProc(HWND field, UINT message, WPARAM wParam, LPARAM lParam,
                                             UINT_PTR subclassId, DWORD_PTR self);
-    static LRESULT CALLBACK PageControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam,
-                                            UINT_PTR subclassId, DWORD_PTR self);
 
     INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void SetUpWindow();
-    void SetUpFonts();
-    void SetUpPages();
-    void SetUpToolBar();
     void LoadPictures();
-    void SetUpToolTips();
     void SetUpAmountField(HWND field);
     void OnCommand(int id, int code);
     INT_PTR OnNotify(const NMHDR& header);
-    static bool IsPageSwitchKey(const MSG& message);
-    static int TabArrowStep(const MSG& message);
-    int NextPage(int step) const;
     void SelectPage(int index);
     void PageSwitched(int index);
-    void ShowPage(int index);
-    bool FilterTypedCharacter(HWND field, wchar_t typed);
-    void ShowFieldMenu(HWND field, POINT where);
     HWND Field(AmountField field) const;
     HWND Control(int id) const { return GetDlgItem(m_window, id); }
 
     MainWindowLogic m_logic;
     HWND m_window = nullptr;
-    HWND m_toolBar = nullptr;
+    MainToolBar m_toolBar;
     HWND m_toolTips = nullptr;
-    HFONT m_boldFont = nullptr;
-    HFONT m_labelFont = nullptr;
-    HFONT m_edit2Font = nullptr;
-    // ImageList1: copy, cut, paste, undo. ImageList2: on top off, on top on, VAT, about.
-    HICON m_imageList1[4] = {};
-    HIMAGELIST m_imageList2 = nullptr;
-    wchar_t m_highSurrogate = 0;
+    MainWindowFonts m_fonts;
+    FieldContextMenu m_fieldMenu;
+    AmountKeyFilter m_keyFilter;
 };
 
 }  // namespace velmora::win32

@@ -1,12 +1,13 @@
-// velmora.exe: the window program on Windows. The start-up of the Qt program
-// with Win32 forms: the main window and the result dialog are made, the "w"
-// mode runs when the arguments begin with w, else the message loop. The
-// exit status is 0 on every path.
+// velmora.exe, the window program on Windows, and its start-up: COM, the
+// Office link and the Win32 services are set up, the main window and the
+// result dialog are made, the "w" mode runs when the arguments begin with w,
+// else the message loop. The exit status is 0 on every path.
 #include "ApplicationWindow.h"
-#include "CommandLine.h"
+#include "ArgumentText.h"
 #include "TFMain.h"
 #include "TForm1.h"
 #include "Win32BusyServerPrompt.h"
+#include "Win32Clipboard.h"
 #include "Win32ErrorDisplay.h"
 #include "Win32OutgoingCalls.h"
 #include "Win32UserDialogs.h"
@@ -16,7 +17,6 @@
 #include "platform/automation/com/ComApartment.h"
 #include "platform/automation/com/ComMessageFilter.h"
 #include "platform/automation/com/ComRunningObjects.h"
-#include "platform/ui/win32/Win32Clipboard.h"
 #include "platform/window_services/win32/Win32WindowServices.h"
 #include "shell/StartUp.h"
 #include "wordmode/WordCommandMode.h"

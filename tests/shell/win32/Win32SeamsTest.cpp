@@ -2,7 +2,7 @@
 // the result codes of the result dialog's buttons, the message boxes' flags,
 // the clipboard's Unicode text and the About box's texts from the version
 // resource (which this test program carries as velmora.exe does).
-#include "CommandLine.h"
+#include "ArgumentText.h"
 #include "ControlIds.h"
 #include "TAboutBox.h"
 #include "TForm1.h"

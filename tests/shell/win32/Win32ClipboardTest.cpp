@@ -1,6 +1,6 @@
 // The Windows clipboard: its text both ways as Unicode, and a change seen in its
 // sequence number whatever was put there.
-#include "platform/ui/win32/Win32Clipboard.h"
+#include "shell/win32/Win32Clipboard.h"
 
 #include <windows.h>
 

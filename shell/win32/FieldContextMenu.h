@@ -1,0 +1,33 @@
+#pragma once
+
+#include <windows.h>
+
+namespace velmora::win32 {
+
+// The amount fields' context menu PopupMenu1: "Копировать", "Вырезать",
+// "Вставить" and "Отменить" with their pictures (ImageList1), which the
+// window draws at the DPI of its screen.
+class FieldContextMenu {
+public:
+    FieldContextMenu() = default;
+    ~FieldContextMenu();
+    FieldContextMenu(const FieldContextMenu&) = delete;
+    FieldContextMenu& operator=(const FieldContextMenu&) = delete;
+
+    // The pictures at the window's DPI, made anew when the DPI changes.
+    void LoadPictures(HWND window);
+    // The window's WM_MEASUREITEM and WM_DRAWITEM for the menu's pictures;
+    // false for any other item.
+    bool MeasurePicture(HWND window, MEASUREITEMSTRUCT& item) const;
+    bool DrawPicture(HWND window, const DRAWITEMSTRUCT& item) const;
+    // Shows the menu for the field at the point of the screen ((-1, -1) when
+    // asked from the keyboard: below the field) and sends the field the
+    // chosen command. The window owns the menu and draws its pictures.
+    void Show(HWND window, HWND field, POINT where) const;
+
+private:
+    // ImageList1: copy, cut, paste, undo.
+    HICON m_pictures[4] = {};
+};
+
+}  // namespace velmora::win32

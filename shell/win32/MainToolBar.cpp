@@ -1,0 +1,139 @@
+#include "MainToolBar.h"
+
+#include "ControlIds.h"
+#include "DesignLayout.h"
+#include "DialogLook.h"
+
+#include <windowsx.h>
+
+#include <utility>
+
+namespace velmora::win32 {
+namespace {
+
+// The tool bar's place in dialog units, over the right of the tab row.
+constexpr RECT kToolBarRect = {117, 4, 117 + 65, 4 + 20};
+constexpr int kToolButtonWidth = 32;
+constexpr int kToolButtonHeight = 24;
+
+enum ToolImage { kOnTopOff = 0, kOnTopOn = 1, kVatRate = 2, kAboutImage = 3 };
+
+const wchar_t* ToolButtonHint(UINT_PTR id)
+{
+    switch (id) {
+    case IDC_SETNDS:
+        return L"Установка НДС";
+    case IDC_TOOLBUTTON1:
+        return L"Поверх всех окон";
+    case IDC_ABOUT:
+        return L"О программе";
+    default:
+        return nullptr;
+    }
+}
+
+}  // namespace
+
+MainToolBar::~MainToolBar()
+{
+    if (m_imageList2)
+        ImageList_Destroy(m_imageList2);
+}
+
+void MainToolBar::Create(HWND dialog)
+{
+    // LoadPictures gives it its place.
+    m_toolBar = CreateWindowExW(0, TOOLBARCLASSNAMEW, L"ToolBar1",
+                                WS_CHILD | WS_VISIBLE | WS_TABSTOP | TBSTYLE_FLAT | TBSTYLE_TOOLTIPS | CCS_NORESIZE |
+                                    CCS_NOPARENTALIGN | CCS_NODIVIDER,
+                                0, 0, 0, 0, dialog, reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_TOOLBAR1)),
+                                GetModuleHandleW(nullptr), nullptr);
+    SendMessageW(m_toolBar, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
+    DetachFromOwner(reinterpret_cast<HWND>(SendMessageW(m_toolBar, TB_GETTOOLTIPS, 0, 0)));
+    LoadPictures(dialog);
+
+    TBBUTTON buttons[3] = {};
+    const struct {
+        int id;
+        int image;
+        BYTE style;
+    } toolButtons[] = {
+        {IDC_SETNDS, kVatRate, BTNS_BUTTON},
+        {IDC_TOOLBUTTON1, kOnTopOff, BTNS_CHECK},
+        {IDC_ABOUT, kAboutImage, BTNS_BUTTON},
+    };
+    for (int i = 0; i < 3; ++i) {
+        buttons[i].iBitmap = toolButtons[i].image;
+        buttons[i].idCommand = toolButtons[i].id;
+        buttons[i].fsState = TBSTATE_ENABLED;
+        buttons[i].fsStyle = toolButtons[i].style;
+        buttons[i].iString = -1;
+    }
+    SendMessageW(m_toolBar, TB_ADDBUTTONSW, 3, reinterpret_cast<LPARAM>(buttons));
+}
+
+void MainToolBar::LoadPictures(HWND dialog)
+{
+    const int iconSize = ScaledPixels(dialog, 16);
+    HIMAGELIST imageList2 = ImageList_Create(iconSize, iconSize, ILC_COLOR32 | ILC_MASK, 4, 0);
+    for (int icon : {IDI_PIN_UP, IDI_PIN_DOWN, IDI_VAT, IDI_ABOUT}) {
+        HICON picture = LoadProgramIcon(dialog, icon, 16);
+        ImageList_AddIcon(imageList2, picture);
+        DestroyIcon(picture);
+    }
+    SendMessageW(m_toolBar, TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(imageList2));
+    if (HIMAGELIST old = std::exchange(m_imageList2, imageList2))
+        ImageList_Destroy(old);
+    SendMessageW(m_toolBar, TB_SETBUTTONSIZE, 0,
+                 MAKELPARAM(ScaledPixels(dialog, kToolButtonWidth), ScaledPixels(dialog, kToolButtonHeight)));
+
+    const RECT place = DialogUnitsToPixels(dialog, kToolBarRect);
+    SetWindowPos(m_toolBar, nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void MainToolBar::LetMouseThrough(HWND pageControl)
+{
+    SetWindowSubclass(pageControl, PageControlProc, 1, reinterpret_cast<DWORD_PTR>(this));
+}
+
+bool MainToolBar::AnswerHint(const NMHDR& header) const
+{
+    const auto toolBarTips = reinterpret_cast<HWND>(SendMessageW(m_toolBar, TB_GETTOOLTIPS, 0, 0));
+    if (header.code != TTN_GETDISPINFOW || header.hwndFrom != toolBarTips)
+        return false;
+    auto& info = const_cast<NMTTDISPINFOW&>(reinterpret_cast<const NMTTDISPINFOW&>(header));
+    if (const wchar_t* hint = ToolButtonHint(header.idFrom)) {
+        info.lpszText = const_cast<wchar_t*>(hint);
+        info.hinst = nullptr;
+    }
+    return true;
+}
+
+bool MainToolBar::IsOnTopDown() const
+{
+    return SendMessageW(m_toolBar, TB_ISBUTTONCHECKED, IDC_TOOLBUTTON1, 0) != 0;
+}
+
+void MainToolBar::ShowOnTopImage(int image)
+{
+    SendMessageW(m_toolBar, TB_CHANGEBITMAP, IDC_TOOLBUTTON1, MAKELPARAM(image, 0));
+}
+
+LRESULT CALLBACK MainToolBar::PageControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                              DWORD_PTR self)
+{
+    auto* toolBar = reinterpret_cast<MainToolBar*>(self);
+    if (message == WM_NCHITTEST && toolBar->m_toolBar) {
+        RECT place;
+        GetWindowRect(toolBar->m_toolBar, &place);
+        const POINT where{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+        if (PtInRect(&place, where))
+            return HTTRANSPARENT;
+    }
+    if (message == WM_NCDESTROY)
+        RemoveWindowSubclass(control, PageControlProc, 1);
+    return DefSubclassProc(control, message, wParam, lParam);
+}
+
+}  // namespace velmora::win32

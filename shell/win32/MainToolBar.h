@@ -1,0 +1,45 @@
+#pragma once
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+namespace velmora::win32 {
+
+// The tool bar "ToolBar1" over the right of the main window's tab row: "Установка
+// НДС", the check button "Поверх всех окон" and "О программе", with their
+// pictures (ImageList2) at the DPI of the window's screen and their hints.
+class MainToolBar {
+public:
+    MainToolBar() = default;
+    ~MainToolBar();
+    MainToolBar(const MainToolBar&) = delete;
+    MainToolBar& operator=(const MainToolBar&) = delete;
+
+    // Makes the tool bar in the dialog, with its pictures and its place.
+    void Create(HWND dialog);
+    // The pictures, the button size and the tool bar's place at the dialog's
+    // DPI, made anew when the DPI changes.
+    void LoadPictures(HWND dialog);
+    // The page control lets the mouse through to the tool bar where the tool
+    // bar lies over it.
+    void LetMouseThrough(HWND pageControl);
+    // A button's hint when the tool bar's tool tips ask for it; true when the
+    // notification was theirs.
+    bool AnswerHint(const NMHDR& header) const;
+    bool IsOnTopDown() const;
+    // ImageList2's picture for "Поверх всех окон".
+    void ShowOnTopImage(int image);
+    // The dialog is gone, and the tool bar with it.
+    void Forget() { m_toolBar = nullptr; }
+
+private:
+    static LRESULT CALLBACK PageControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam,
+                                            UINT_PTR subclassId, DWORD_PTR self);
+
+    HWND m_toolBar = nullptr;
+    // ImageList2: on top off, on top on, VAT, about.
+    HIMAGELIST m_imageList2 = nullptr;
+};
+
+}  // namespace velmora::win32
