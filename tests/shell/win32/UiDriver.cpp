@@ -138,6 +138,7 @@ long WaitForExit(const Program& program, DWORD timeoutMs = kWindowWaitMs)
 struct FindRequest {
     DWORD process;
     std::wstring caption;
+    const wchar_t* className = nullptr;  // any class when null
     HWND found = nullptr;
 };
 
@@ -149,6 +150,10 @@ BOOL CALLBACK MatchWindow(HWND window, LPARAM parameter)
     if (process != request.process || !IsWindowVisible(window))
         return TRUE;
     if (TextOf(window) != request.caption)
+        return TRUE;
+    wchar_t className[64] = {};
+    if (request.className &&
+        (GetClassNameW(window, className, 64) == 0 || lstrcmpW(className, request.className) != 0))
         return TRUE;
     request.found = window;
     return FALSE;
@@ -214,10 +219,18 @@ BOOL CALLBACK CollectStaticText(HWND child, LPARAM parameter)
     return TRUE;
 }
 
-// A message box of the program: its caption and text are checked, then OK pressed.
+// A message box of the program: its caption and text are checked, then OK
+// pressed. Only a dialog counts: the application's window "Velmora", always
+// there, has the caption of some boxes too.
 void AnswerMessageBox(const Program& program, const std::wstring& caption, const std::wstring& text)
 {
-    HWND box = WaitForWindow(program, caption);
+    HWND box = nullptr;
+    WaitUntil([&] {
+        FindRequest request{program.Id(), caption, L"#32770"};
+        EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&request));
+        return (box = request.found) != nullptr;
+    });
+    Check(box != nullptr, "the window \"" + Utf8(caption) + "\" appears");
     if (!box)
         return;
     std::vector<std::wstring> texts;
