@@ -45,8 +45,9 @@ void TFMain::Show()
 {
     ShowWindow(m_window, SW_SHOWNORMAL);
     UpdateWindow(m_window);
-    // The buttons' hints show only once the pointer rests on a button: they
-    // are made after the window is seen, not before.
+    // The hints show only once the pointer rests on a button: they are made
+    // after the window is seen, not before.
+    m_toolBar.DetachHints();
     if (!m_toolTips)
         m_toolTips = CreateConversionButtonTips(m_window);
 }
