@@ -70,6 +70,7 @@ private:
     MainWindowLogic m_logic;
     HWND m_window = nullptr;
     MainToolBar m_toolBar;
+    // The conversion buttons' tool tips.
     HWND m_toolTips = nullptr;
     MainWindowFonts m_fonts;
     FieldContextMenu m_fieldMenu;

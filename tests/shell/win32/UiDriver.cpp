@@ -27,6 +27,8 @@
 namespace {
 
 constexpr DWORD kWindowWaitMs = 30000;
+// The window class of dialog boxes, message boxes among them.
+constexpr wchar_t kDialogClass[] = L"#32770";
 
 int g_failures = 0;
 
@@ -138,9 +140,17 @@ long WaitForExit(const Program& program, DWORD timeoutMs = kWindowWaitMs)
 struct FindRequest {
     DWORD process;
     std::wstring caption;
-    const wchar_t* className = nullptr;  // any class when null
+    // Any window class when null.
+    const wchar_t* className = nullptr;
     HWND found = nullptr;
 };
+
+bool IsOfClass(HWND window, const wchar_t* className)
+{
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, 64);
+    return lstrcmpW(name, className) == 0;
+}
 
 BOOL CALLBACK MatchWindow(HWND window, LPARAM parameter)
 {
@@ -149,20 +159,19 @@ BOOL CALLBACK MatchWindow(HWND window, LPARAM parameter)
     GetWindowThreadProcessId(window, &process);
     if (process != request.process || !IsWindowVisible(window))
         return TRUE;
-    if (TextOf(window) != request.caption)
+    if (request.className && !IsOfClass(window, request.className))
         return TRUE;
-    wchar_t className[64] = {};
-    if (request.className &&
-        (GetClassNameW(window, className, 64) == 0 || lstrcmpW(className, request.className) != 0))
+    if (TextOf(window) != request.caption)
         return TRUE;
     request.found = window;
     return FALSE;
 }
 
-// A visible top-level window of the program with the caption.
-HWND FindProgramWindow(const Program& program, const std::wstring& caption)
+// A visible top-level window of the program with the caption (and of the
+// window class, when one is given).
+HWND FindProgramWindow(const Program& program, const std::wstring& caption, const wchar_t* className = nullptr)
 {
-    FindRequest request{program.Id(), caption};
+    FindRequest request{program.Id(), caption, className};
     EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&request));
     return request.found;
 }
@@ -194,10 +203,10 @@ HWND FindProgramWindowOfClass(const Program& program, const wchar_t* className)
     return request.found;
 }
 
-HWND WaitForWindow(const Program& program, const std::wstring& caption)
+HWND WaitForWindow(const Program& program, const std::wstring& caption, const wchar_t* className = nullptr)
 {
     HWND window = nullptr;
-    WaitUntil([&] { return (window = FindProgramWindow(program, caption)) != nullptr; });
+    WaitUntil([&] { return (window = FindProgramWindow(program, caption, className)) != nullptr; });
     Check(window != nullptr, "the window \"" + Utf8(caption) + "\" appears");
     return window;
 }
@@ -219,18 +228,12 @@ BOOL CALLBACK CollectStaticText(HWND child, LPARAM parameter)
     return TRUE;
 }
 
-// A message box of the program: its caption and text are checked, then OK
-// pressed. Only a dialog counts: the application's window "Velmora", always
-// there, has the caption of some boxes too.
+// A message box of the program: its caption and text are checked, then OK pressed.
 void AnswerMessageBox(const Program& program, const std::wstring& caption, const std::wstring& text)
 {
-    HWND box = nullptr;
-    WaitUntil([&] {
-        FindRequest request{program.Id(), caption, L"#32770"};
-        EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&request));
-        return (box = request.found) != nullptr;
-    });
-    Check(box != nullptr, "the window \"" + Utf8(caption) + "\" appears");
+    // A dialog box: the application's window "Velmora" bears the caption of
+    // the program's error box too, and is there before the box appears.
+    HWND box = WaitForWindow(program, caption, kDialogClass);
     if (!box)
         return;
     std::vector<std::wstring> texts;
