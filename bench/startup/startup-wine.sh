@@ -68,9 +68,11 @@ scratch="$(mktemp -d)"
 server_pid=
 cleanup() {
   if [ -n "$server_pid" ]; then
-    kill "$server_pid" 2>/dev/null
-    # Bounded: the server ends at once on SIGTERM, its services with it.
-    for _ in $(seq 100); do
+    # SIGINT is the server's forced shutdown (as "wineserver -k"): it ends
+    # every process of the prefix (Wine's services and desktop) and then
+    # itself. SIGTERM would end the server alone and leave them waiting on it.
+    kill -INT "$server_pid" 2>/dev/null
+    for _ in $(seq 200); do
       kill -0 "$server_pid" 2>/dev/null || break
       sleep 0.05
     done
