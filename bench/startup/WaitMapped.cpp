@@ -2,8 +2,9 @@
 // X display; prints the milliseconds from the start, the process's peak
 // resident memory (VmHWM, KiB) and the processor time all its threads had
 // used (ms) at that moment, then kills it. The processor time is what a busy
-// machine disturbs least.
-// Usage: velmora-bench-wait-mapped TIMEOUT_MS PROGRAM [ARG...]
+// machine disturbs least. With --title only a window of that title counts
+// (a program whose first mapped window is not its main window).
+// Usage: velmora-bench-wait-mapped [--title TITLE] TIMEOUT_MS PROGRAM [ARG...]
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
@@ -40,10 +41,36 @@ long WindowPid(Display* display, Window window, Atom pidAtom)
     return pid;
 }
 
-// Whether the window, or one inside it, belongs to the process.
-bool BelongsTo(Display* display, Window window, Atom pidAtom, pid_t pid, int depth)
+// The window's title: _NET_WM_NAME in UTF-8, else WM_NAME.
+std::string WindowTitle(Display* display, Window window)
 {
-    if (WindowPid(display, window, pidAtom) == pid)
+    const Atom nameAtom = XInternAtom(display, "_NET_WM_NAME", False);
+    const Atom utf8Atom = XInternAtom(display, "UTF8_STRING", False);
+    Atom type;
+    int format;
+    unsigned long count;
+    unsigned long after;
+    unsigned char* data = nullptr;
+    std::string title;
+    if (XGetWindowProperty(display, window, nameAtom, 0, 1024, False, utf8Atom, &type, &format, &count, &after,
+                           &data) == Success &&
+        data != nullptr && format == 8)
+        title.assign(reinterpret_cast<const char*>(data), count);
+    if (data != nullptr)
+        XFree(data);
+    char* name = nullptr;
+    if (title.empty() && XFetchName(display, window, &name) != 0 && name != nullptr) {
+        title = name;
+        XFree(name);
+    }
+    return title;
+}
+
+// Whether the window, or one inside it, belongs to the process (and has the
+// title, when one is asked for).
+bool BelongsTo(Display* display, Window window, Atom pidAtom, pid_t pid, const char* title, int depth)
+{
+    if (WindowPid(display, window, pidAtom) == pid && (title == nullptr || WindowTitle(display, window) == title))
         return true;
     if (depth == 0)
         return false;
@@ -55,7 +82,7 @@ bool BelongsTo(Display* display, Window window, Atom pidAtom, pid_t pid, int dep
         return false;
     bool found = false;
     for (unsigned i = 0; i < count && !found; ++i)
-        found = BelongsTo(display, children[i], pidAtom, pid, depth - 1);
+        found = BelongsTo(display, children[i], pidAtom, pid, title, depth - 1);
     if (children != nullptr)
         XFree(children);
     return found;
@@ -95,8 +122,15 @@ int IgnoreXErrors(Display*, XErrorEvent*)
 
 int main(int argc, char** argv)
 {
+    const char* title = nullptr;
+    if (argc > 2 && std::strcmp(argv[1], "--title") == 0) {
+        title = argv[2];
+        argv[2] = argv[0];
+        argc -= 2;
+        argv += 2;
+    }
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s TIMEOUT_MS PROGRAM [ARG...]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--title TITLE] TIMEOUT_MS PROGRAM [ARG...]\n", argv[0]);
         return 2;
     }
     const auto timeout = std::chrono::milliseconds(std::atol(argv[1]));
@@ -136,7 +170,7 @@ int main(int argc, char** argv)
         }
         XEvent event;
         XNextEvent(display, &event);
-        if (event.type == MapNotify && BelongsTo(display, event.xmap.window, pidAtom, child, kSearchDepth))
+        if (event.type == MapNotify && BelongsTo(display, event.xmap.window, pidAtom, child, title, kSearchDepth))
             mapped = true;
     }
     const double elapsed =

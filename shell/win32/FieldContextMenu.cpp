@@ -3,6 +3,8 @@
 #include "ControlIds.h"
 #include "DialogLook.h"
 
+#include <utility>
+
 namespace velmora::win32 {
 namespace {
 
@@ -40,19 +42,22 @@ void SendCommand(HWND field, int chosen)
 
 FieldContextMenu::~FieldContextMenu()
 {
-    for (HICON icon : m_pictures)
+    ForgetPictures();
+}
+
+void FieldContextMenu::ForgetPictures()
+{
+    for (HICON& icon : m_pictures)
         if (icon)
-            DestroyIcon(icon);
+            DestroyIcon(std::exchange(icon, nullptr));
 }
 
 void FieldContextMenu::LoadPictures(HWND window)
 {
     const int images1[] = {IDI_COPY, IDI_CUT, IDI_PASTE, IDI_UNDO};
-    for (int i = 0; i < 4; ++i) {
-        if (m_pictures[i])
-            DestroyIcon(m_pictures[i]);
-        m_pictures[i] = LoadProgramIcon(window, images1[i], 16);
-    }
+    for (int i = 0; i < 4; ++i)
+        if (!m_pictures[i])
+            m_pictures[i] = LoadProgramIcon(window, images1[i], 16);
 }
 
 bool FieldContextMenu::MeasurePicture(HWND window, MEASUREITEMSTRUCT& item) const
@@ -74,8 +79,9 @@ bool FieldContextMenu::DrawPicture(HWND window, const DRAWITEMSTRUCT& item) cons
     return true;
 }
 
-void FieldContextMenu::Show(HWND window, HWND field, POINT where) const
+void FieldContextMenu::Show(HWND window, HWND field, POINT where)
 {
+    LoadPictures(window);
     SetFocus(field);
     if (where.x == -1 && where.y == -1) {  // from the keyboard: below the caret
         RECT box;

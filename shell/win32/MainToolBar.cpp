@@ -49,7 +49,6 @@ void MainToolBar::Create(HWND dialog)
                                 0, 0, 0, 0, dialog, reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_TOOLBAR1)),
                                 GetModuleHandleW(nullptr), nullptr);
     SendMessageW(m_toolBar, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
-    DetachFromOwner(reinterpret_cast<HWND>(SendMessageW(m_toolBar, TB_GETTOOLTIPS, 0, 0)));
     LoadPictures(dialog);
 
     TBBUTTON buttons[3] = {};
@@ -92,6 +91,11 @@ void MainToolBar::LoadPictures(HWND dialog)
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+void MainToolBar::DetachHints()
+{
+    DetachFromOwner(reinterpret_cast<HWND>(SendMessageW(m_toolBar, TB_GETTOOLTIPS, 0, 0)));
+}
+
 void MainToolBar::LetMouseThrough(HWND pageControl)
 {
     SetWindowSubclass(pageControl, PageControlProc, 1, reinterpret_cast<DWORD_PTR>(this));
@@ -99,8 +103,9 @@ void MainToolBar::LetMouseThrough(HWND pageControl)
 
 bool MainToolBar::AnswerHint(const NMHDR& header) const
 {
-    const auto toolBarTips = reinterpret_cast<HWND>(SendMessageW(m_toolBar, TB_GETTOOLTIPS, 0, 0));
-    if (header.code != TTN_GETDISPINFOW || header.hwndFrom != toolBarTips)
+    // The code first: asking the tool bar for its hint window makes one.
+    if (header.code != TTN_GETDISPINFOW ||
+        header.hwndFrom != reinterpret_cast<HWND>(SendMessageW(m_toolBar, TB_GETTOOLTIPS, 0, 0)))
         return false;
     auto& info = const_cast<NMTTDISPINFOW&>(reinterpret_cast<const NMTTDISPINFOW&>(header));
     if (const wchar_t* hint = ToolButtonHint(header.idFrom)) {

@@ -18,6 +18,10 @@ public:
 
     // Makes the tool bar in the dialog, with its pictures and its place.
     void Create(HWND dialog);
+    // Makes the buttons' hint window, which the tool bar makes when first
+    // asked for it, one without an owner (see DetachFromOwner); called once
+    // the window is seen, so that the hints cost nothing before.
+    void DetachHints();
     // The pictures, the button size and the tool bar's place at the dialog's
     // DPI, made anew when the DPI changes.
     void LoadPictures(HWND dialog);

@@ -43,6 +43,11 @@ void TFMain::Show()
 {
     ShowWindow(m_window, SW_SHOWNORMAL);
     UpdateWindow(m_window);
+    // The hints show only once the pointer rests on a button: they are made
+    // after the window is seen, not before.
+    m_toolBar.DetachHints();
+    if (!m_toolTips)
+        m_toolTips = CreateConversionButtonTips(m_window);
 }
 
 bool TFMain::TranslateDialogMessage(MSG& message)
@@ -142,18 +147,17 @@ void TFMain::SetUpWindow()
     AddPageTabs(Control(IDC_PAGECONTROL1));
     m_toolBar.LetMouseThrough(Control(IDC_PAGECONTROL1));
     m_toolBar.Create(m_window);
-    m_fieldMenu.LoadPictures(m_window);
-    m_toolTips = CreateConversionButtonTips(m_window);
     SetUpAmountField(Control(IDC_EDIT1));
     SetUpAmountField(Control(IDC_EDIT2));
     ShowPageControls(m_window, kInitialPage);
     SendMessageW(m_window, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Control(IDC_EDIT2)), TRUE);
 }
 
-// The pictures at the DPI of the window's screen, made anew when the DPI changes.
+// The pictures at the DPI of the window's screen, made anew when the DPI
+// changes (the menu's when it is next shown).
 void TFMain::LoadPictures()
 {
-    m_fieldMenu.LoadPictures(m_window);
+    m_fieldMenu.ForgetPictures();
     m_toolBar.LoadPictures(m_window);
 }
 
