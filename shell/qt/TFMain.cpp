@@ -161,12 +161,6 @@ void TFMain::PageControl1Change(int index)
     m_handlers.PageControl1Change(index);
 }
 
-bool TFMain::IsStayOnTop() const
-{
-    const QWindow* window = windowHandle();
-    return window && window->flags().testFlag(Qt::WindowStaysOnTopHint);
-}
-
 QLineEdit& TFMain::Field(AmountField field) const
 {
     return field == AmountField::Edit1 ? *m_ui->Edit1 : *m_ui->Edit2;

@@ -46,8 +46,6 @@ public:
     void AboutClick();
     void PageControl1Change(int index);
 
-    bool IsStayOnTop() const;
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

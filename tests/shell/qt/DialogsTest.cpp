@@ -264,7 +264,7 @@ protected:
         SetMainWindowForDialogs(window.get());
         if (onTop)
             QTest::mouseClick(ToolButton("ToolButton1"), Qt::LeftButton);
-        ASSERT_EQ(window->IsStayOnTop(), onTop);
+        ASSERT_EQ(WindowStaysOnTop(), onTop);
 
         QtUserDialogs realDialogs;
         TForm1 resultForm(window.get());

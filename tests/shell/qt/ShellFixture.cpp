@@ -1,6 +1,7 @@
 #include "ShellFixture.h"
 
 #include <QFile>
+#include <QWindow>
 
 namespace velmora::testing {
 
@@ -34,6 +35,12 @@ std::string ShellFixture::SettingsFileContent() const
     if (!file.open(QIODevice::ReadOnly))
         return "<missing>";
     return file.readAll().toStdString();
+}
+
+bool ShellFixture::WindowStaysOnTop() const
+{
+    const QWindow* handle = window->windowHandle();
+    return handle && handle->flags().testFlag(Qt::WindowStaysOnTopHint);
 }
 
 }  // namespace velmora::testing

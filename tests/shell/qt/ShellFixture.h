@@ -33,6 +33,8 @@ protected:
     QLineEdit* Field(const char* name) const { return window->findChild<QLineEdit*>(name); }
     QPushButton* Button(const char* name) const { return window->findChild<QPushButton*>(name); }
     QToolButton* ToolButton(const char* name) const { return window->findChild<QToolButton*>(name); }
+    // Whether the window system was asked to keep the window above the others.
+    bool WindowStaysOnTop() const;
 
     // The working directory while the test runs.
     TempDirectory directory;

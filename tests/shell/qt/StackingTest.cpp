@@ -83,7 +83,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         if (stayOnTop)
             QTest::mouseClick(ToolButton("ToolButton1"), Qt::LeftButton);
-        ASSERT_EQ(window->IsStayOnTop(), stayOnTop);
+        ASSERT_EQ(WindowStaysOnTop(), stayOnTop);
         const unsigned long mainWindow = window->winId();
 
         bool aboveWhenShown = false;

@@ -212,15 +212,15 @@ TEST_F(ShellFixture, StayOnTopTogglesOnTheSameNativeWindow)
     const WindowId before = session->Logic().MainWindowId();
     const QImage upImage = QIcon(":/shell/pin-up.svg").pixmap(16).toImage();
     const QImage downImage = QIcon(":/shell/pin-down.svg").pixmap(16).toImage();
-    ASSERT_FALSE(window->IsStayOnTop());
+    ASSERT_FALSE(WindowStaysOnTop());
 
     QTest::mouseClick(pin, Qt::LeftButton);
     EXPECT_TRUE(pin->isChecked());
-    EXPECT_TRUE(window->IsStayOnTop());
+    EXPECT_TRUE(WindowStaysOnTop());
     EXPECT_EQ(pin->icon().pixmap(16).toImage(), downImage);
 
     QTest::mouseClick(pin, Qt::LeftButton);
-    EXPECT_FALSE(window->IsStayOnTop());
+    EXPECT_FALSE(WindowStaysOnTop());
     EXPECT_EQ(pin->icon().pixmap(16).toImage(), upImage);
     EXPECT_EQ(session->Logic().MainWindowId(), before);
 }
