@@ -1,16 +1,15 @@
 #include "ClipboardKeeper.h"
 
+#include "XEventWait.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <fcntl.h>
-#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -90,14 +89,8 @@ void StopAnswering()
 // The next event, or false once the deadline has passed.
 bool NextEvent(Display* display, XEvent& event, Clock::time_point deadline)
 {
-    while (XPending(display) == 0) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-        if (left <= 0)
-            return false;
-        pollfd ready{ConnectionNumber(display), POLLIN, 0};
-        if (poll(&ready, 1, static_cast<int>(std::min<long long>(left, INT_MAX))) < 0 && errno != EINTR)
-            return false;
-    }
+    if (!WaitForXEvent(display, deadline))
+        return false;
     XNextEvent(display, &event);
     return true;
 }

@@ -1,13 +1,12 @@
 #include "ClipboardOffer.h"
 
+#include "XEventWait.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
-#include <climits>
-#include <poll.h>
 
 namespace velmora {
 namespace {
@@ -18,18 +17,12 @@ using Clock = std::chrono::steady_clock;
 bool SelectionAnswer(Display* display, Window window, Atom target, XEvent& event, Clock::time_point deadline)
 {
     for (;;) {
-        while (XPending(display) > 0) {
-            XNextEvent(display, &event);
-            if (event.type == SelectionNotify && event.xselection.requestor == window &&
-                event.xselection.target == target)
-                return true;
-        }
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-        if (left <= 0)
+        if (!WaitForXEvent(display, deadline))
             return false;
-        pollfd ready{ConnectionNumber(display), POLLIN, 0};
-        if (poll(&ready, 1, static_cast<int>(std::min<long long>(left, INT_MAX))) < 0 && errno != EINTR)
-            return false;
+        XNextEvent(display, &event);
+        if (event.type == SelectionNotify && event.xselection.requestor == window &&
+            event.xselection.target == target)
+            return true;
     }
 }
 
