@@ -75,10 +75,18 @@ void MainToolBar::LoadPictures(HWND dialog)
 {
     const int iconSize = ScaledPixels(dialog, 16);
     HIMAGELIST imageList2 = ImageList_Create(iconSize, iconSize, ILC_COLOR32 | ILC_MASK, 4, 0);
+    // Each picture is loaded at the list's size and handed over as its
+    // bitmaps: ImageList_AddIcon would load it from the resources once more.
     for (int icon : {IDI_PIN_UP, IDI_PIN_DOWN, IDI_VAT, IDI_ABOUT}) {
         HICON picture = LoadProgramIcon(dialog, icon, 16);
-        ImageList_AddIcon(imageList2, picture);
-        DestroyIcon(picture);
+        ICONINFO bitmaps{};
+        if (picture && GetIconInfo(picture, &bitmaps)) {
+            ImageList_Add(imageList2, bitmaps.hbmColor, bitmaps.hbmMask);
+            DeleteObject(bitmaps.hbmColor);
+            DeleteObject(bitmaps.hbmMask);
+        }
+        if (picture)
+            DestroyIcon(picture);
     }
     SendMessageW(m_toolBar, TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(imageList2));
     if (HIMAGELIST old = std::exchange(m_imageList2, imageList2))

@@ -42,6 +42,11 @@ TFMain::~TFMain()
 void TFMain::Show()
 {
     ShowWindow(m_window, SW_SHOWNORMAL);
+    // The amount field's focus once the window is up: the first focus of the
+    // program sets up its input method (with Wine, COM's libraries too),
+    // which the window's appearance need not wait for. Nothing is painted
+    // before the focus is there.
+    SendMessageW(m_window, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Control(IDC_EDIT2)), TRUE);
     UpdateWindow(m_window);
     // The hints show only once the pointer rests on a button: they are made
     // after the window is seen, not before.
@@ -70,7 +75,7 @@ INT_PTR CALLBACK TFMain::DialogProc(HWND dialog, UINT message, WPARAM wParam, LP
         SetWindowLongPtrW(dialog, DWLP_USER, lParam);
         self->m_window = dialog;
         RunHandler([self] { self->SetUpWindow(); });
-        return FALSE;  // the focus is set
+        return FALSE;  // the focus is set when the window is shown
     }
     auto* self = reinterpret_cast<TFMain*>(GetWindowLongPtrW(dialog, DWLP_USER));
     if (!self)
@@ -150,7 +155,6 @@ void TFMain::SetUpWindow()
     SetUpAmountField(Control(IDC_EDIT1));
     SetUpAmountField(Control(IDC_EDIT2));
     ShowPageControls(m_window, kInitialPage);
-    SendMessageW(m_window, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Control(IDC_EDIT2)), TRUE);
 }
 
 // The pictures at the DPI of the window's screen, made anew when the DPI

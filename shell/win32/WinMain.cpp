@@ -1,7 +1,10 @@
-// velmora.exe, the window program on Windows, and its start-up: COM, the
-// Office link and the Win32 services are set up, the main window and the
-// result dialog are made, the "w" mode runs when the arguments begin with w,
-// else the message loop. The exit status is 0 on every path.
+// velmora.exe, the window program on Windows, and its start-up: the Office
+// link and the Win32 services are set up, the main window and the result
+// dialog are made, the "w" mode runs when the arguments begin with w, else
+// the main window is shown and the message loop runs. COM (the apartment and
+// the message filter) is set up before the "w" mode, or once the main window
+// is shown and before any message is handled: its libraries are loaded on
+// first use, not with the program. The exit status is 0 on every path.
 #include "ApplicationWindow.h"
 #include "ArgumentText.h"
 #include "TFMain.h"
@@ -16,6 +19,7 @@
 #include "platform/automation/com/ComRunningObjects.h"
 #include "platform/window_services/win32/Win32WindowServices.h"
 #include "shell/Session.h"
+#include "shell/StartUp.h"
 
 #include <windows.h>
 
@@ -23,6 +27,7 @@
 
 #include <exception>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -36,6 +41,26 @@ void RunMessageLoop(velmora::win32::TFMain& FMain)
         DispatchMessageW(&message);
     }
 }
+
+// COM on this thread with the program's message filter, from Start on for
+// the life of the program.
+class ComSetUp {
+public:
+    explicit ComSetUp(velmora::automation::BusyServerPrompt& prompt) : m_prompt(prompt) {}
+
+    void Start()
+    {
+        if (m_apartment)
+            return;
+        m_apartment.emplace();
+        m_messageFilter.emplace(m_prompt);
+    }
+
+private:
+    velmora::automation::BusyServerPrompt& m_prompt;
+    std::optional<velmora::automation::ComApartment> m_apartment;
+    std::optional<velmora::automation::ComMessageFilterRegistration> m_messageFilter;
+};
 
 // The Office link's objects of the running-object table for as long as the program runs.
 struct ComApplications {
@@ -60,9 +85,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
                                         ICC_STANDARD_CLASSES | ICC_TAB_CLASSES | ICC_BAR_CLASSES};
     InitCommonControlsEx(&controls);
 
-    automation::ComApartment apartment;
     Win32BusyServerPrompt busyPrompt;
-    const automation::ComMessageFilterRegistration messageFilter(busyPrompt);
+    ComSetUp com(busyPrompt);
     Win32OutgoingCalls outgoingCalls;
     automation::SetOutgoingCallRunner(&outgoingCalls);
     Win32UserDialogs dialogs;
@@ -86,10 +110,14 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
         dialogs.SetOwner(FMain->Handle());
         busyPrompt.SetOwner(FMain->Handle());
 
-        session.RunWordModeIfAsked(ArgumentsOfCommandLine(GetCommandLineW()));
+        const std::string arguments = ArgumentsOfCommandLine(GetCommandLineW());
+        if (AsksForWordMode(arguments))
+            com.Start();
+        session.RunWordModeIfAsked(arguments);
 
         application.Show();
         FMain->Show();
+        com.Start();
         RunMessageLoop(*FMain);
     } catch (const std::exception& error) {
         ShowGeneralError(error.what());

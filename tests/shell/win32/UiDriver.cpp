@@ -550,6 +550,7 @@ void MainWindowScenario(const Context& context)
     HWND edit2 = session.Control(IDC_EDIT2);
     Check(SendMessageW(session.Control(IDC_PAGECONTROL1), TCM_GETCURSEL, 0, 0) == 1,
           "the page \"Полностью\" is shown at the start");
+    Check(WaitUntil([&] { return GetFocusOf(session.main) == edit2; }, 5000), "Edit2 has the focus at the start");
     Check((GetWindowLongW(session.main, GWL_EXSTYLE) & WS_EX_TOPMOST) == 0, "the window is not on top at the start");
     CheckApplicationWindow(context, session);
     CheckSize(ClientSize(session.main), {281, 156}, "the main window's client area");
