@@ -11,8 +11,9 @@ namespace velmora {
 bool WaitForXEvent(Display* display, std::chrono::steady_clock::time_point deadline)
 {
     while (XPending(display) == 0) {
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
+                                                                                std::chrono::steady_clock::now())
+                              .count();
         if (left <= 0)
             return false;
         pollfd ready{ConnectionNumber(display), POLLIN, 0};
