@@ -34,6 +34,29 @@ struct ClipboardState {
     std::function<void()> arrange;
 };
 
+// Runs the "w" mode as the program does, on a session of its own. The quit
+// that ends the mode asks whether to save the document; the user cancels, so
+// the document stays to be read. Gives the mode's exit status.
+int RunWordModeKeepingTheDocument(DesktopOffice& office, Clipboard& clipboard, UMainState& state,
+                                  testing::ScriptedDialogs& dialogs)
+{
+    testing::FakeMainWindowView view;
+    testing::ScriptedResultDialog resultDialog;
+    RecordingWindowServices windows;
+    Session session({state, dialogs, clipboard, windows, nullptr}, [&](MainWindowHandlers&) {
+        return SessionWindow{view, resultDialog};
+    });
+    auto answer = std::async(std::launch::async, [&] { return office.Control().AnswerSaveQuestion("Cancel", 60); });
+    int status = -1;
+    try {
+        session.RunWordMode();
+    } catch (const testing::ProcessExit& exit) {
+        status = exit.status;
+    }
+    EXPECT_TRUE(answer.get());
+    return status;
+}
+
 TEST(DesktopWordMode, AFailedConversionGivesTheSelectionBackWhateverTheClipboardHeld)
 {
     DesktopOffice office;
@@ -64,25 +87,7 @@ TEST(DesktopWordMode, AFailedConversionGivesTheSelectionBackWhateverTheClipboard
 
         UMainState state;
         testing::ScriptedDialogs dialogs;
-        testing::FakeMainWindowView view;
-        testing::ScriptedResultDialog resultDialog;
-        RecordingWindowServices windows;
-        Session session({state, dialogs, clipboard, windows, nullptr}, [&](MainWindowHandlers&) {
-            return SessionWindow{view, resultDialog};
-        });
-        // The quit that ends the mode asks whether to save the document; the
-        // user cancels, so the document stays to be read.
-        auto answer = std::async(std::launch::async,
-                                 [&] { return office.Control().AnswerSaveQuestion("Cancel", 60); });
-        int status = -1;
-        try {
-            session.RunWordMode();
-        } catch (const testing::ProcessExit& exit) {
-            status = exit.status;
-        }
-        EXPECT_TRUE(answer.get());
-
-        EXPECT_EQ(status, 0);
+        EXPECT_EQ(RunWordModeKeepingTheDocument(office, clipboard, state, dialogs), 0);
         EXPECT_TRUE(state.LastResultText.empty());
         std::string textAfter, boldAfter;
         calls.Run([&] {
@@ -118,25 +123,7 @@ TEST(DesktopWordMode, AnAmountInATableCellOrAFrameIsReplacedInPlace)
         });
         UMainState state;
         testing::ScriptedDialogs dialogs;
-        testing::FakeMainWindowView view;
-        testing::ScriptedResultDialog resultDialog;
-        RecordingWindowServices windows;
-        Session session({state, dialogs, clipboard, windows, nullptr}, [&](MainWindowHandlers&) {
-            return SessionWindow{view, resultDialog};
-        });
-        // The user cancels the save question of the quit, so the document
-        // stays to be read.
-        auto answer = std::async(std::launch::async,
-                                 [&] { return office.Control().AnswerSaveQuestion("Cancel", 60); });
-        int status = -1;
-        try {
-            session.RunWordMode();
-        } catch (const testing::ProcessExit& exit) {
-            status = exit.status;
-        }
-        EXPECT_TRUE(answer.get());
-
-        EXPECT_EQ(status, 0);
+        EXPECT_EQ(RunWordModeKeepingTheDocument(office, clipboard, state, dialogs), 0);
         EXPECT_TRUE(dialogs.messages.empty());
         std::string insetAfter;
         calls.Run([&] { insetAfter = office.Control().InsetText(); });
