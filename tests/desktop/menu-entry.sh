@@ -17,6 +17,8 @@ cleanup() {
 trap cleanup EXIT
 failed=0
 fail() { echo "$*" >&2; failed=1; }
+# shellcheck source=../support/window-process.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../support/window-process.sh"
 
 field() { sed -n "s/^$1=//p" "$desktop"; }
 exec_line="$(field Exec)"
@@ -35,19 +37,7 @@ launch() {
   # shellcheck disable=SC2086 # the Exec line splits into words, as a launcher splits it
   (cd "${path_field:-$home}" && exec "${environment[@]}" $exec_line) &
   pid=$!
-  for _ in $(seq 200); do
-    mask=$(awk '/^SigCgt:/ {print $2}' "/proc/$pid/status" 2>/dev/null)
-    [ -n "$mask" ] && [ $(( 0x$mask >> 14 & 1 )) -eq 1 ] && break
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.05
-  done
-  if kill -0 "$pid" 2>/dev/null; then
-    kill -TERM "$pid"
-    wait "$pid" || fail "$home: the window did not end with status 0"
-  else
-    wait "$pid"
-    fail "$home: the window ended at once (status $?)"
-  fi
+  end_window_by_sigterm "$pid" "$home"
   pid=
 }
 

@@ -19,6 +19,8 @@ cleanup() {
 trap cleanup EXIT
 failed=0
 fail() { echo "FAIL: $*" >&2; failed=1; }
+# shellcheck source=../support/window-process.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../support/window-process.sh"
 
 if ! cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1; then
   cat "$work/cpack.log" >&2
@@ -173,19 +175,7 @@ mkdir "$work/run"
 (cd "$work/run" && exec env --default-signal -u XDG_CONFIG_HOME HOME="$work/run" PATH="$root/usr/bin:$PATH" \
    QT_QPA_PLATFORM=offscreen $exec_line) &
 pid=$!
-for _ in $(seq 200); do
-  mask=$(awk '/^SigCgt:/ {print $2}' "/proc/$pid/status" 2>/dev/null)
-  [ -n "$mask" ] && [ $(( 0x$mask >> 14 & 1 )) -eq 1 ] && break
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.05
-done
-if kill -0 "$pid" 2>/dev/null; then
-  kill -TERM "$pid"
-  wait "$pid" || fail "the window from the menu entry did not end with status 0"
-else
-  wait "$pid"
-  fail "the window from the menu entry ended at once (status $?)"
-fi
+end_window_by_sigterm "$pid" "the window from the menu entry"
 pid=
 [ -f "$work/run/.config/velmora/Saved.dat" ] || fail "the window from the menu entry wrote no Saved.dat in ~/.config/velmora"
 

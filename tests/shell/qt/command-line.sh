@@ -6,6 +6,8 @@ set -uo pipefail
 velmora="$(realpath "$1")"
 failed=0
 fail() { echo "$*" >&2; failed=1; }
+# shellcheck source=../../support/window-process.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../../support/window-process.sh"
 
 for option in --help -h; do
   out="$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb timeout 10 "$velmora" "$option")"
@@ -30,18 +32,6 @@ work="$(mktemp -d)"
 (cd "$work" && exec env --default-signal QT_QPA_PLATFORM=offscreen "$velmora" --unknown) &
 pid=$!
 # Running means its signal handlers are in place (SIGTERM caught).
-for _ in $(seq 200); do
-  mask=$(awk '/^SigCgt:/ {print $2}' "/proc/$pid/status" 2>/dev/null)
-  [ -n "$mask" ] && [ $(( 0x$mask >> 14 & 1 )) -eq 1 ] && break
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.05
-done
-if kill -0 "$pid" 2>/dev/null; then
-  kill -TERM "$pid"
-  wait "$pid" || fail "--unknown: the window did not end with status 0"
-else
-  wait "$pid"
-  fail "--unknown: the program ended at once (status $?) instead of showing the window"
-fi
+end_window_by_sigterm "$pid" "--unknown"
 rm -rf "$work"
 exit "$failed"

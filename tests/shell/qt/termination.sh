@@ -25,11 +25,8 @@ handlers_installed() {
   [ $(( 0x$mask & wanted )) -eq "$wanted" ]
 }
 
-handlers_installed_for_term() {
-  local mask
-  mask=$(awk '/^SigCgt:/ {print $2}' "/proc/$1/status" 2>/dev/null) || return 1
-  [ -n "$mask" ] && [ $(( 0x$mask >> 14 & 1 )) -eq 1 ]
-}
+# shellcheck source=../../support/window-process.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../../support/window-process.sh"
 
 failed=0
 for signal in TERM HUP INT; do
@@ -77,10 +74,10 @@ mkdir "$dir"
 (cd "$dir" && exec env --default-signal --ignore-signal=HUP "$velmora") &
 pid=$!
 for _ in $(seq 200); do
-  handlers_installed_for_term "$pid" && break
+  catches_sigterm "$pid" && break
   sleep 0.05
 done
-if handlers_installed_for_term "$pid"; then
+if catches_sigterm "$pid"; then
   kill -HUP "$pid"
   sleep 0.5
   if ! kill -0 "$pid" 2>/dev/null; then
