@@ -33,13 +33,23 @@ namespace {
 using namespace std::chrono_literals;
 using testing::DesktopOffice;
 
+// A window that asks to be repainted every 50 ms and counts the paints it
+// gets: they come only while the event loop runs.
 class CountingWidget : public QWidget {
 public:
-    CountingWidget() { resize(200, 100); }
+    CountingWidget()
+    {
+        resize(200, 100);
+        QObject::connect(&m_repaint, &QTimer::timeout, this, [this] { update(); });
+        m_repaint.start(50);
+    }
     std::atomic<int> paints{0};
 
 protected:
     void paintEvent(QPaintEvent*) override { ++paints; }
+
+private:
+    QTimer m_repaint;
 };
 
 TEST(DesktopOutgoingCalls, OurWindowRepaintsWhileTheOfficeAsksItsSaveQuestion)
@@ -57,9 +67,6 @@ TEST(DesktopOutgoingCalls, OurWindowRepaintsWhileTheOfficeAsksItsSaveQuestion)
     CountingWidget window;
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QTimer repaint;
-    QObject::connect(&repaint, &QTimer::timeout, &window, [&window] { window.update(); });
-    repaint.start(50);
 
     testing::ScriptedDialogs dialogs;
     TExcelApplication Excel1(dialogs);
@@ -99,9 +106,6 @@ TEST(DesktopOutgoingCalls, OurWindowRepaintsWhileAStoppedOfficeFailsTheAttach)
     CountingWidget window;
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QTimer repaint;
-    QObject::connect(&repaint, &QTimer::timeout, &window, [&window] { window.update(); });
-    repaint.start(50);
     testing::ScriptedDialogs dialogs;
     TWordApplication Word1(dialogs);
     RecordingWindowServices windows;
