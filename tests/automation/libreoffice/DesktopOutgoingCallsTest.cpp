@@ -3,13 +3,9 @@
 // uses up the attach limit: the office calls, the attach included, run as
 // outgoing calls of the Qt program.
 #include "DesktopOffice.h"
-#include "TestEndpoint.h"
+#include "QtOfficeLink.h"
 #include "delivery/office/ExcelDelivery.h"
 #include "delivery/office/WordDelivery.h"
-#include "platform/automation/OutgoingCalls.h"
-#include "platform/automation/libreoffice/LibreOfficeBackends.h"
-#include "platform/automation/libreoffice/LibreOfficeBackendsForTests.h"
-#include "shell/qt/QtOutgoingCalls.h"
 #include "tests/support/RecordingClipboard.h"
 #include "tests/support/RecordingWindowServices.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -58,11 +54,7 @@ TEST(DesktopOutgoingCalls, OurWindowRepaintsWhileTheOfficeAsksItsSaveQuestion)
     office.Control().NewSpreadsheet();
     office.Control().SelectCells("B2");
     testing::RecordingClipboard clipboard;
-    libreoffice::RegisterLibreOfficeBackends(
-        clipboard,
-        testing::TestEndpoint(DesktopOffice::UniqueName("velmora"), "file://" + office.Folder() + "/profile"));
-    QtOutgoingCalls calls;
-    automation::SetOutgoingCallRunner(&calls);
+    testing::QtOfficeLink link(office, clipboard);
 
     CountingWidget window;
     window.show();
@@ -87,8 +79,6 @@ TEST(DesktopOutgoingCalls, OurWindowRepaintsWhileTheOfficeAsksItsSaveQuestion)
     const int paintsDuringTheDelivery = window.paints - paintsBefore;
 
     EXPECT_TRUE(answer.get()) << "the office asked no save question";
-    automation::SetOutgoingCallRunner(nullptr);
-    libreoffice::RevokeLibreOfficeBackends();
     EXPECT_GE(paintsDuringTheDelivery, 5);
     EXPECT_TRUE(dialogs.messages.empty());
 }
@@ -98,11 +88,7 @@ TEST(DesktopOutgoingCalls, OurWindowRepaintsWhileAStoppedOfficeFailsTheAttach)
     DesktopOffice office;
     office.Control().NewTextDocument("Сумма");
     testing::RecordingClipboard clipboard;
-    libreoffice::RegisterLibreOfficeBackends(
-        clipboard,
-        testing::TestEndpoint(DesktopOffice::UniqueName("velmora"), "file://" + office.Folder() + "/profile"));
-    QtOutgoingCalls calls;
-    automation::SetOutgoingCallRunner(&calls);
+    testing::QtOfficeLink link(office, clipboard);
     CountingWidget window;
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -118,8 +104,6 @@ TEST(DesktopOutgoingCalls, OurWindowRepaintsWhileAStoppedOfficeFailsTheAttach)
     const int paintsDuringTheDelivery = window.paints - paintsBefore;
 
     kill(-office.Session(), SIGCONT);
-    automation::SetOutgoingCallRunner(nullptr);
-    libreoffice::RevokeLibreOfficeBackends();
     EXPECT_EQ(result, DeliveryResult::AttachFailed);
     EXPECT_GE(paintsDuringTheDelivery, 5);
 }

@@ -3,13 +3,9 @@
 // opening that is "В Word", so Enter delivers into the text document; Enter
 // in the phrase box delivers nothing.
 #include "DesktopOffice.h"
-#include "TestEndpoint.h"
+#include "QtOfficeLink.h"
 #include "delivery/ResultDispatch.h"
 #include "delivery/office/OfficeLinkDeliveries.h"
-#include "platform/automation/OutgoingCalls.h"
-#include "platform/automation/libreoffice/LibreOfficeBackends.h"
-#include "platform/automation/libreoffice/LibreOfficeBackendsForTests.h"
-#include "shell/qt/QtOutgoingCalls.h"
 #include "shell/qt/TForm1.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/RecordingClipboard.h"
@@ -41,11 +37,8 @@ TEST(DesktopResultDialog, EnterDeliversIntoTheTextDocumentOnlyFromTheFocusedButt
 {
     DesktopOffice office;
     testing::RecordingClipboard clipboard;
-    libreoffice::RegisterLibreOfficeBackends(
-        clipboard,
-        testing::TestEndpoint(DesktopOffice::UniqueName("velmora"), "file://" + office.Folder() + "/profile"));
-    QtOutgoingCalls calls;
-    automation::SetOutgoingCallRunner(&calls);
+    testing::QtOfficeLink link(office, clipboard);
+    QtOutgoingCalls& calls = link.Calls();
     calls.Run([&] {
         office.Control().NewTextDocument("Сумма: сто руб.");
         office.Control().SelectText(7, 3);
@@ -98,9 +91,6 @@ TEST(DesktopResultDialog, EnterDeliversIntoTheTextDocumentOnlyFromTheFocusedButt
     }
     EXPECT_EQ(document(), std::string("Сумма: ") + kPhrase + " руб.");
     EXPECT_TRUE(dialogs.messages.empty());
-
-    automation::SetOutgoingCallRunner(nullptr);
-    libreoffice::RevokeLibreOfficeBackends();
 }
 
 }  // namespace

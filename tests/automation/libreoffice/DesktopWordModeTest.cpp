@@ -3,13 +3,9 @@
 // failed conversion gives the selection back as it was, across a paragraph
 // break and with its bold, whatever the clipboard held before the cut.
 #include "DesktopOffice.h"
-#include "TestEndpoint.h"
-#include "platform/automation/OutgoingCalls.h"
-#include "platform/automation/libreoffice/LibreOfficeBackends.h"
-#include "platform/automation/libreoffice/LibreOfficeBackendsForTests.h"
+#include "QtOfficeLink.h"
 #include "shell/Session.h"
 #include "shell/qt/QtClipboard.h"
-#include "shell/qt/QtOutgoingCalls.h"
 #include "tests/support/FakeMainWindowView.h"
 #include "tests/support/RecordingWindowServices.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -61,11 +57,8 @@ TEST(DesktopWordMode, AFailedConversionGivesTheSelectionBackWhateverTheClipboard
 {
     DesktopOffice office;
     QtClipboard clipboard;
-    libreoffice::RegisterLibreOfficeBackends(
-        clipboard,
-        testing::TestEndpoint(DesktopOffice::UniqueName("velmora"), "file://" + office.Folder() + "/profile"));
-    QtOutgoingCalls calls;
-    automation::SetOutgoingCallRunner(&calls);
+    testing::QtOfficeLink link(office, clipboard);
+    QtOutgoingCalls& calls = link.Calls();
     QClipboard& system = *QGuiApplication::clipboard();
     QImage picture(8, 8, QImage::Format_RGB32);
     picture.fill(Qt::blue);
@@ -99,8 +92,6 @@ TEST(DesktopWordMode, AFailedConversionGivesTheSelectionBackWhateverTheClipboard
         ASSERT_EQ(dialogs.messages.size(), 1u);
         EXPECT_EQ(dialogs.messages[0].caption, "Внимание!");
     }
-    automation::SetOutgoingCallRunner(nullptr);
-    libreoffice::RevokeLibreOfficeBackends();
 }
 
 // An amount selected in a table cell, or in a text frame, converts in place
@@ -109,11 +100,8 @@ TEST(DesktopWordMode, AnAmountInATableCellOrAFrameIsReplacedInPlace)
 {
     DesktopOffice office;
     QtClipboard clipboard;
-    libreoffice::RegisterLibreOfficeBackends(
-        clipboard,
-        testing::TestEndpoint(DesktopOffice::UniqueName("velmora"), "file://" + office.Folder() + "/profile"));
-    QtOutgoingCalls calls;
-    automation::SetOutgoingCallRunner(&calls);
+    testing::QtOfficeLink link(office, clipboard);
+    QtOutgoingCalls& calls = link.Calls();
 
     for (const auto inset : {testing::TestOffice::Inset::TableCell, testing::TestOffice::Inset::Frame}) {
         SCOPED_TRACE(inset == testing::TestOffice::Inset::TableCell ? "TableCell" : "Frame");
@@ -129,8 +117,6 @@ TEST(DesktopWordMode, AnAmountInATableCellOrAFrameIsReplacedInPlace)
         calls.Run([&] { insetAfter = office.Control().InsetText(); });
         EXPECT_EQ(insetAfter, "итого 300,00 руб. (Триста рублей, 00 коп.) руб.");
     }
-    automation::SetOutgoingCallRunner(nullptr);
-    libreoffice::RevokeLibreOfficeBackends();
 }
 
 }  // namespace
