@@ -2,6 +2,7 @@
 
 #include "CLocale.h"
 #include "ExtendedPrecision.h"
+#include "WideProduct.h"
 
 #include <algorithm>
 #include <cmath>
@@ -70,17 +71,7 @@ bool ScaleAndRound(uint64_t mantissa, int binaryExponent, int scale, uint64_t& o
     const int shift = -binaryExponent;
     if (scale < 0 || scale > 19 || shift < 1 || shift > 127)
         return false;
-    const unsigned __int128 product = static_cast<unsigned __int128>(mantissa) * kPowersOfTen64[scale];
-    const unsigned __int128 one = 1;
-    unsigned __int128 quotient = product >> shift;
-    const unsigned __int128 remainder = product & ((one << shift) - 1);
-    const unsigned __int128 half = one << (shift - 1);
-    if (remainder > half || (remainder == half && (quotient & 1)))
-        ++quotient;
-    if (quotient >= (one << 64))
-        return false;
-    out = static_cast<uint64_t>(quotient);
-    return true;
+    return ShiftRightRoundingToEven(MultiplyWide(mantissa, kPowersOfTen64[scale]), shift, out);
 }
 
 bool RoundExactly(long double magnitude, Rounded& result)
