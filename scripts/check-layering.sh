@@ -4,11 +4,12 @@
 #   shell -> wordmode -> delivery -> conversion, settings -> platform
 #   (conversion and settings share a layer and see nothing of each other);
 #   tools/ may use conversion, settings and platform, and office-extension/
-#   conversion and platform;
+#   and excel-addin/ conversion and platform;
 # - a toolkit's header (Qt, Win32, Xlib, UNO) is included outside the
 #   front-ends (shell/qt/, shell/win32/), the backend folders of platform/
-#   (any folder x11/, win32/, com/, libreoffice/, posix/ or null/ below it)
-#   and office-extension/, the LibreOffice extension; tools/ and
+#   (any folder x11/, win32/, com/, libreoffice/, posix/ or null/ below it),
+#   office-extension/, the LibreOffice extension, and excel-addin/, the
+#   Excel add-in; tools/ and
 #   platform/runtime/ are toolkit-free like the logic;
 # - two sources of the program share a base name, but for a header and its
 #   source in one folder and the two front-ends' views of one form.
@@ -25,6 +26,7 @@ declare -A allowed=(
   [shell]="shell wordmode delivery conversion settings platform"
   [tools]="tools conversion settings platform"
   [office-extension]="office-extension conversion platform"
+  [excel-addin]="excel-addin conversion platform"
 )
 modules=" ${!allowed[*]} "
 
@@ -64,7 +66,7 @@ program_sources() {
 # Where a toolkit's headers may be included.
 may_use_toolkits() {
   case "$1" in
-    shell/qt/* | shell/win32/* | office-extension/*) return 0 ;;
+    shell/qt/* | shell/win32/* | office-extension/* | excel-addin/*) return 0 ;;
     platform/*) [[ "/$(dirname "$1")/" =~ /(x11|win32|com|libreoffice|posix|null)/ ]] ;;
     *) return 1 ;;
   esac

@@ -32,6 +32,13 @@ as_root=()
 if [ "$(id -u)" -ne 0 ]; then as_root=(sudo); fi
 
 if [ ${#missing[@]} -gt 0 ]; then
+  # Packages of another architecture (wine32:i386) need it added to dpkg first.
+  for architecture in $(printf '%s\n' "${missing[@]}" | sed -n 's/^[^:]*:\([a-z0-9]*\)$/\1/p' | sort -u); do
+    if [ "$architecture" != "$(dpkg --print-architecture)" ] &&
+      ! dpkg --print-foreign-architectures | grep -qx "$architecture"; then
+      "${as_root[@]}" dpkg --add-architecture "$architecture"
+    fi
+  done
   echo "Installing: ${missing[*]}"
   "${as_root[@]}" apt-get update
   DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"

@@ -5,8 +5,6 @@
 #include "platform/runtime/NumberParse.h"
 #include "platform/user_io/WarningTexts.h"
 
-#include <cmath>
-
 namespace velmora {
 
 RateTextResult ParseRateText(std::string_view text)
@@ -14,12 +12,12 @@ RateTextResult ParseRateText(std::string_view text)
     const auto value = TryParseExtended(text);
     if (!value)
         return {RateTextError::NotANumber, 0.0f};
-    const float rate = NarrowToFloat(*value);
-    if (std::isinf(rate))
+    const auto rate = NarrowToFiniteFloat(*value);
+    if (!rate)
         return {RateTextError::OutOfRange, 0.0f};
-    if (!(rate > 0.0f))
-        return {RateTextError::NotPositive, rate};
-    return {RateTextError::None, rate};
+    if (!(*rate > 0.0f))
+        return {RateTextError::NotPositive, *rate};
+    return {RateTextError::None, *rate};
 }
 
 std::string RateDefaultText(float rate)

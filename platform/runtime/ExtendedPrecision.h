@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cfloat>
+#include <optional>
 
 // The money arithmetic relies on the x87 extended type: a 64-bit mantissa for
 // every intermediate product, sum and quotient.
@@ -35,6 +36,16 @@ inline float NarrowToFloat(long double value)
     if (value <= -kOverflow)
         return -__builtin_inff();
     return static_cast<float>(value);
+}
+
+// The value narrowed to a float, or nothing when it lies beyond the float's
+// range (or is no number): what a stored single-precision value can hold.
+inline std::optional<float> NarrowToFiniteFloat(long double value)
+{
+    const float narrowed = NarrowToFloat(value);
+    if (!(narrowed - narrowed == 0.0f))
+        return std::nullopt;
+    return narrowed;
 }
 
 }  // namespace velmora

@@ -45,14 +45,14 @@ TEST(WideProduct, ShiftsRoundingHalfToEven)
         int shift;
         std::optional<uint64_t> quotient;
     } cases[] = {
-        {{0, 6}, 1, 3},                                     // exact
-        {{0, 11}, 1, 6},                                    // 5.5 to even 6
-        {{0, 13}, 1, 6},                                    // 6.5 to even 6
-        {{0, 15}, 1, 8},                                    // 7.5 to even 8
+        {{0, 6}, 1, 3},                                                      // exact
+        {{0, 11}, 1, 6},                                                     // 5.5 to even 6
+        {{0, 13}, 1, 6},                                                     // 6.5 to even 6
+        {{0, 15}, 1, 8},                                                     // 7.5 to even 8
         {{0x8000000000000000, 0x8000000000000000}, 64, 0x8000000000000000},  // a tie, even
         {{0x8000000000000001, 0x8000000000000000}, 64, 0x8000000000000002},  // a tie, odd
-        {{0x1000000000, 0x1000000000}, 37, 0x8000000000000000},  // the tie across the halves
-        {{0x1000000000, 0x1000000001}, 37, 0x8000000000000001},  // just above it
+        {{0x1000000000, 0x1000000000}, 37, 0x8000000000000000},              // the tie across the halves
+        {{0x1000000000, 0x1000000001}, 37, 0x8000000000000001},              // just above it
         {{0x7fffffffffffffff, kAllOnes}, 64, 0x8000000000000000},
         {{0x7fffffffffffffff, kAllOnes}, 63, std::nullopt},  // rounds up past 64 bits
         {{1, 0}, 63, 2},
@@ -85,8 +85,9 @@ TEST(WideProduct, AgreesWithTheCompilersWideType)
         const unsigned __int128 half = one << (shift - 1);
         if (remainder > half || (remainder == half && (quotient & 1)))
             ++quotient;
-        const std::optional<uint64_t> expected =
-            quotient >> 64 ? std::nullopt : std::optional<uint64_t>(static_cast<uint64_t>(quotient));
+        const std::optional<uint64_t> expected = quotient >> 64
+                                                     ? std::nullopt
+                                                     : std::optional<uint64_t>(static_cast<uint64_t>(quotient));
         ASSERT_EQ(Shifted(wide, shift), expected) << std::hex << a << " * " << b << " >> " << std::dec << shift;
     }
 }

@@ -47,7 +47,9 @@ wine() {
 # A program that crashes prints Wine's backtrace and ends: by default Wine's
 # debugger would show a crash dialog on the invisible desktop and wait on it
 # for good.
-ready="$WINEPREFIX/.velmora-ready-2"
+# The marker's number goes up when the set-up changes, so that older prefixes
+# are set up again (3: the 32-bit side, syswow64, for the 32-bit build).
+ready="$WINEPREFIX/.velmora-ready-3"
 if [ ! -f "$ready" ]; then
   mkdir -p "$(dirname "$WINEPREFIX")"
   exec 9>"$WINEPREFIX.lock"

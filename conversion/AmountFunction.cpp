@@ -1,8 +1,9 @@
 #include "AmountFunction.h"
 
 #include "CellAmountText.h"
-#include "conversion/ConvertAmount.h"
+#include "ConvertAmount.h"
 #include "platform/runtime/ExtendedPrecision.h"
+#include "platform/runtime/X87PrecisionScope.h"
 
 namespace velmora::office {
 namespace {
@@ -32,12 +33,14 @@ std::optional<ConversionMode> ModeOf(const CellArgument& mode)
     return std::nullopt;
 }
 
-std::optional<double> RateOf(const CellArgument& rate)
+// The rate as the stored single-precision rate holds it: a rate beyond its
+// range is refused as the command line's --rate is, whatever the mode.
+std::optional<float> RateOf(const CellArgument& rate)
 {
     if (std::holds_alternative<Omitted>(rate))
-        return kDefaultRate;
+        return NarrowToFloat(kDefaultRate);
     if (const auto* number = std::get_if<double>(&rate))
-        return *number;
+        return NarrowToFiniteFloat(*number);
     return std::nullopt;
 }
 
@@ -46,6 +49,7 @@ std::optional<double> RateOf(const CellArgument& rate)
 std::optional<std::string> AmountInWordsPhrase(const CellArgument& amount, const CellArgument& mode,
                                                const CellArgument& rate)
 {
+    const X87PrecisionScope extendedArithmetic;
     const auto amountText = AmountText(amount);
     const auto conversionMode = ModeOf(mode);
     const auto percent = RateOf(rate);
@@ -56,7 +60,7 @@ std::optional<std::string> AmountInWordsPhrase(const CellArgument& amount, const
         return std::nullopt;
 
     UMainState state;
-    state.NDSRate = NarrowToFloat(*percent);
+    state.NDSRate = *percent;
     // The window's two fields: Edit1 holds the amount in words, Edit2 a price.
     const bool inWords = *conversionMode == ConversionMode::AmountInWords;
     const std::string_view edit1 = inWords ? std::string_view(*amountText) : std::string_view();

@@ -1,12 +1,12 @@
-// The rules of the spreadsheet function and of the word processor's command,
-// without an office.
-#include "AmountFunction.h"
-#include "CellAmountText.h"
-#include "SelectionCommand.h"
-#include "conversion/ConversionMessages.h"
+// The rules of the spreadsheet function that the Calc and the Excel add-ins
+// share, without an office.
+#include "conversion/AmountFunction.h"
+#include "conversion/CellAmountText.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace velmora::office {
@@ -75,6 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
         PhraseCase{"negative_rate_with_vat", 100.0, 1.0, -18.0, std::nullopt},
         PhraseCase{"rate_ignored_in_words", 1234.5, 0.0, -18.0, kPhrase1234},
         PhraseCase{"rate_beyond_single_precision", 100.0, 2.0, 1e40, std::nullopt},
+        PhraseCase{"rate_just_beyond_single_precision", 100.0, 2.0, 3.5e38, std::nullopt},
+        PhraseCase{"rate_beyond_single_precision_in_words", 100.0, 0.0, 1e39, std::nullopt},
         PhraseCase{"rate_as_text", 100.0, 2.0, std::string("20"), std::nullopt},
         PhraseCase{"mode_3", 100.0, 3.0, kOmitted, std::nullopt},
         PhraseCase{"mode_fraction", 100.0, 1.5, kOmitted, std::nullopt},
@@ -82,25 +84,35 @@ INSTANTIATE_TEST_SUITE_P(
         PhraseCase{"not_a_number", std::numeric_limits<double>::quiet_NaN(), kOmitted, kOmitted, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ConvertSelectedAmount, ReplacesAnAmountOrWarnsAsTheWindowDoes)
+uint16_t X87ControlWord()
 {
-    const struct {
-        const char* selected;
-        bool converted;
-        std::string text;
-    } cases[] = {
-        {"1234,5", true, kPhrase1234},
-        {" 1 234,5 ", true, kPhrase1234},
-        {"1234.5", false, kInvalidInputMessage},
-        {"1\u00a0234,5", false, kInvalidInputMessage},  // only plain spaces go
-        {"", false, kInvalidInputMessage},
-        {"1000000000000", false, kAmountTooLargeMessage},
-    };
-    for (const auto& c : cases) {
-        const SelectionOutcome outcome = ConvertSelectedAmount(c.selected);
-        EXPECT_EQ(outcome.converted, c.converted) << c.selected;
-        EXPECT_EQ(outcome.text, c.text) << c.selected;
-    }
+    uint16_t word;
+    __asm__ __volatile__("fnstcw %0" : "=m"(word));
+    return word;
+}
+
+void SetX87ControlWord(uint16_t word)
+{
+    __asm__ __volatile__("fldcw %0" : : "m"(word));
+}
+
+// A host such as Excel runs with Microsoft's setting of the x87 unit, a
+// 53-bit mantissa: the function computes in the full extended precision all
+// the same and gives the host its setting back.
+TEST(AmountInWordsPhrase, ComputesInExtendedPrecisionWhateverTheHostSet)
+{
+    const uint16_t own = X87ControlWord();
+    constexpr uint16_t kMicrosoftSetting = 0x027f;
+    SetX87ControlWord(kMicrosoftSetting);
+    // Just below half a kopeck: x 100 + 0,5 rounds up to a kopeck in double
+    // arithmetic, stays below it in extended.
+    const auto belowHalfKopeck = AmountInWordsPhrase(std::nextafter(0.005, 0.0), kOmitted, kOmitted);
+    const auto tieRule = AmountInWordsPhrase(std::string("1,23"), 1.0, 20.0);
+    const uint16_t after = X87ControlWord();
+    SetX87ControlWord(own);
+    EXPECT_EQ(belowHalfKopeck, "0,00 руб. (Ноль рублей, 00 коп.)");
+    EXPECT_EQ(tieRule, "1,01 руб., НДС- 0,21 руб., итого 1,23 руб. (Один рубль, 23 коп.)");
+    EXPECT_EQ(after, kMicrosoftSetting);
 }
 
 }  // namespace
