@@ -74,8 +74,9 @@ VELMORA_XLL_EXPORT void __stdcall xlAutoFree12(XLOPER12* value)
 // The name the add-in manager shows, for action 1; #VALUE! for any other.
 VELMORA_XLL_EXPORT XLOPER12* __stdcall xlAddInManagerInfo12(XLOPER12* action)
 {
-    const bool nameAsked = action != nullptr && (((action->xltype & kTypeBits) == xltypeNum && action->val.num == 1) ||
-                                                 ((action->xltype & kTypeBits) == xltypeInt && action->val.w == 1));
+    const bool nameAsked = action != nullptr &&
+                           (((action->xltype & kTypeBits) == xltypeNum && action->val.num == 1) ||
+                            ((action->xltype & kTypeBits) == xltypeInt && action->val.w == 1));
     try {
         return nameAsked ? ReturnText(kAddInName) : ReturnError(xlerrValue);
     } catch (...) {

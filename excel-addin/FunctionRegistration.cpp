@@ -69,12 +69,12 @@ bool Register(std::u16string_view modulePath, const FunctionRegistration& regist
     XLOPER12* module = strings.back()->get();
 
     XLOPER12 result{};
-    const int status = CallExcel(
-        xlfRegister, &result,
-        {module, text(registration.procedure), text(registration.typeText), text(registration.functionText),
-         text(registration.argumentText), &macroType, text(registration.category), &none, &none,
-         text(registration.functionHelp), text(registration.argumentHelp[0]), text(registration.argumentHelp[1]),
-         text(registration.argumentHelp[2])});
+    const int status = CallExcel(xlfRegister, &result,
+                                 {module, text(registration.procedure), text(registration.typeText),
+                                  text(registration.functionText), text(registration.argumentText), &macroType,
+                                  text(registration.category), &none, &none, text(registration.functionHelp),
+                                  text(registration.argumentHelp[0]), text(registration.argumentHelp[1]),
+                                  text(registration.argumentHelp[2])});
     const bool registered = status == xlretSuccess && (result.xltype & kTypeBits) == xltypeNum;
     CallExcel(xlFree, nullptr, {&result});
     return registered;

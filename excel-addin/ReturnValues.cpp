@@ -20,11 +20,16 @@ XCHAR* NewCountedString(std::u16string_view text)
 
 XLOPER12* ReturnText(std::string_view utf8)
 {
-    const std::u16string text = Utf8ToUtf16(utf8);
-    if (text.size() > static_cast<size_t>(kMaxStringLength))
+    // UTF-16 takes at most one unit per UTF-8 byte; the length goes first.
+    auto* counted = new XCHAR[utf8.size() + 1];
+    const size_t length = WriteUtf16(utf8, counted + 1);
+    if (length > static_cast<size_t>(kMaxStringLength)) {
+        delete[] counted;
         return ReturnError(xlerrValue);
+    }
+    counted[0] = static_cast<XCHAR>(length);
     t_result = {};
-    t_result.val.str = NewCountedString(text);
+    t_result.val.str = counted;
     t_result.xltype = xltypeStr | xlbitDLLFree;
     return &t_result;
 }

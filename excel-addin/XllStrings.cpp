@@ -7,7 +7,8 @@ namespace {
 
 constexpr char32_t kReplacement = 0xfffd;
 
-// One code point from the front of the text; advances past what it used.
+}  // namespace
+
 char32_t NextCodePoint(std::string_view text, size_t& pos)
 {
     const auto lead = static_cast<uint8_t>(text[pos++]);
@@ -35,6 +36,8 @@ char32_t NextCodePoint(std::string_view text, size_t& pos)
     return point;
 }
 
+namespace {
+
 void AppendUtf8(std::string& out, char32_t point)
 {
     if (point < 0x80) {
@@ -58,17 +61,8 @@ void AppendUtf8(std::string& out, char32_t point)
 
 std::u16string Utf8ToUtf16(std::string_view utf8)
 {
-    std::u16string out;
-    out.reserve(utf8.size());
-    for (size_t pos = 0; pos < utf8.size();) {
-        const char32_t point = NextCodePoint(utf8, pos);
-        if (point >= 0x10000) {
-            out += static_cast<char16_t>(0xd800 + ((point - 0x10000) >> 10));
-            out += static_cast<char16_t>(0xdc00 + ((point - 0x10000) & 0x3ff));
-        } else {
-            out += static_cast<char16_t>(point);
-        }
-    }
+    std::u16string out(utf8.size(), u'\0');
+    out.resize(WriteUtf16(utf8, out.data()));
     return out;
 }
 

@@ -1,5 +1,5 @@
 // Times 10 000 calls of AMOUNTINWORDS in the host that plays Excel's part,
-// each result read and freed as Excel does, over a mix of amounts and the
+// each result copied and freed as Excel does, over a mix of amounts and the
 // three modes. Prints the best of several rounds; exit status 1 when it is
 // not under the goal of 20 ms.
 #include "tests/excel-addin/XllHost.h"
@@ -27,15 +27,15 @@ int main()
         const auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < kCalls; ++i) {
             const double amount = 1234.5 + (i % 997) * 101.37;
-            const FunctionResult result =
-                host.Call("AmountInWordsXl", HostValue::Number(amount), HostValue::Number(i % 3),
-                          i % 3 == 0 ? HostValue::Missing() : HostValue::Number(20));
-            characters += result.text ? result.text->size() : 0;
+            characters += host.CallCopyingText("AmountInWordsXl", HostValue::Number(amount), HostValue::Number(i % 3),
+                                               i % 3 == 0 ? HostValue::Missing() : HostValue::Number(20));
         }
         const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
         best = std::min(best, elapsed.count());
     }
-    std::printf("%d calls of AMOUNTINWORDS: %.2f ms (best of %d rounds; goal under %.0f ms; %zu characters)\n", kCalls,
-                best, kRounds, kGoalMs, characters / kRounds);
+    std::printf(
+        "%d calls of AMOUNTINWORDS: %.2f ms (best of %d rounds; goal under %.0f ms; %zu UTF-16 characters each "
+        "round)\n",
+        kCalls, best, kRounds, kGoalMs, characters / kRounds);
     return best < kGoalMs ? 0 : 1;
 }

@@ -19,10 +19,9 @@ using FreeFunction = void(__stdcall*)(XLOPER12*);
 using OpenFunction = int(__stdcall*)();
 
 template <typename Function>
-Function Export(void* module, const char* name)
+Function As(void* address)
 {
-    return reinterpret_cast<Function>(
-        reinterpret_cast<void (*)()>(GetProcAddress(static_cast<HMODULE>(module), name)));
+    return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(address));
 }
 
 std::string TextOf(const XLOPER12& value)
@@ -154,6 +153,10 @@ XllHost::XllHost(const std::string& unixPath)
     std::lock_guard lock(g_hostLock);
     g_host = this;
     m_module = LoadLibraryW(reinterpret_cast<const wchar_t*>(m_path.c_str()));
+    // Looked up once, before any thread calls; the calls only read the list.
+    for (const char* name : {"xlAutoOpen", "xlAutoClose", "xlAutoFree12", "xlAddInManagerInfo12", "AmountInWordsXl",
+                             "AmountInWordsRuXl"})
+        m_exports.emplace_back(name, FindExport(name));
 }
 
 XllHost::~XllHost()
@@ -166,15 +169,25 @@ XllHost::~XllHost()
     g_host = nullptr;
 }
 
+void* XllHost::FindExport(const std::string& name) const
+{
+    for (const auto& [known, address] : m_exports)
+        if (known == name)
+            return address;
+    return m_module == nullptr
+               ? nullptr
+               : reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(m_module), name.c_str()));
+}
+
 int XllHost::Open()
 {
-    const auto open = Export<OpenFunction>(m_module, "xlAutoOpen");
+    const auto open = As<OpenFunction>(FindExport("xlAutoOpen"));
     return open == nullptr ? -1 : open();
 }
 
 int XllHost::Close()
 {
-    const auto close = Export<OpenFunction>(m_module, "xlAutoClose");
+    const auto close = As<OpenFunction>(FindExport("xlAutoClose"));
     return close == nullptr ? -1 : close();
 }
 
@@ -195,19 +208,40 @@ FunctionResult XllHost::Read(XLOPER12* result)
         read.text = TextOf(*result);
     if ((result->xltype & kTypeBits) == xltypeErr)
         read.error = result->val.err;
-    // Excel copies the value, then gives the add-in's memory back.
-    if (read.dllFree) {
-        const auto free = Export<FreeFunction>(m_module, "xlAutoFree12");
-        if (free != nullptr)
-            free(result);
-    }
+    FreeResult(result);
     return read;
+}
+
+// Excel copies the value, then gives the add-in's memory back.
+void XllHost::FreeResult(XLOPER12* result)
+{
+    if (result == nullptr || (result->xltype & xlbitDLLFree) == 0)
+        return;
+    const auto free = As<FreeFunction>(FindExport("xlAutoFree12"));
+    if (free != nullptr)
+        free(result);
+}
+
+size_t XllHost::CallCopyingText(const std::string& procedure, HostValue amount, HostValue mode, HostValue rate)
+{
+    const auto function = As<WorksheetFunction>(FindExport(procedure));
+    if (function == nullptr)
+        return 0;
+    XLOPER12* result = function(amount.get(), mode.get(), rate.get());
+    size_t length = 0;
+    if (result != nullptr && (result->xltype & kTypeBits) == xltypeStr && result->val.str != nullptr) {
+        length = static_cast<uint16_t>(result->val.str[0]);
+        const std::u16string copy(reinterpret_cast<const char16_t*>(result->val.str) + 1, length);
+        length = copy.size();
+    }
+    FreeResult(result);
+    return length;
 }
 
 FunctionResult XllHost::Call(const std::string& procedure, HostValue amount, HostValue mode, HostValue rate,
                              bool* controlWordKept)
 {
-    const auto function = Export<WorksheetFunction>(m_module, procedure.c_str());
+    const auto function = As<WorksheetFunction>(FindExport(procedure));
     if (function == nullptr)
         return {};
     const uint16_t before = ControlWord();
@@ -222,7 +256,7 @@ FunctionResult XllHost::Call(const std::string& procedure, HostValue amount, Hos
 
 FunctionResult XllHost::AddInManagerInfo(HostValue action)
 {
-    const auto info = Export<InfoFunction>(m_module, "xlAddInManagerInfo12");
+    const auto info = As<InfoFunction>(FindExport("xlAddInManagerInfo12"));
     if (info == nullptr)
         return {};
     return Read(info(action.get()));
@@ -250,7 +284,7 @@ int XllHost::Callback(int function, int count, XLOPER12** arguments, XLOPER12* r
                 continue;
             const auto found = std::find(m_handedOut.begin(), m_handedOut.end(), value->val.str);
             if (found != m_handedOut.end()) {
-                delete[] *found;
+                delete[] * found;
                 m_handedOut.erase(found);
             }
             value->val.str = nullptr;
@@ -277,7 +311,8 @@ int XllHost::Callback(int function, int count, XLOPER12** arguments, XLOPER12* r
 
 // What Excel exports to its add-ins; found by them with GetProcAddress on
 // the process's main module.
-extern "C" __declspec(dllexport) int __stdcall MdCallBack12(int function, int count, velmora::xll::XLOPER12** arguments,
+extern "C" __declspec(dllexport) int __stdcall MdCallBack12(int function, int count,
+                                                            velmora::xll::XLOPER12** arguments,
                                                             velmora::xll::XLOPER12* result)
 {
     velmora::xll::test::XllHost* host = velmora::xll::test::g_host;

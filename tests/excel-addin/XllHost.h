@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace velmora::xll::test {
@@ -79,6 +80,10 @@ public:
     // controlWordKept says whether the add-in gave it back unchanged.
     FunctionResult Call(const std::string& procedure, HostValue amount, HostValue mode, HostValue rate,
                         bool* controlWordKept = nullptr);
+    // The same call with only what Excel itself does with the result: its
+    // text copied as it is and the add-in's memory freed. Returns the text's
+    // length in UTF-16 units (0 for anything else), for the benchmark.
+    size_t CallCopyingText(const std::string& procedure, HostValue amount, HostValue mode, HostValue rate);
     // xlAddInManagerInfo12 for the given action.
     FunctionResult AddInManagerInfo(HostValue action);
 
@@ -87,7 +92,11 @@ public:
 
 private:
     FunctionResult Read(XLOPER12* result);
+    void FreeResult(XLOPER12* result);
+    void* FindExport(const std::string& name) const;
     void* m_module = nullptr;
+    // The add-in's exports, looked up once as Excel keeps what it registered.
+    std::vector<std::pair<std::string, void*>> m_exports;
     std::u16string m_path;
     std::vector<RecordedRegistration> m_registrations;
     std::vector<XCHAR*> m_handedOut;
