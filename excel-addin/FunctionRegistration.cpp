@@ -33,24 +33,36 @@ private:
     XLOPER12 m_value{};
 };
 
-FunctionRegistration RegistrationFor(std::string_view procedure, std::string_view name)
+// "сумма,режим,ставка": the argument names the wizard and the formula bar show.
+const std::string& ArgumentNames()
 {
-    const office::FunctionTexts& texts = office::FunctionTextsFor("ru");
-    // Excel's function wizard drops the last two characters of the last
-    // argument's help; the two spaces of the third text are what it drops.
-    return {procedure,
-            kTypeText,
-            name,
-            "сумма,режим,ставка",
-            kCategory,
-            texts.description,
-            {texts.arguments[0].description, texts.arguments[1].description, texts.arguments[2].description}};
+    static const std::string names = [] {
+        std::string joined;
+        for (const office::ArgumentTexts& argument : office::FunctionTextsFor("ru").arguments)
+            joined.append(joined.empty() ? "" : ",").append(argument.name);
+        return joined;
+    }();
+    return names;
 }
 
-const std::string& RateHelpWithPadding()
+// Excel's function wizard drops the last two characters of the last
+// argument's help: two spaces are what it drops.
+const std::string& LastArgumentHelp()
 {
     static const std::string padded = std::string(office::FunctionTextsFor("ru").arguments[2].description) + "  ";
     return padded;
+}
+
+FunctionRegistration RegistrationFor(std::string_view procedure, std::string_view name)
+{
+    const office::FunctionTexts& texts = office::FunctionTextsFor("ru");
+    return {procedure,
+            kTypeText,
+            name,
+            ArgumentNames(),
+            kCategory,
+            texts.description,
+            {texts.arguments[0].description, texts.arguments[1].description, LastArgumentHelp()}};
 }
 
 bool Register(std::u16string_view modulePath, const FunctionRegistration& registration)
@@ -84,12 +96,9 @@ bool Register(std::u16string_view modulePath, const FunctionRegistration& regist
 
 const std::array<FunctionRegistration, 2>& FunctionRegistrations()
 {
-    static const std::array<FunctionRegistration, 2> registrations = [] {
-        FunctionRegistration english = RegistrationFor(kEnglishProcedure, office::kEnglishFunctionName);
-        FunctionRegistration russian = RegistrationFor(kRussianProcedure, office::kRussianFunctionName);
-        english.argumentHelp[2] = russian.argumentHelp[2] = RateHelpWithPadding();
-        return std::array{english, russian};
-    }();
+    static const std::array<FunctionRegistration, 2> registrations = {
+        RegistrationFor(kEnglishProcedure, office::kEnglishFunctionName),
+        RegistrationFor(kRussianProcedure, office::kRussianFunctionName)};
     return registrations;
 }
 
