@@ -63,6 +63,11 @@ VELMORA_XLL_EXPORT int __stdcall xlAutoOpen()
 
 VELMORA_XLL_EXPORT int __stdcall xlAutoClose()
 {
+    try {
+        DeleteFunctionNames();
+    } catch (...) {
+        // Excel unregisters the functions all the same.
+    }
     return 1;
 }
 

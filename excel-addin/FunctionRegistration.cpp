@@ -102,6 +102,14 @@ const std::array<FunctionRegistration, 2>& FunctionRegistrations()
     return registrations;
 }
 
+void DeleteFunctionNames()
+{
+    for (const FunctionRegistration& registration : FunctionRegistrations()) {
+        StringArgument name(Utf8ToUtf16(registration.functionText));
+        CallExcel(xlfSetName, nullptr, {name.get()});
+    }
+}
+
 bool RegisterFunctions(std::u16string_view modulePath)
 {
     bool all = true;

@@ -27,4 +27,9 @@ const std::array<FunctionRegistration, 2>& FunctionRegistrations();
 // (UTF-16). Returns whether Excel accepted both.
 bool RegisterFunctions(std::u16string_view modulePath);
 
+// Deletes the hidden names that registering defined (one per function
+// name), so that the function wizard no longer lists the functions once the
+// add-in is closed; Excel unregisters the functions themselves.
+void DeleteFunctionNames();
+
 }  // namespace velmora::xll

@@ -101,6 +101,7 @@ inline constexpr int xlerrNA = 42;
 inline constexpr int xlSpecial = 0x4000;
 inline constexpr int xlFree = 0 | xlSpecial;
 inline constexpr int xlGetName = 9 | xlSpecial;
+inline constexpr int xlfSetName = 88;
 inline constexpr int xlfRegister = 149;
 
 // Return codes of the callback.

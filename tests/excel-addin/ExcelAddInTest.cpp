@@ -39,7 +39,7 @@ HostValue Text(std::u16string_view text)
 }
 const HostValue kMissing = HostValue::Missing();
 
-TEST_F(ExcelAddIn, RegistersOneFunctionUnderBothNamesWithRussianHelp)
+TEST_F(ExcelAddIn, RegistersBothNamesWithRussianHelpAndDeletesThemAtClose)
 {
     const auto& registrations = m_host.Registrations();
     ASSERT_EQ(registrations.size(), 2u);
@@ -69,6 +69,8 @@ TEST_F(ExcelAddIn, RegistersOneFunctionUnderBothNamesWithRussianHelp)
     EXPECT_EQ(m_host.OutstandingStrings(), 0) << "xlGetName's string was not given back with xlFree";
     EXPECT_EQ(m_host.UnknownCalls(), 0);
     EXPECT_EQ(m_host.Close(), 1);
+    EXPECT_EQ(m_host.DeletedNames(), (std::vector<std::string>{names[0], names[1]}))
+        << "the hidden names of the registrations stay for the function wizard";
 }
 
 TEST_F(ExcelAddIn, GivesTheCalcFunctionsPhrases)

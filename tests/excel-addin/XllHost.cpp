@@ -301,6 +301,11 @@ int XllHost::Callback(int function, int count, XLOPER12** arguments, XLOPER12* r
         }
         return xlretSuccess;
     }
+    case xlfSetName:
+        if (count != 1 || (arguments[0]->xltype & kTypeBits) != xltypeStr)
+            return xlretFailed;
+        m_deletedNames.push_back(TextOf(*arguments[0]));
+        return xlretSuccess;
     default:
         ++m_unknownCalls;
         return xlretFailed;

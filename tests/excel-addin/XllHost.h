@@ -68,6 +68,8 @@ public:
     int Open();
     int Close();
     const std::vector<RecordedRegistration>& Registrations() const { return m_registrations; }
+    // The names deleted with xlfSetName (a name and no value).
+    const std::vector<std::string>& DeletedNames() const { return m_deletedNames; }
     // Strings the host handed out (xlGetName) that the add-in has not given
     // back with xlFree.
     int OutstandingStrings() const;
@@ -99,6 +101,7 @@ private:
     std::vector<std::pair<std::string, void*>> m_exports;
     std::u16string m_path;
     std::vector<RecordedRegistration> m_registrations;
+    std::vector<std::string> m_deletedNames;
     std::vector<XCHAR*> m_handedOut;
     int m_unknownCalls = 0;
     double m_nextId = 1;

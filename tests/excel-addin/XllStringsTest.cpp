@@ -26,7 +26,9 @@ TEST(XllStrings, ConvertBothWaysAndReplaceWhatIsMalformed)
         EXPECT_EQ(Utf16ToUtf8(c.utf16), c.back) << c.utf8;
     }
     // A lone surrogate from Excel's side.
-    EXPECT_EQ(Utf16ToUtf8(std::u16string(u"1") + char16_t{0xd800} + u"2"), "1\xEF\xBF\xBD" "2");
+    EXPECT_EQ(Utf16ToUtf8(std::u16string(u"1") + char16_t{0xd800} + u"2"),
+              "1\xEF\xBF\xBD"
+              "2");
     EXPECT_EQ(Utf16ToUtf8(std::u16string(1, char16_t{0xdc00})), "\xEF\xBF\xBD");
 }
 
