@@ -2,7 +2,7 @@
 
 #include "CellAmountText.h"
 #include "conversion/ConvertAmount.h"
-#include "platform/runtime/ExtendedPrecision.h"
+#include "settings/VatRateText.h"
 
 namespace velmora::office {
 namespace {
@@ -51,12 +51,16 @@ std::optional<std::string> AmountInWordsPhrase(const CellArgument& amount, const
     const auto percent = RateOf(rate);
     if (!amountText || !conversionMode || !percent)
         return std::nullopt;
-    // A VAT at no rate or a negative one is no price a contract states.
-    if (*conversionMode != ConversionMode::AmountInWords && !(*percent > 0))
-        return std::nullopt;
-
     UMainState state;
-    state.NDSRate = NarrowToFloat(*percent);
+    // The rate as the window's prompt and velmora-convert take it: a VAT at
+    // no rate or a negative one is no price a contract states, and none
+    // beyond the stored rate's range is computed.
+    if (*conversionMode != ConversionMode::AmountInWords) {
+        const RateTextResult checked = CheckRateValue(*percent);
+        if (checked.error != RateTextError::None)
+            return std::nullopt;
+        state.NDSRate = checked.rate;
+    }
     // The window's two fields: Edit1 holds the amount in words, Edit2 a price.
     const bool inWords = *conversionMode == ConversionMode::AmountInWords;
     const std::string_view edit1 = inWords ? std::string_view(*amountText) : std::string_view();

@@ -18,8 +18,8 @@ inline constexpr double kDefaultRate = 18.0;
 // AMOUNTINWORDS(amount; mode; rate): the phrase the window gives for the same
 // amount text, mode and rate, or nothing when the arguments give no phrase:
 // an amount the window refuses (10^12 rubles and more included), a mode
-// other than 0, 1 or 2, a rate that is not a number, and a rate of 0 or
-// less with mode 1 or 2.
+// other than 0, 1 or 2, a rate that is not a number, and with mode 1 or 2 a
+// rate the window's prompt refuses (0 or less, beyond the float's range).
 std::optional<std::string> AmountInWordsPhrase(const CellArgument& amount, const CellArgument& mode,
                                                const CellArgument& rate);
 

@@ -3,8 +3,7 @@
 # - a module includes a header of a module above it. The layers, top down:
 #   shell -> wordmode -> delivery -> conversion, settings -> platform
 #   (conversion and settings share a layer and see nothing of each other);
-#   tools/ may use conversion, settings and platform, and office-extension/
-#   conversion and platform;
+#   tools/ and office-extension/ may use conversion, settings and platform;
 # - a toolkit's header (Qt, Win32, Xlib, UNO) is included outside the
 #   front-ends (shell/qt/, shell/win32/), the backend folders of platform/
 #   (any folder x11/, win32/, com/, libreoffice/, posix/ or null/ below it)
@@ -24,7 +23,7 @@ declare -A allowed=(
   [wordmode]="wordmode delivery conversion settings platform"
   [shell]="shell wordmode delivery conversion settings platform"
   [tools]="tools conversion settings platform"
-  [office-extension]="office-extension conversion platform"
+  [office-extension]="office-extension conversion settings platform"
 )
 modules=" ${!allowed[*]} "
 

@@ -14,7 +14,12 @@ RateTextResult ParseRateText(std::string_view text)
     const auto value = TryParseExtended(text);
     if (!value)
         return {RateTextError::NotANumber, 0.0f};
-    const float rate = NarrowToFloat(*value);
+    return CheckRateValue(*value);
+}
+
+RateTextResult CheckRateValue(long double value)
+{
+    const float rate = NarrowToFloat(value);
     if (std::isinf(rate))
         return {RateTextError::OutOfRange, 0.0f};
     if (!(rate > 0.0f))

@@ -21,6 +21,11 @@ struct RateTextResult {
 // (decimal comma, blanks around allowed), narrowed to the stored float.
 RateTextResult ParseRateText(std::string_view text);
 
+// The rule for a rate, however it was given (typed, on the command line, a
+// spreadsheet's number): above zero, and within the stored float's range.
+// The result never has the error NotANumber.
+RateTextResult CheckRateValue(long double value);
+
 // The rate as the prompt offers it: widened and printed in the general format.
 std::string RateDefaultText(float rate);
 
