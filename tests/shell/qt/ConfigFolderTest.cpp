@@ -88,95 +88,94 @@ const char* const kWritable = "каталог, в который могут пи
 
 INSTANTIATE_TEST_SUITE_P(
     SetUps, EnterConfigFolderTest,
-    ::testing::Values(
-        FolderCase{"made_when_missing", [](const std::string& root) { return root + "/config/velmora"; },
-                   "/config/velmora"},
-        FolderCase{"own_private_folder",
-                   [](const std::string& root) {
-                       MakeFolder(root + "/config/velmora", 0700);
-                       return root + "/config/velmora";
-                   },
-                   "/config/velmora"},
-        FolderCase{"open_to_everyone",
-                   [](const std::string& root) {
-                       MakeFolder(root + "/config/velmora", 0777);
-                       return root + "/config/velmora";
-                   },
-                   nullptr, kWritable},
-        FolderCase{"open_to_the_group",
-                   [](const std::string& root) {
-                       MakeFolder(root + "/config/velmora", 0770);
-                       return root + "/config/velmora";
-                   },
-                   nullptr, kWritable},
-        // Others could still add a "Saved.dat" that is not there yet.
-        FolderCase{"sticky_and_open",
-                   [](const std::string& root) {
-                       MakeFolder(root + "/config/velmora", 01777);
-                       return root + "/config/velmora";
-                   },
-                   nullptr, kWritable},
-        FolderCase{"link_to_own_private_folder",
-                   [](const std::string& root) {
-                       MakeFolder(root + "/elsewhere", 0700);
-                       MakeFolder(root + "/config", 0700);
-                       fs::create_directory_symlink(root + "/elsewhere", root + "/config/velmora");
-                       return root + "/config/velmora";
-                   },
-                   "/elsewhere"},
-        FolderCase{"link_to_own_open_folder",
-                   [](const std::string& root) {
-                       MakeFolder(root + "/elsewhere", 0777);
-                       MakeFolder(root + "/config", 0700);
-                       fs::create_directory_symlink(root + "/elsewhere", root + "/config/velmora");
-                       return root + "/config/velmora";
-                   },
-                   nullptr, kWritable},
-        FolderCase{"link_to_a_private_folder_in_an_open_one",
-                   [](const std::string& root) {
-                       MakeFolder(root + "/open", 0777);
-                       MakeFolder(root + "/open/elsewhere", 0700);
-                       MakeFolder(root + "/config", 0700);
-                       fs::create_directory_symlink(root + "/open/elsewhere", root + "/config/velmora");
-                       return root + "/config/velmora";
-                   },
-                   nullptr, kWritable},
-        FolderCase{"link_to_another_users_folder",
-                   [](const std::string& root) {
-                       MakeFolder(root + "/config", 0700);
-                       fs::create_directory_symlink(ForeignFolder(root), root + "/config/velmora");
-                       return root + "/config/velmora";
-                   },
-                   nullptr, "каталог другого пользователя"},
-        FolderCase{"dangling_link",
-                   [](const std::string& root) {
-                       MakeFolder(root + "/config", 0700);
-                       fs::create_directory_symlink(root + "/nowhere", root + "/config/velmora");
-                       return root + "/config/velmora";
-                   },
-                   nullptr, "/config/velmora"},
-        // Others could rename the folder and put their own in its place.
-        FolderCase{"configuration_folder_open_to_everyone",
-                   [](const std::string& root) {
-                       MakeFolder(root + "/config/velmora", 0700);
-                       MakeFolder(root + "/config", 0777);
-                       return root + "/config/velmora";
-                   },
-                   nullptr, kWritable},
-        FolderCase{"configuration_folder_sticky",
-                   [](const std::string& root) {
-                       MakeFolder(root + "/config/velmora", 0700);
-                       MakeFolder(root + "/config", 01777);
-                       return root + "/config/velmora";
-                   },
-                   "/config/velmora"},
-        FolderCase{"a_file",
-                   [](const std::string& root) {
-                       MakeFolder(root + "/config", 0700);
-                       std::fclose(std::fopen((root + "/config/velmora").c_str(), "w"));
-                       return root + "/config/velmora";
-                   },
-                   nullptr, "не каталог"}),
+    ::testing::Values(FolderCase{"made_when_missing",
+                                 [](const std::string& root) { return root + "/config/velmora"; }, "/config/velmora"},
+                      FolderCase{"own_private_folder",
+                                 [](const std::string& root) {
+                                     MakeFolder(root + "/config/velmora", 0700);
+                                     return root + "/config/velmora";
+                                 },
+                                 "/config/velmora"},
+                      FolderCase{"open_to_everyone",
+                                 [](const std::string& root) {
+                                     MakeFolder(root + "/config/velmora", 0777);
+                                     return root + "/config/velmora";
+                                 },
+                                 nullptr, kWritable},
+                      FolderCase{"open_to_the_group",
+                                 [](const std::string& root) {
+                                     MakeFolder(root + "/config/velmora", 0770);
+                                     return root + "/config/velmora";
+                                 },
+                                 nullptr, kWritable},
+                      // Others could still add a "Saved.dat" that is not there yet.
+                      FolderCase{"sticky_and_open",
+                                 [](const std::string& root) {
+                                     MakeFolder(root + "/config/velmora", 01777);
+                                     return root + "/config/velmora";
+                                 },
+                                 nullptr, kWritable},
+                      FolderCase{"link_to_own_private_folder",
+                                 [](const std::string& root) {
+                                     MakeFolder(root + "/elsewhere", 0700);
+                                     MakeFolder(root + "/config", 0700);
+                                     fs::create_directory_symlink(root + "/elsewhere", root + "/config/velmora");
+                                     return root + "/config/velmora";
+                                 },
+                                 "/elsewhere"},
+                      FolderCase{"link_to_own_open_folder",
+                                 [](const std::string& root) {
+                                     MakeFolder(root + "/elsewhere", 0777);
+                                     MakeFolder(root + "/config", 0700);
+                                     fs::create_directory_symlink(root + "/elsewhere", root + "/config/velmora");
+                                     return root + "/config/velmora";
+                                 },
+                                 nullptr, kWritable},
+                      FolderCase{"link_to_a_private_folder_in_an_open_one",
+                                 [](const std::string& root) {
+                                     MakeFolder(root + "/open", 0777);
+                                     MakeFolder(root + "/open/elsewhere", 0700);
+                                     MakeFolder(root + "/config", 0700);
+                                     fs::create_directory_symlink(root + "/open/elsewhere", root + "/config/velmora");
+                                     return root + "/config/velmora";
+                                 },
+                                 nullptr, kWritable},
+                      FolderCase{"link_to_another_users_folder",
+                                 [](const std::string& root) {
+                                     MakeFolder(root + "/config", 0700);
+                                     fs::create_directory_symlink(ForeignFolder(root), root + "/config/velmora");
+                                     return root + "/config/velmora";
+                                 },
+                                 nullptr, "каталог другого пользователя"},
+                      FolderCase{"dangling_link",
+                                 [](const std::string& root) {
+                                     MakeFolder(root + "/config", 0700);
+                                     fs::create_directory_symlink(root + "/nowhere", root + "/config/velmora");
+                                     return root + "/config/velmora";
+                                 },
+                                 nullptr, "/config/velmora"},
+                      // Others could rename the folder and put their own in its place.
+                      FolderCase{"configuration_folder_open_to_everyone",
+                                 [](const std::string& root) {
+                                     MakeFolder(root + "/config/velmora", 0700);
+                                     MakeFolder(root + "/config", 0777);
+                                     return root + "/config/velmora";
+                                 },
+                                 nullptr, kWritable},
+                      FolderCase{"configuration_folder_sticky",
+                                 [](const std::string& root) {
+                                     MakeFolder(root + "/config/velmora", 0700);
+                                     MakeFolder(root + "/config", 01777);
+                                     return root + "/config/velmora";
+                                 },
+                                 "/config/velmora"},
+                      FolderCase{"a_file",
+                                 [](const std::string& root) {
+                                     MakeFolder(root + "/config", 0700);
+                                     std::fclose(std::fopen((root + "/config/velmora").c_str(), "w"));
+                                     return root + "/config/velmora";
+                                 },
+                                 nullptr, "не каталог"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EnterConfigFolder, MakesMissingFoldersForTheUserAlone)
