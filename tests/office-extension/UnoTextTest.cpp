@@ -20,16 +20,16 @@ TEST(FromUtf8, DecodesAsTheOfficeDoes)
         "",
         "1 234,50 руб. (Одна тысяча двести тридцать четыре рубля, 50 коп.)",
         "НДС- 222,21 руб.",
-        "\u20bd \u00a0 \u2116",   // three-byte and two-byte characters
-        "\U0001F4B0 сумма",       // beyond the basic plane: a surrogate pair
-        "\xD0",                   // cut short
-        "\x80 stray",             // a continuation byte alone
-        "\xC0\x80",               // an overlong form
-        "\xE0\x80\xAF",           // another
-        "\xED\xA0\x80",           // a surrogate
-        "\xF4\x90\x80\x80",       // beyond Unicode
-        "\xD0\x41",               // a lead without its continuation
-        "\xFF\xFE",               // bytes UTF-8 never has
+        "\u20bd \u00a0 \u2116",  // three-byte and two-byte characters
+        "\U0001F4B0 сумма",      // beyond the basic plane: a surrogate pair
+        "\xD0",                  // cut short
+        "\x80 stray",            // a continuation byte alone
+        "\xC0\x80",              // an overlong form
+        "\xE0\x80\xAF",          // another
+        "\xED\xA0\x80",          // a surrogate
+        "\xF4\x90\x80\x80",      // beyond Unicode
+        "\xD0\x41",              // a lead without its continuation
+        "\xFF\xFE",              // bytes UTF-8 never has
     };
     for (const std::string& text : cases) {
         const rtl::OUString expected = ByTheOffice(text);
