@@ -1,12 +1,19 @@
 // Times the recalculation of a sheet of AMOUNTINWORDS cells against one of
-// TEXT cells in the same office: two hidden spreadsheets, each with the same
-// amounts in column A and one formula per amount in column B, recalculated in
-// turn. Prints the medians and their ratio; exit status 1 when the ratio
-// exceeds the limit.
+// TEXT cells in the same office, as a user waits for it: two hidden
+// spreadsheets, each with the same amounts in column A and one formula per
+// amount in column B, recalculated in turn (calculateAll, the office's hard
+// recalculation). Two measures, each the median of the runs:
+// - again: the same amounts recalculated once more;
+// - new amounts: column A replaced before each run (a pasted column, a file
+//   opened), so that nothing computed before helps.
+// The yardstick is TEXT(A1;"0.00") in the documents' own locale (en-US for
+// the formulas of the API): a format the office reads once and keeps. Prints
+// the medians and their ratios; exit status 1 when a ratio exceeds the limit.
 // Usage: velmora-bench-office-recalc PIPE [CELLS [RUNS [LIMIT]]]
 #include "ExtensionOffice.h"
 
 #include <com/sun/star/sheet/XCalculatable.hpp>
+#include <com/sun/star/sheet/XCellRangeData.hpp>
 #include <com/sun/star/sheet/XCellRangeFormula.hpp>
 #include <com/sun/star/table/XCell.hpp>
 #include <com/sun/star/table/XCellRange.hpp>
@@ -26,24 +33,35 @@ using css::uno::Reference;
 using css::uno::UNO_QUERY_THROW;
 using velmora::testing::OfficeDocument;
 
-// Column A: amounts with kopecks; column B: the formula over its row's amount.
-void FillSheet(const OfficeDocument& document, int cells, const std::string& formula)
+Reference<css::table::XCellRange> Column(const OfficeDocument& document, char column, int cells)
 {
-    const auto sheet = document.FirstSheet();
+    const std::string range = std::string(1, column) + "1:" + column + std::to_string(cells);
+    return document.FirstSheet()->getCellRangeByName(rtl::OUString::createFromAscii(range.c_str()));
+}
+
+// Amounts with kopecks, a different set for each round.
+void FillAmounts(const OfficeDocument& document, int cells, int round)
+{
+    css::uno::Sequence<css::uno::Sequence<css::uno::Any>> rows(cells);
+    auto* row = rows.getArray();
+    for (int i = 0; i < cells; ++i) {
+        const css::uno::Any amount(i * 137.0 + 0.25 * (i % 4) + 0.01 * round);
+        row[i] = css::uno::Sequence<css::uno::Any>(&amount, 1);
+    }
+    Reference<css::sheet::XCellRangeData>(Column(document, 'A', cells), UNO_QUERY_THROW)->setDataArray(rows);
+}
+
+// Column B: the formula over its row's amount.
+void FillFormulas(const OfficeDocument& document, int cells, const std::string& formula, const std::string& rest)
+{
     css::uno::Sequence<css::uno::Sequence<rtl::OUString>> rows(cells);
     auto* row = rows.getArray();
     for (int i = 0; i < cells; ++i) {
-        const std::string n = std::to_string(i + 1);
-        css::uno::Sequence<rtl::OUString> pair(2);
-        pair.getArray()[0] = rtl::OUString::number(i * 137.0 + 0.25 * (i % 4));
-        pair.getArray()[1] = velmora::testing::FromUtf8("=" + formula + "(A" + n +
-                                                        (formula == "TEXT" ? ";\"0,00\")" : ")"));
-        row[i] = pair;
+        const rtl::OUString cell = velmora::testing::FromUtf8("=" + formula + "(A" + std::to_string(i + 1) + rest +
+                                                              ")");
+        row[i] = css::uno::Sequence<rtl::OUString>(&cell, 1);
     }
-    const std::string range = "A1:B" + std::to_string(cells);
-    Reference<css::sheet::XCellRangeFormula>(sheet->getCellRangeByName(rtl::OUString::createFromAscii(range.c_str())),
-                                             UNO_QUERY_THROW)
-        ->setFormulaArray(rows);
+    Reference<css::sheet::XCellRangeFormula>(Column(document, 'B', cells), UNO_QUERY_THROW)->setFormulaArray(rows);
 }
 
 // A sheet whose last formula shows an error (the function missing, say)
@@ -71,6 +89,21 @@ double Median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
+struct Sheet {
+    const OfficeDocument& document;
+    std::vector<double> again;
+    std::vector<double> newAmounts;
+};
+
+// Only calculateAll computes: a new column of amounts waits for it.
+void PrepareSheet(const OfficeDocument& document, int cells, const std::string& formula, const std::string& rest)
+{
+    Reference<css::sheet::XCalculatable>(document.Component(), UNO_QUERY_THROW)->enableAutomaticCalculation(false);
+    FillAmounts(document, cells, 0);
+    FillFormulas(document, cells, formula, rest);
+    SecondsToRecalculate(document);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -86,24 +119,31 @@ int main(int argc, char** argv)
         const auto office = velmora::testing::ConnectToOffice(argv[1]);
         OfficeDocument words(office, "private:factory/scalc");
         OfficeDocument text(office, "private:factory/scalc");
-        FillSheet(words, cells, "AMOUNTINWORDS");
-        FillSheet(text, cells, "TEXT");
+        PrepareSheet(words, cells, "AMOUNTINWORDS", "");
+        PrepareSheet(text, cells, "TEXT", ";\"0.00\"");
         CheckLastCell(words, cells, " руб. (");
-        CheckLastCell(text, cells, ",");
-        std::vector<double> wordsTimes;
-        std::vector<double> textTimes;
-        for (int run = 0; run < runs; ++run) {
-            wordsTimes.push_back(SecondsToRecalculate(words));
-            textTimes.push_back(SecondsToRecalculate(text));
+        CheckLastCell(text, cells, ".");
+        Sheet sheets[] = {{words, {}, {}}, {text, {}, {}}};
+        for (int run = 1; run <= runs; ++run) {
+            for (Sheet& sheet : sheets)
+                sheet.again.push_back(SecondsToRecalculate(sheet.document));
+            for (Sheet& sheet : sheets) {
+                FillAmounts(sheet.document, cells, run);
+                sheet.newAmounts.push_back(SecondsToRecalculate(sheet.document));
+            }
         }
-        const double wordsMedian = Median(wordsTimes);
-        const double textMedian = Median(textTimes);
-        const double ratio = wordsMedian / textMedian;
-        std::printf(
-            "%d cells, median of %d recalculations: AMOUNTINWORDS %.1f ms, TEXT %.1f ms, ratio %.2f "
-            "(limit %.2f)\n",
-            cells, runs, wordsMedian * 1e3, textMedian * 1e3, ratio, limit);
-        return ratio <= limit ? 0 : 1;
+        CheckLastCell(words, cells, " руб. (");
+        bool met = true;
+        std::printf("%d cells, median of %d recalculations:\n", cells, runs);
+        for (const auto& [name, times] : {std::pair{"again", &Sheet::again}, {"new amounts", &Sheet::newAmounts}}) {
+            const double wordsMedian = Median(sheets[0].*times);
+            const double textMedian = Median(sheets[1].*times);
+            const double ratio = wordsMedian / textMedian;
+            met = met && ratio <= limit;
+            std::printf("  %-12s AMOUNTINWORDS %.1f ms, TEXT %.1f ms, ratio %.2f (limit %.2f)\n", name,
+                        wordsMedian * 1e3, textMedian * 1e3, ratio, limit);
+        }
+        return met ? 0 : 1;
     } catch (const css::uno::Exception& error) {
         std::fprintf(stderr, "the office failed: %s\n", velmora::testing::ToUtf8(error.Message).c_str());
     } catch (const std::exception& error) {

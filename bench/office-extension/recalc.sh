@@ -1,9 +1,10 @@
 #!/bin/bash
 # The spreadsheet function's speed goal: a sheet of 10 000 AMOUNTINWORDS cells
-# recalculates within 3 times the time of 10 000 =TEXT(A1;"0,00") cells,
-# measured side by side in one headless LibreOffice whose scratch profile got
-# velmora.oxt by unopkg. Prints the medians and the ratio; exit status 1 when
-# the goal is missed.
+# recalculates within 3 times the time of 10 000 =TEXT(A1;"0.00") cells (the
+# format in the documents' own locale), measured side by side in one headless
+# LibreOffice whose scratch profile got velmora.oxt by unopkg: recalculated
+# again as they stand, and after new amounts. Prints the medians and the
+# ratios; exit status 1 when the goal is missed.
 #
 # Usage: bench/office-extension/recalc.sh [BUILD_DIR [CELLS [RUNS]]]   (default: build 10000 7)
 # BUILD_DIR must hold velmora.oxt, bin/velmora-bench-office-recalc and

@@ -18,8 +18,13 @@ std::string ConfigFolderPath();
 
 // Makes the folder (and the configuration folder above it) if missing, with
 // permissions for the user alone, and makes it the current directory. The
-// folder must be a directory of this user. Returns "" on success, or the
-// reason the current directory stayed as it was.
+// folder (or the target of a symbolic link there) must be a directory of this
+// user that nobody else may write, and every folder above it must belong to
+// the user or the system and let nobody else rename what is in it (a sticky
+// folder such as /tmp does not): otherwise another user could put a
+// "Saved.dat" of their choosing there. Nothing is changed in a folder that
+// is already there. Returns "" on success, or the reason the current
+// directory stayed as it was.
 std::string EnterConfigFolder(const std::string& folder);
 
 }  // namespace velmora

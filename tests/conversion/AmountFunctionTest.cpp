@@ -77,6 +77,11 @@ INSTANTIATE_TEST_SUITE_P(
         PhraseCase{"rate_beyond_single_precision", 100.0, 2.0, 1e40, std::nullopt},
         PhraseCase{"rate_just_beyond_single_precision", 100.0, 2.0, 3.5e38, std::nullopt},
         PhraseCase{"rate_beyond_single_precision_in_words", 100.0, 0.0, 1e39, std::nullopt},
+        // The window's limit, where no VAT of the amount goes past the amounts' own.
+        PhraseCase{"largest_rate", 0.0, 2.0, 3.4e38,
+                   "0,00 руб., НДС- 0,00 руб., итого 0,00 руб. (Ноль рублей, 00 коп.)"},
+        PhraseCase{"rate_beyond_the_limit_with_vat_included", 1234.5, 1.0, 1e308, std::nullopt},
+        PhraseCase{"rate_beyond_the_limit_on_nothing", 0.0, 2.0, 3.5e38, std::nullopt},
         PhraseCase{"rate_as_text", 100.0, 2.0, std::string("20"), std::nullopt},
         PhraseCase{"mode_3", 100.0, 3.0, kOmitted, std::nullopt},
         PhraseCase{"mode_fraction", 100.0, 1.5, kOmitted, std::nullopt},

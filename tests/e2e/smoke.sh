@@ -4,7 +4,10 @@
 # back, closes the window and checks "Saved.dat". The phrase stays on the
 # clipboard after the program has ended: with a clipboard manager the
 # manager holds it, without one the program's clipboard keeper does, until
-# another program takes the clipboard.
+# another program takes the clipboard. The program's output goes into a
+# pipe whose reader sees its end when the window program ends: the keeper
+# holds none of the program's descriptors, standard error and the ones a
+# launcher passed on included.
 # Usage (inside an X session with a window manager):
 #   smoke.sh PATH_TO_VELMORA [PATH_TO_CLIPBOARD_MANAGER]
 set -uo pipefail
@@ -17,8 +20,9 @@ app_pid=
 manager_pid=
 keeper_pid=
 taker_pid=
+reader_pid=
 cleanup() {
-  for pid in "$app_pid" "$manager_pid" "$keeper_pid" "$taker_pid"; do
+  for pid in "$app_pid" "$manager_pid" "$keeper_pid" "$taker_pid" "$reader_pid"; do
     if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid" 2>/dev/null; fi
   done
   wait 2>/dev/null
@@ -55,7 +59,11 @@ if [ -n "$manager" ]; then
   until grep -q '^ready$' "$workdir/manager.log" || [ $SECONDS -ge $deadline ]; do sleep 0.05; done
   grep -q '^ready$' "$workdir/manager.log" || fail "the clipboard manager did not start: $(cat "$workdir/manager.log")"
 fi
-"$program" >"$workdir/program.log" 2>&1 &
+mkfifo "$workdir/output" || fail "no pipe for the program's output"
+cat "$workdir/output" >"$workdir/program.log" &
+reader_pid=$!
+# Descriptor 3 as a launcher may leave it open to the program.
+"$program" >"$workdir/output" 2>&1 3>"$workdir/output" &
 app_pid=$!
 
 main_window="$(wait_for xdotool search --onlyvisible --name '^Orlinex Velmora$')" || fail "the main window did not appear"
@@ -94,6 +102,10 @@ wait "$app_pid"
 status=$?
 app_pid=
 [ "$status" -eq 0 ] || fail "exit status $status"
+deadline=$((SECONDS + 5))
+while kill -0 "$reader_pid" 2>/dev/null && [ $SECONDS -lt $deadline ]; do sleep 0.05; done
+kill -0 "$reader_pid" 2>/dev/null && fail "the reader of the program's output saw no end 5 s after the program ended"
+reader_pid=
 
 [ -f Saved.dat ] || fail "no Saved.dat"
 [ "$(cat Saved.dat)" = "18" ] || fail "Saved.dat holds '$(cat Saved.dat)'"

@@ -120,6 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FormulaCase{"negative", -5.0, "=AMOUNTINWORDS(A1)", std::nullopt},
                       FormulaCase{"zero_rate", 100.0, "=AMOUNTINWORDS(A1;2;0)", std::nullopt},
                       FormulaCase{"negative_rate", 100.0, "=AMOUNTINWORDS(A1;1;-20)", std::nullopt},
+                      FormulaCase{"rate_beyond_the_limit", 1234.5, "=AMOUNTINWORDS(A1;1;1E308)", std::nullopt},
                       FormulaCase{"unknown_mode", 100.0, "=AMOUNTINWORDS(A1;3)", std::nullopt},
                       FormulaCase{"range", 100.0, "=AMOUNTINWORDS(A1:A2)", std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });

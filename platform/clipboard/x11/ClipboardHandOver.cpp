@@ -49,6 +49,10 @@ pid_t SpawnKeeper(int input, int output)
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, input, STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
+    // Nothing else of this program's: not its standard error (whoever reads
+    // it waits for every writer's end) nor a descriptor it was given open.
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
     // Every signal at its default and none blocked, whatever this program
     // ignored or blocked.
     posix_spawnattr_t attributes;

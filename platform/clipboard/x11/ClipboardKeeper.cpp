@@ -65,14 +65,17 @@ void Answer(char said)
 }
 
 // Nothing of the window program stays open here: its descriptors, its
-// terminal, its working folder.
+// terminal, its working folder. Standard error too: a reader of the window
+// program's output (a pipe, a terminal over ssh, a launcher's log) would wait
+// for the keeper's end, up to a day. Standard output stays for the answer.
 void LetGoOfEverything()
 {
     close_range(3, ~0U, 0);
     const int null = open("/dev/null", O_RDWR | O_CLOEXEC);
     if (null >= 0) {
         dup2(null, STDIN_FILENO);
-        if (null != STDIN_FILENO)
+        dup2(null, STDERR_FILENO);
+        if (null != STDIN_FILENO && null != STDERR_FILENO)
             close(null);
     }
     setsid();
