@@ -1,5 +1,6 @@
 #include "CheckedCall.h"
 
+#include "DeliveryRefusal.h"
 #include "OfficeMessages.h"
 #include "platform/automation/ResultCodeText.h"
 #include "platform/automation/ServerException.h"
@@ -42,6 +43,12 @@ void DropUnlessGivenUp(UserDialogs& dialogs, HResult code, std::string_view call
 {
     if (code == automation::kCallCancelled || code == automation::kCallRejected)
         CheckResult(dialogs, code, call);
+}
+
+void RaiseIfWriteFailed(HResult code, std::string_view call)
+{
+    if (automation::Failed(code))
+        throw EDeliveryFailed(FailedCallText(call, code, automation::LastServerException()), code);
 }
 
 std::shared_ptr<automation::AutomationObject> CheckObject(UserDialogs& dialogs, const Variant& value,

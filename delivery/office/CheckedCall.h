@@ -21,6 +21,11 @@ void CheckResult(UserDialogs& dialogs, automation::HResult code, std::string_vie
 // checked call does: the delivery must not go on as if it had taken place.
 void DropUnlessGivenUp(UserDialogs& dialogs, automation::HResult code, std::string_view call);
 
+// A write's result once the refusals and the given-up calls are dealt with:
+// any other failure raises EDeliveryFailed with the text of the failed-call
+// report (no box: it is shown where a refusal is shown).
+void RaiseIfWriteFailed(automation::HResult code, std::string_view call);
+
 // A checked call's object: when the call gave none, a box captioned
 // "_ASSERTE: " says so, then EOleException with E_FAIL is raised.
 std::shared_ptr<automation::AutomationObject> CheckObject(UserDialogs& dialogs, const automation::Variant& value,

@@ -27,6 +27,7 @@ void TExcelApplication::WriteActiveCell(const std::string& text)
                                                               automation::kLocaleSystemDefault, nullptr);
     RaiseIfRefused(written);
     DropUnlessGivenUp(m_dialogs, written, "Range.FormulaR1C1");
+    RaiseIfWriteFailed(written, "Range.FormulaR1C1");
 }
 
 WindowId TExcelApplication::MainWindow()

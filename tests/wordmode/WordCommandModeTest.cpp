@@ -300,7 +300,8 @@ struct FailureCase {
     std::function<void(FakeWord&)> arrange;
     Strings captions;
     std::string document;
-    size_t closes = 1;  // two when the conversion failed as well
+    size_t closes = 1;   // two when the conversion failed as well
+    std::string told{};  // what the last box says, when it matters
 };
 
 void PrintTo(const FailureCase& c, std::ostream* os)
@@ -321,6 +322,10 @@ TEST_P(WordModeFailure, EndsWithWordLetGoAndItsWindowClosed)
     for (const auto& box : m_dialogs.messages)
         captions.push_back(box.caption);
     EXPECT_EQ(captions, GetParam().captions);
+    if (!GetParam().told.empty()) {
+        ASSERT_FALSE(m_dialogs.messages.empty());
+        EXPECT_EQ(m_dialogs.messages.back().text, GetParam().told);
+    }
     EXPECT_EQ(m_word.Document(), GetParam().document);
     EXPECT_EQ(Count("Application.Quit"), 1u);
     EXPECT_EQ(m_windows.closed.size(), GetParam().closes);
@@ -354,11 +359,13 @@ INSTANTIATE_TEST_SUITE_P(
                                   },
                                   {"HRCHECK: "},
                                   "Сумма:  по договору"},
-                      FailureCase{"CutRefused",
+                      // A failed cut or typing is reported, naming the call and the code.
+                      FailureCase{"CutFails",
                                   [](FakeWord& w) { w.failures["Selection.Cut"] = automation::kDispException; },
-                                  {"Внимание!"},
+                                  {"Ошибка"},
                                   "Сумма: 500 по договору",
-                                  2},
+                                  1,
+                                  "Вызов Selection.Cut не удался: 0x80020009 (-2147352567), Исключение"},
                       // A read-only document: nothing is cut, and the user is told why.
                       FailureCase{"ReadOnlyDocument",
                                   [](FakeWord& w) { w.failures["Selection.Cut"] = automation::kReadOnly; },
@@ -372,10 +379,21 @@ INSTANTIATE_TEST_SUITE_P(
                                   },
                                   {},
                                   kFiveHundred},
-                      FailureCase{"TypingRefused",
-                                  [](FakeWord& w) { w.failures["Selection.TypeText"] = automation::kFail; },
-                                  {},
-                                  "Сумма:  по договору"}),
+                      FailureCase{
+                          "TypingFails",
+                          [](FakeWord& w) { w.failures["Selection.TypeText"] = automation::kFail; },
+                          {"Ошибка"},
+                          "Сумма:  по договору",
+                          1,
+                          "Вызов Selection.TypeText не удался: 0x80004005 (-2147467259), Неопознанная ошибка"},
+                      FailureCase{"TypingFailsWithTheApplicationsOwnCode",
+                                  [](FakeWord& w) {
+                                      w.failures["Selection.TypeText"] = static_cast<automation::HResult>(0x800A03EC);
+                                  },
+                                  {"Ошибка"},
+                                  "Сумма:  по договору",
+                                  1,
+                                  "Вызов Selection.TypeText не удался: 0x800A03EC (-2146827284)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RemoveBlanksTest, RemovesCode32Only)
