@@ -23,6 +23,8 @@ HRESULT CallServer(const std::function<HRESULT()>& call)
             WaitKeepingWindowsPainted(delay);
         }
     });
+    if (filter)
+        filter->CallEnded();
     return code;
 }
 

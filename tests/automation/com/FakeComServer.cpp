@@ -297,8 +297,8 @@ IDispatch* MakeWordApplication(std::shared_ptr<FakeOfficeState> state, std::shar
                                           }},
                                          {u"TypeText", 2,
                                           [state](WORD, DISPPARAMS& parameters, VARIANT*) {
-                                              if (state->onTypeText)
-                                                  state->onTypeText();
+                                              if (state->onWrite)
+                                                  state->onWrite();
                                               const HRESULT failure = FailureOf(*state, "Selection.TypeText");
                                               if (SUCCEEDED(failure))
                                                   state->typed += FirstString(parameters);
@@ -342,6 +342,8 @@ IDispatch* MakeExcelApplication(std::shared_ptr<FakeOfficeState> state, std::sha
         return new FakeComObject("Range",
                                  Members{{u"FormulaR1C1", 264,
                                           [state](WORD, DISPPARAMS& parameters, VARIANT*) {
+                                              if (state->onWrite)
+                                                  state->onWrite();
                                               const HRESULT failure = FailureOf(*state, "Range.FormulaR1C1=");
                                               if (SUCCEEDED(failure))
                                                   state->formula = FirstString(parameters);

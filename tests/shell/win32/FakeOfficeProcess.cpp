@@ -8,10 +8,10 @@
 // and the objects still held. Each shows a top-level window (Word's
 // captioned "Microsoft Word", Excel's of class XLMAIN, which its
 // Application.Hwnd names) and notes the close request it receives. The fake
-// Word's Selection.Cut puts SELECTION on the clipboard as Unicode text. The
-// slow Word sets the event EVENT-typing when TypeText arrives, answers it
-// kSlowTypeTextMs later without serving anything meanwhile, and sets
-// EVENT-typed just before it answers. The busy Word turns every call of its
+// Word's Selection.Cut puts SELECTION on the clipboard as Unicode text. Each
+// sets the event EVENT-writing when TypeText or FormulaR1C1 arrives; the slow
+// Word answers TypeText kSlowTypeTextMs later without serving anything
+// meanwhile, and sets EVENT-typed just before it answers. The busy Word turns every call of its
 // objects away as busy (its user has a dialog open, say).
 #include "UnicodeClipboardText.h"
 #include "tests/automation/com/FakeComServer.h"
@@ -98,14 +98,14 @@ int wmain(int argc, wchar_t** argv)
     auto journal = std::make_shared<ComJournal>();
     g_journal = journal.get();
     auto state = std::make_shared<FakeOfficeState>();
-    if (kindName == L"word-slow") {
-        const std::wstring event = argv[3];
-        state->onTypeText = [event] {
-            Signal(event + L"-typing");
-            Sleep(kSlowTypeTextMs);
-            Signal(event + L"-typed");
-        };
-    }
+    const std::wstring event = argv[3];
+    state->onWrite = [event, slow = kindName == L"word-slow"] {
+        Signal(event + L"-writing");
+        if (!slow)
+            return;
+        Sleep(kSlowTypeTextMs);
+        Signal(event + L"-typed");
+    };
     if (argc == 5) {
         const std::wstring selection = argv[4];
         state->onCut = [selection] { velmora::testing::PutUnicodeTextOnClipboard(selection); };

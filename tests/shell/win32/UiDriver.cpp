@@ -689,8 +689,9 @@ const std::string kFullPagePhraseUtf8 = Utf8(kFullPagePhrase);
 struct FakeOffice {
     Program program;
     std::wstring journalPath;
-    // Set by the slow Word when TypeText arrives, and when it answers it.
-    HANDLE typing = nullptr;
+    // Set when TypeText or FormulaR1C1 arrives; by the slow Word when it
+    // answers TypeText.
+    HANDLE writing = nullptr;
     HANDLE typed = nullptr;
 
     // selection: what the fake Word's cut puts on the clipboard.
@@ -699,7 +700,7 @@ struct FakeOffice {
         journalPath = context.folder + L"/journal-" + kind + L".txt";
         const std::wstring event = L"VelmoraUiFakeOffice" + std::to_wstring(GetCurrentProcessId()) + kind;
         HANDLE ready = CreateEventW(nullptr, TRUE, FALSE, event.c_str());
-        typing = CreateEventW(nullptr, TRUE, FALSE, (event + L"-typing").c_str());
+        writing = CreateEventW(nullptr, TRUE, FALSE, (event + L"-writing").c_str());
         typed = CreateEventW(nullptr, TRUE, FALSE, (event + L"-typed").c_str());
         program = ::Start(Quoted(context.driverFolder + L"/velmora_test_win_fake_office_process.exe") + L" " + kind +
                               L" " + Quoted(journalPath) + L" " + event +
@@ -795,7 +796,7 @@ void OfficeWordWaitScenario(const Context& context)
         return;
     Click(GetDlgItem(result, IDC_BITBTN1));
     Check(WaitForWindowGone(result), "the result dialog closes after \"В Word\"");
-    Check(WaitForSingleObject(word.typing, kWindowWaitMs) == WAIT_OBJECT_0, "Word is asked to type the phrase");
+    Check(WaitForSingleObject(word.writing, kWindowWaitMs) == WAIT_OBJECT_0, "Word is asked to type the phrase");
 
     Check(XInput(context, L"mousemove " + ScreenCentre(edit2) + L" click 1 sleep 0.2 type 7 key Return"),
           "the click, 7 and Enter are given");
@@ -964,6 +965,116 @@ void OfficeExcelScenario(const Context& context)
 {
     OfficeExcelDelivery(context, true);
     OfficeExcelDelivery(context, false);
+}
+
+// Longer than Velmora waits on a busy server before it asks the user.
+constexpr DWORD kBeyondPatienceMs = 6000;
+const std::wstring kBusyCaption = L"Сервер занят";
+
+// A click on the button with the real pointer, as a user gives it: motions
+// just before the click (one of them to where the pointer already is) and
+// right after it, while the call is under way.
+bool ClickWithPointerMotions(const Context& context, HWND button)
+{
+    RECT box{};
+    GetWindowRect(button, &box);
+    const std::wstring x = std::to_wstring((box.left + box.right) / 2);
+    const std::wstring y = std::to_wstring((box.top + box.bottom) / 2);
+    const std::wstring nearX = std::to_wstring((box.left + box.right) / 2 + 3);
+    const std::wstring at = L" " + x + L" " + y;
+    const std::wstring beside = L" " + nearX + L" " + y;
+    return XInput(context, L"mousemove" + beside + L" sleep 0.2 mousemove" + at + L" mousemove" + at +
+                               L" click 1 mousemove" + beside + L" mousemove" + at + L" mousemove" + beside +
+                               L" mousemove" + at);
+}
+
+// "В Excel" or "В Word" clicked with the real pointer into an office that
+// answers at once, started before Velmora or after it, once Velmora has run
+// longer than its patience with a busy server: the call reaches the office
+// within a second of the click, and "Сервер занят" never appears.
+void DeliverWithThePointer(const Context& context, const std::wstring& kind, bool officeFirst)
+{
+    const std::string what = " (" + Utf8(kind) +
+                             (officeFirst ? ", started before Velmora)" : ", started after Velmora)");
+    FakeOffice office;
+    if (officeFirst && !office.Start(context, kind))
+        return;
+    Session session;
+    if (!session.Open(context))
+        return;
+    Sleep(kBeyondPatienceMs);
+    if (!officeFirst && !office.Start(context, kind))
+        return;
+    HWND result = session.ConvertOnFullPage(L"1234.5");
+    if (!result)
+        return;
+    const bool excel = kind == L"excel";
+    HWND button = GetDlgItem(result, excel ? IDC_BITBTN2 : IDC_BITBTN1);
+    const ULONGLONG before = GetTickCount64();
+    if (!ClickWithPointerMotions(context, button)) {
+        Check(false, "the pointer motions and the click are given" + what);
+        return;
+    }
+    bool prompted = false;
+    const bool reached = WaitUntil(
+        [&] {
+            prompted = prompted || FindProgramWindow(session.program, kBusyCaption) != nullptr;
+            return prompted || WaitForSingleObject(office.writing, 0) == WAIT_OBJECT_0;
+        },
+        15000);
+    const ULONGLONG took = GetTickCount64() - before;
+    Check(reached && !prompted, "the write reaches the office" + what);
+    Check(!prompted, "no \"Сервер занят\" for an office that answers at once" + what);
+    std::printf("info: the write reached the office %llu ms after the pointer input began%s\n", took, what.c_str());
+    if (prompted)
+        return;
+    const std::string journal = office.Journal();
+    CheckJournal(journal, excel ? "Range.FormulaR1C1 put" : "Selection.TypeText method");
+    CheckJournal(journal, "Application.Quit method");
+    CheckJournal(journal, "objects still held 0");
+    Check(WaitUntil([&] { return FindProgramWindow(session.program, kBusyCaption) == nullptr; }, 0),
+          "no \"Сервер занят\" after the delivery" + what);
+    session.Close();
+}
+
+void OfficeStartedLaterScenario(const Context& context)
+{
+    for (const bool officeFirst : {false, true})
+        for (const wchar_t* kind : {L"excel", L"word"})
+            DeliverWithThePointer(context, kind, officeFirst);
+}
+
+// Another program asks the main window to close while "Сервер занят" is up:
+// once the call has ended the program ends, with "Saved.dat" written, as it
+// ends when the window is closed at any other time.
+void CloseDuringBusyPromptScenario(const Context& context)
+{
+    FakeOffice word;
+    if (!word.Start(context, L"word-busy"))
+        return;
+    Session session;
+    if (!session.Open(context))
+        return;
+    HWND result = session.ConvertOnFullPage(L"1234.5");
+    if (!result)
+        return;
+    Click(GetDlgItem(result, IDC_BITBTN1));
+    Check(WaitForWindowGone(result), "the result dialog closes after \"В Word\"");
+    HWND prompt = WaitForWindow(session.program, kBusyCaption);
+    if (!prompt)
+        return;
+    DWORD_PTR answer = 0;
+    SendMessageTimeoutW(session.main, WM_CLOSE, 0, 0, SMTO_NORMAL, 10000, &answer);
+    // Whatever is still asked is answered as the user would, giving up.
+    const ULONGLONG deadline = GetTickCount64() + 60000;
+    while (session.program.Running() && GetTickCount64() < deadline) {
+        if (HWND asking = FindProgramWindow(session.program, kBusyCaption))
+            PostMessageW(asking, WM_COMMAND, IDCANCEL, 0);
+        Sleep(100);
+    }
+    Check(WaitForExit(session.program, 0) == 0, "velmora.exe ends with exit status 0 after the close request");
+    Check(GetFileAttributesW((context.folder + L"/Saved.dat").c_str()) != INVALID_FILE_ATTRIBUTES,
+          "Saved.dat is written");
 }
 
 // "velmora.exe w" with an amount selected in Word: converted in place,
@@ -1169,6 +1280,10 @@ int RunScenario(const std::wstring& name, const Context& context)
         OfficeWordWaitScenario(context);
     else if (name == L"office-excel")
         OfficeExcelScenario(context);
+    else if (name == L"office-started-later")
+        OfficeStartedLaterScenario(context);
+    else if (name == L"office-close-while-busy")
+        CloseDuringBusyPromptScenario(context);
     else if (name == L"word-mode")
         WordModeScenario(context, true);
     else if (name == L"word-mode-refused")
