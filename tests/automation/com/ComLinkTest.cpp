@@ -352,6 +352,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "Вызов Selection.TypeText не удался: 0x80004005 (-2147467259), Неопознанная ошибка"},
         FailedWrite{"FormulaFails", Kind::Excel, "Range.FormulaR1C1=", E_FAIL, u"",
                     "Вызов Range.FormulaR1C1 не удался: 0x80004005 (-2147467259), Неопознанная ошибка"},
+        FailedWrite{"FormulaException", Kind::Excel, "Range.FormulaR1C1=", DISP_E_EXCEPTION, u"Лист защищён.",
+                    "Вызов Range.FormulaR1C1 не удался: 0x80020009 (-2147352567), Исключение. "
+                    "Microsoft Excel: Лист защищён."},
         FailedWrite{"FormulaExcelsOwnCode", Kind::Excel, "Range.FormulaR1C1=", static_cast<HRESULT>(0x800A03EC), u"",
                     "Вызов Range.FormulaR1C1 не удался: 0x800A03EC (-2146827284)"}),
     [](const ::testing::TestParamInfo<FailedWrite>& info) { return std::string(info.param.name); });

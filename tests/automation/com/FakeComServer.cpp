@@ -304,7 +304,7 @@ IDispatch* MakeWordApplication(std::shared_ptr<FakeOfficeState> state, std::shar
                                                   state->typed += FirstString(parameters);
                                               return failure;
                                           }}},
-                                 journal);
+                                 journal, GUID_NULL, state);
     };
     auto makeOptions = [state, journal]() -> IDispatch* {
         return new FakeComObject(
@@ -349,7 +349,7 @@ IDispatch* MakeExcelApplication(std::shared_ptr<FakeOfficeState> state, std::sha
                                                   state->formula = FirstString(parameters);
                                               return failure;
                                           }}},
-                                 journal);
+                                 journal, GUID_NULL, state);
     };
     GUID events{};
     CLSIDFromString(L"{00024413-0000-0000-C000-000000000046}", &events);
