@@ -1065,13 +1065,16 @@ void CloseDuringBusyPromptScenario(const Context& context)
         return;
     DWORD_PTR answer = 0;
     SendMessageTimeoutW(session.main, WM_CLOSE, 0, 0, SMTO_NORMAL, 10000, &answer);
-    // Whatever is still asked is answered as the user would, giving up.
-    const ULONGLONG deadline = GetTickCount64() + 60000;
-    while (session.program.Running() && GetTickCount64() < deadline) {
-        if (HWND asking = FindProgramWindow(session.program, kBusyCaption))
-            PostMessageW(asking, WM_COMMAND, IDCANCEL, 0);
-        Sleep(100);
-    }
+    // Nothing more is asked: the busy call and those of letting Word go are
+    // given up, and the program ends.
+    bool askedAgain = false;
+    WaitUntil(
+        [&] {
+            askedAgain = askedAgain || FindProgramWindow(session.program, kBusyCaption) != nullptr;
+            return !session.program.Running();
+        },
+        20000);
+    Check(!askedAgain, "\"Сервер занят\" is not asked again after the close request");
     Check(WaitForExit(session.program, 0) == 0, "velmora.exe ends with exit status 0 after the close request");
     Check(GetFileAttributesW((context.folder + L"/Saved.dat").c_str()) != INVALID_FILE_ATTRIBUTES,
           "Saved.dat is written");
