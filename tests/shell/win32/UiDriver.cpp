@@ -967,6 +967,49 @@ void OfficeExcelScenario(const Context& context)
     OfficeExcelDelivery(context, false);
 }
 
+// A write that Word or Excel fails, across the process boundary: the report
+// names the call and the code, with what the office said when it said
+// anything; Edit1 keeps the phrase to be sent again, and the closing steps
+// run as after any other error (the office asked to quit, its window closed).
+void OfficeWriteFailsScenario(const Context& context)
+{
+    struct FailingWrite {
+        const wchar_t* kind;
+        int button;
+        std::wstring report;
+    };
+    const FailingWrite failing[] = {
+        {L"word-fails-80004005", IDC_BITBTN1,
+         L"Вызов Selection.TypeText не удался: 0x80004005 (-2147467259), Неопознанная ошибка."},
+        {L"word-fails-80020009", IDC_BITBTN1,
+         L"Вызов Selection.TypeText не удался: 0x80020009 (-2147352567), Исключение. Microsoft Word: Документ "
+         L"заблокирован."},
+        {L"excel-fails-800a03ec", IDC_BITBTN2, L"Вызов Range.FormulaR1C1 не удался: 0x800A03EC (-2146827284)."},
+        {L"excel-fails-80020009", IDC_BITBTN2,
+         L"Вызов Range.FormulaR1C1 не удался: 0x80020009 (-2147352567), Исключение. Microsoft Excel: Лист защищён."},
+    };
+    for (const FailingWrite& write : failing) {
+        FakeOffice office;
+        if (!office.Start(context, write.kind))
+            return;
+        Session session;
+        if (!session.Open(context))
+            return;
+        HWND result = session.ConvertOnFullPage(L"1234.5");
+        if (!result)
+            return;
+        Click(GetDlgItem(result, write.button));
+        AnswerMessageBox(session.program, L"Velmora", write.report);
+        CheckText(TextOf(session.Control(IDC_EDIT1)), kFullPagePhrase,
+                  "Edit1 after the failed write (" + Utf8(write.kind) + ")");
+        const std::string journal = office.Journal();
+        CheckJournal(journal, "Application.Quit method");
+        CheckJournal(journal, "office window closed");
+        CheckJournal(journal, "objects still held 0");
+        session.Close();
+    }
+}
+
 // Longer than Velmora waits on a busy server before it asks the user.
 constexpr DWORD kBeyondPatienceMs = 6000;
 const std::wstring kBusyCaption = L"Сервер занят";
@@ -1283,6 +1326,8 @@ int RunScenario(const std::wstring& name, const Context& context)
         OfficeWordWaitScenario(context);
     else if (name == L"office-excel")
         OfficeExcelScenario(context);
+    else if (name == L"office-write-fails")
+        OfficeWriteFailsScenario(context);
     else if (name == L"office-started-later")
         OfficeStartedLaterScenario(context);
     else if (name == L"office-close-while-busy")
