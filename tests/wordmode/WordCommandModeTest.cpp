@@ -256,6 +256,25 @@ TEST_F(WordModeTest, WithoutUndoTheCutTextIsTypedBack)
     EXPECT_TRUE(m_dialogs.messages.size() == 1u && m_dialogs.messages[0].caption == "Внимание!");
 }
 
+// The cut text that cannot be typed back either is no silent loss: the user
+// is told which call failed (the text is still on the clipboard).
+TEST_F(WordModeTest, CutTextThatCannotBeTypedBackIsReported)
+{
+    m_word.selected = "12 руб.";
+    m_word.failures["Document.Undo"] = automation::kMemberNotFound;
+    m_word.failures["Selection.TypeText"] = automation::kFail;
+
+    EXPECT_EQ(Run(), 0);
+
+    EXPECT_EQ(m_word.Document(), "Сумма:  по договору");
+    EXPECT_EQ(m_dialogs.messages,
+              (std::vector<Message>{
+                  {"Вы ввели данные, содержащие недопустимые символы.", "Внимание!", MessageIcon::Warning},
+                  {"Вызов Selection.TypeText не удался: 0x80004005 (-2147467259), Неопознанная ошибка", "Ошибка",
+                   MessageIcon::Error}}));
+    EXPECT_EQ(Count("Application.Quit"), 1u);
+}
+
 TEST_F(WordModeTest, UndoThatUndidNothingFallsBackToTyping)
 {
     m_word.selected = "abc";
