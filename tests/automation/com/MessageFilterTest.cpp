@@ -37,6 +37,7 @@ std::vector<UINT> TakeQueuedMessages()
 
 TEST(QueuedUserInput, IsDroppedButTheQuitRequestStays)
 {
+    TakeQueuedMessages();  // whatever earlier tests left
     const DWORD thread = GetCurrentThreadId();
     PostThreadMessageW(thread, WM_KEYDOWN, 'A', 0);
     PostThreadMessageW(thread, WM_LBUTTONDOWN, 0, 0);
@@ -52,6 +53,7 @@ TEST(QueuedUserInput, IsDroppedButTheQuitRequestStays)
 
 TEST(BusyServer, IsGivenUpWithoutAskingOnceTheProgramIsEnding)
 {
+    TakeQueuedMessages();
     CountingPrompt prompt;
     ComMessageFilter filter(prompt);
     filter.BeginCall();
