@@ -30,6 +30,12 @@ std::string MissingObjectText(std::string_view call)
     return "Вызов " + std::string(call) + " не дал объекта: " + automation::ResultCodeNumbers(automation::kFail);
 }
 
+void ReportFailedCall(UserDialogs& dialogs, HResult code, std::string_view call)
+{
+    dialogs.ShowMessage(FailedCallText(call, code, automation::LastServerException()), kFailedCallCaption,
+                        MessageIcon::Error);
+}
+
 void CheckResult(UserDialogs& dialogs, HResult code, std::string_view call)
 {
     if (automation::Succeeded(code))

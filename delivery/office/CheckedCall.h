@@ -14,6 +14,8 @@ namespace velmora {
 // call and the code, with what the other program said about it when it said
 // anything, then EOleException with the same text is raised.
 void CheckResult(UserDialogs& dialogs, automation::HResult code, std::string_view call);
+// The box of a failed checked call alone, nothing raised.
+void ReportFailedCall(UserDialogs& dialogs, automation::HResult code, std::string_view call);
 
 // An unchecked call's result: a refusal goes unreported, but a call the user
 // gave up while the office kept it waiting (cancelled, or turned away as

@@ -25,6 +25,7 @@ HRESULT CallServer(const std::function<HRESULT()>& call)
     });
     if (filter)
         filter->CallEnded();
+    NoteLastCallGivenUp(filter && filter->CallGivenUp());
     return code;
 }
 

@@ -971,20 +971,29 @@ void OfficeExcelScenario(const Context& context)
 // names the call and the code, with what the office said when it said
 // anything; Edit1 keeps the phrase to be sent again, and the closing steps
 // run as after any other error (the office asked to quit, its window closed).
+// A write turned away as busy until the user gives it up ("Отмена") is
+// reported by the failed-call box; Excel's refusal of a cell being edited
+// then says what to do, and its window is left as it is.
 void OfficeWriteFailsScenario(const Context& context)
 {
     struct FailingWrite {
         const wchar_t* kind;
         int button;
         std::wstring report;
+        std::wstring shown = {};  // what the general error display says, when not the report
+        bool windowClosed = true;
     };
+    const std::wstring turnedAway = L" не удался: 0x80010001 (-2147418111), Вызов отклонен вызываемым объектом";
     const FailingWrite failing[] = {
+        {L"word-fails-80010001", IDC_BITBTN1, L"Вызов Selection.TypeText" + turnedAway},
+        {L"excel-fails-80010001", IDC_BITBTN2, L"Вызов Range.FormulaR1C1" + turnedAway,
+         L"Ячейка таблицы сейчас редактируется. Закончите ввод в ячейку (Enter или Esc) и повторите.", false},
         {L"word-fails-80004005", IDC_BITBTN1,
-         L"Вызов Selection.TypeText не удался: 0x80004005 (-2147467259), Неопознанная ошибка."},
+         L"Вызов Selection.TypeText не удался: 0x80004005 (-2147467259), Неопознанная ошибка"},
         {L"word-fails-80020009", IDC_BITBTN1,
          L"Вызов Selection.TypeText не удался: 0x80020009 (-2147352567), Исключение. Microsoft Word: Документ "
          L"заблокирован."},
-        {L"excel-fails-800a03ec", IDC_BITBTN2, L"Вызов Range.FormulaR1C1 не удался: 0x800A03EC (-2146827284)."},
+        {L"excel-fails-800a03ec", IDC_BITBTN2, L"Вызов Range.FormulaR1C1 не удался: 0x800A03EC (-2146827284)"},
         {L"excel-fails-80020009", IDC_BITBTN2,
          L"Вызов Range.FormulaR1C1 не удался: 0x80020009 (-2147352567), Исключение. Microsoft Excel: Лист защищён."},
     };
@@ -999,12 +1008,19 @@ void OfficeWriteFailsScenario(const Context& context)
         if (!result)
             return;
         Click(GetDlgItem(result, write.button));
-        AnswerMessageBox(session.program, L"Velmora", write.report);
+        const bool turnedAwayUntilGivenUp = write.report.ends_with(turnedAway);
+        if (turnedAwayUntilGivenUp) {
+            if (!GiveUpOnBusyServer(session.program))
+                return;
+            AnswerMessageBox(session.program, L"HRCHECK: ", write.report);
+        }
+        const std::wstring shown = write.shown.empty() ? write.report : write.shown;
+        AnswerMessageBox(session.program, L"Velmora", shown.ends_with(L".") ? shown : shown + L".");
         CheckText(TextOf(session.Control(IDC_EDIT1)), kFullPagePhrase,
                   "Edit1 after the failed write (" + Utf8(write.kind) + ")");
         const std::string journal = office.Journal();
         CheckJournal(journal, "Application.Quit method");
-        CheckJournal(journal, "office window closed");
+        CheckJournal(journal, "office window closed", write.windowClosed);
         CheckJournal(journal, "objects still held 0");
         session.Close();
     }
