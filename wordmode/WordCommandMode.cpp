@@ -45,6 +45,9 @@ void WordCommandMode::RunWordMode()
         // The word processor would not take the change (a read-only
         // document): nothing was cut or typed, and the user is told why.
         m_dialogs.ShowMessage(refusal.what(), kErrorCaption, MessageIcon::Error);
+    } catch (const EDeliveryFailed& failure) {
+        // The cut or the typing failed: the user is told which and why.
+        m_dialogs.ShowMessage(failure.what(), kErrorCaption, MessageIcon::Error);
     } catch (...) {
         // Whatever else ended the exchange is not shown; Word is let go below.
     }
@@ -87,6 +90,11 @@ void WordCommandMode::RestoreCutSelection()
         if (m_word.Undo() || text.empty())
             return;
         m_word.TypeText(text);
+    } catch (const EDeliveryRefused& refusal) {
+        m_dialogs.ShowMessage(refusal.what(), kErrorCaption, MessageIcon::Error);
+    } catch (const EDeliveryFailed& failure) {
+        // The amount did not go back: the user is told, it is still on the clipboard.
+        m_dialogs.ShowMessage(failure.what(), kErrorCaption, MessageIcon::Error);
     } catch (const std::exception&) {
         // Reported by the checked call already; letting go of Word follows.
     }

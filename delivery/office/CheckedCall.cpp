@@ -1,5 +1,6 @@
 #include "CheckedCall.h"
 
+#include "DeliveryRefusal.h"
 #include "OfficeMessages.h"
 #include "platform/automation/ResultCodeText.h"
 #include "platform/automation/ServerException.h"
@@ -29,6 +30,12 @@ std::string MissingObjectText(std::string_view call)
     return "Вызов " + std::string(call) + " не дал объекта: " + automation::ResultCodeNumbers(automation::kFail);
 }
 
+void ReportFailedCall(UserDialogs& dialogs, HResult code, std::string_view call)
+{
+    dialogs.ShowMessage(FailedCallText(call, code, automation::LastServerException()), kFailedCallCaption,
+                        MessageIcon::Error);
+}
+
 void CheckResult(UserDialogs& dialogs, HResult code, std::string_view call)
 {
     if (automation::Succeeded(code))
@@ -42,6 +49,12 @@ void DropUnlessGivenUp(UserDialogs& dialogs, HResult code, std::string_view call
 {
     if (code == automation::kCallCancelled || code == automation::kCallRejected)
         CheckResult(dialogs, code, call);
+}
+
+void RaiseIfWriteFailed(HResult code, std::string_view call)
+{
+    if (automation::Failed(code))
+        throw EDeliveryFailed(FailedCallText(call, code, automation::LastServerException()), code);
 }
 
 std::shared_ptr<automation::AutomationObject> CheckObject(UserDialogs& dialogs, const Variant& value,

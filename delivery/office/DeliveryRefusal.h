@@ -13,6 +13,14 @@ public:
     using EOleException::EOleException;
 };
 
+// A write the application did not take for any other reason (E_FAIL, an
+// exception of its own): the text names the call and the code, with what the
+// application said about it. Reported as a refusal is; nothing was written.
+class EDeliveryFailed : public EOleException {
+public:
+    using EOleException::EOleException;
+};
+
 // The message for a result code that is such a refusal; null for any other.
 const char* RefusalMessage(automation::HResult code);
 

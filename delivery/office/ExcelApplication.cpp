@@ -4,6 +4,7 @@
 #include "DeliveryRefusal.h"
 
 #include "platform/automation/AutomationString.h"
+#include "platform/automation/OutgoingCalls.h"
 #include "platform/automation/RunningObjectTable.h"
 
 #include <exception>
@@ -25,8 +26,14 @@ void TExcelApplication::WriteActiveCell(const std::string& text)
     auto cell = GetObjectChecked(*GetDefaultInterface(), u"ActiveCell", "Application.ActiveCell");
     const automation::HResult written = cell->PutPropertyById(kFormulaR1C1DispId, value,
                                                               automation::kLocaleSystemDefault, nullptr);
+    // A write the spreadsheet kept turning away until the user gave it up:
+    // the report names the call and the code; the refusal, when the code is
+    // one, then says what to do about it.
+    if (automation::LastCallGivenUp() && RefusalMessage(written))
+        ReportFailedCall(m_dialogs, written, "Range.FormulaR1C1");
     RaiseIfRefused(written);
     DropUnlessGivenUp(m_dialogs, written, "Range.FormulaR1C1");
+    RaiseIfWriteFailed(written, "Range.FormulaR1C1");
 }
 
 WindowId TExcelApplication::MainWindow()

@@ -16,8 +16,8 @@ public:
 
     // Application.ActiveCell (checked), then its FormulaR1C1 put late-bound
     // by dispatch id in the system default locale, without a result
-    // (unchecked, but for a refusal as the spreadsheet refuses typing, which
-    // raises EDeliveryRefused).
+    // (a refusal as the spreadsheet refuses typing raises EDeliveryRefused,
+    // any other failure EDeliveryFailed).
     void WriteActiveCell(const std::string& text);
 
     // Application.Hwnd, the window the spreadsheet shows its document in

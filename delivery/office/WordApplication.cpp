@@ -22,6 +22,7 @@ void TWordApplication::CutSelection()
     const automation::HResult cut = selection->CallMethod(u"Cut", {});
     DropUnlessGivenUp(m_dialogs, cut, "Selection.Cut");
     RaiseIfRefused(cut);
+    RaiseIfWriteFailed(cut, "Selection.Cut");
 }
 
 void TWordApplication::TurnOnReplaceSelection()
@@ -45,6 +46,7 @@ void TWordApplication::TypeText(const std::string& text)
         u"TypeText", {Variant::FromString(automation::ToAutomationString(text))});
     DropUnlessGivenUp(m_dialogs, typed, "Selection.TypeText");
     RaiseIfRefused(typed);
+    RaiseIfWriteFailed(typed, "Selection.TypeText");
 }
 
 bool TWordApplication::Undo()

@@ -8,6 +8,7 @@ namespace {
 
 std::atomic<OutgoingCallRunner*> g_runner{nullptr};
 std::atomic<int> g_waiting{0};
+thread_local bool t_lastCallGivenUp = false;
 
 struct WaitingCall {
     WaitingCall() { ++g_waiting; }
@@ -35,6 +36,16 @@ void RunOutgoingCall(const std::function<void()>& call)
 bool OutgoingCallWaits()
 {
     return g_waiting > 0;
+}
+
+bool LastCallGivenUp()
+{
+    return t_lastCallGivenUp;
+}
+
+void NoteLastCallGivenUp(bool givenUp)
+{
+    t_lastCallGivenUp = givenUp;
 }
 
 }  // namespace velmora::automation

@@ -27,4 +27,10 @@ void RunOutgoingCall(const std::function<void()>& call);
 // delivery inside the wait.
 bool OutgoingCallWaits();
 
+// Whether the user gave the last call of this thread up while the other
+// program kept it waiting ("Отмена" when asked); false where no one is asked.
+// Set by the backend that asks.
+bool LastCallGivenUp();
+void NoteLastCallGivenUp(bool givenUp);
+
 }  // namespace velmora::automation

@@ -256,6 +256,25 @@ TEST_F(WordModeTest, WithoutUndoTheCutTextIsTypedBack)
     EXPECT_TRUE(m_dialogs.messages.size() == 1u && m_dialogs.messages[0].caption == "Внимание!");
 }
 
+// The cut text that cannot be typed back either is no silent loss: the user
+// is told which call failed (the text is still on the clipboard).
+TEST_F(WordModeTest, CutTextThatCannotBeTypedBackIsReported)
+{
+    m_word.selected = "12 руб.";
+    m_word.failures["Document.Undo"] = automation::kMemberNotFound;
+    m_word.failures["Selection.TypeText"] = automation::kFail;
+
+    EXPECT_EQ(Run(), 0);
+
+    EXPECT_EQ(m_word.Document(), "Сумма:  по договору");
+    EXPECT_EQ(m_dialogs.messages,
+              (std::vector<Message>{
+                  {"Вы ввели данные, содержащие недопустимые символы.", "Внимание!", MessageIcon::Warning},
+                  {"Вызов Selection.TypeText не удался: 0x80004005 (-2147467259), Неопознанная ошибка", "Ошибка",
+                   MessageIcon::Error}}));
+    EXPECT_EQ(Count("Application.Quit"), 1u);
+}
+
 TEST_F(WordModeTest, UndoThatUndidNothingFallsBackToTyping)
 {
     m_word.selected = "abc";
@@ -300,7 +319,8 @@ struct FailureCase {
     std::function<void(FakeWord&)> arrange;
     Strings captions;
     std::string document;
-    size_t closes = 1;  // two when the conversion failed as well
+    size_t closes = 1;   // two when the conversion failed as well
+    std::string told{};  // what the last box says, when it matters
 };
 
 void PrintTo(const FailureCase& c, std::ostream* os)
@@ -321,6 +341,10 @@ TEST_P(WordModeFailure, EndsWithWordLetGoAndItsWindowClosed)
     for (const auto& box : m_dialogs.messages)
         captions.push_back(box.caption);
     EXPECT_EQ(captions, GetParam().captions);
+    if (!GetParam().told.empty()) {
+        ASSERT_FALSE(m_dialogs.messages.empty());
+        EXPECT_EQ(m_dialogs.messages.back().text, GetParam().told);
+    }
     EXPECT_EQ(m_word.Document(), GetParam().document);
     EXPECT_EQ(Count("Application.Quit"), 1u);
     EXPECT_EQ(m_windows.closed.size(), GetParam().closes);
@@ -354,11 +378,13 @@ INSTANTIATE_TEST_SUITE_P(
                                   },
                                   {"HRCHECK: "},
                                   "Сумма:  по договору"},
-                      FailureCase{"CutRefused",
+                      // A failed cut or typing is reported, naming the call and the code.
+                      FailureCase{"CutFails",
                                   [](FakeWord& w) { w.failures["Selection.Cut"] = automation::kDispException; },
-                                  {"Внимание!"},
+                                  {"Ошибка"},
                                   "Сумма: 500 по договору",
-                                  2},
+                                  1,
+                                  "Вызов Selection.Cut не удался: 0x80020009 (-2147352567), Исключение"},
                       // A read-only document: nothing is cut, and the user is told why.
                       FailureCase{"ReadOnlyDocument",
                                   [](FakeWord& w) { w.failures["Selection.Cut"] = automation::kReadOnly; },
@@ -372,10 +398,21 @@ INSTANTIATE_TEST_SUITE_P(
                                   },
                                   {},
                                   kFiveHundred},
-                      FailureCase{"TypingRefused",
-                                  [](FakeWord& w) { w.failures["Selection.TypeText"] = automation::kFail; },
-                                  {},
-                                  "Сумма:  по договору"}),
+                      FailureCase{
+                          "TypingFails",
+                          [](FakeWord& w) { w.failures["Selection.TypeText"] = automation::kFail; },
+                          {"Ошибка"},
+                          "Сумма:  по договору",
+                          1,
+                          "Вызов Selection.TypeText не удался: 0x80004005 (-2147467259), Неопознанная ошибка"},
+                      FailureCase{"TypingFailsWithTheApplicationsOwnCode",
+                                  [](FakeWord& w) {
+                                      w.failures["Selection.TypeText"] = static_cast<automation::HResult>(0x800A03EC);
+                                  },
+                                  {"Ошибка"},
+                                  "Сумма:  по договору",
+                                  1,
+                                  "Вызов Selection.TypeText не удался: 0x800A03EC (-2146827284)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RemoveBlanksTest, RemovesCode32Only)

@@ -23,6 +23,9 @@ HRESULT CallServer(const std::function<HRESULT()>& call)
             WaitKeepingWindowsPainted(delay);
         }
     });
+    if (filter)
+        filter->CallEnded();
+    NoteLastCallGivenUp(filter && filter->CallGivenUp());
     return code;
 }
 

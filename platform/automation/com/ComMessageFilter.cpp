@@ -31,9 +31,21 @@ void SwitchToServer(HTASK callee)
         EnumThreadWindows(thread, ActivateFirstVisibleWindow, 0);
 }
 
+// Keys and mouse buttons: a pointer that merely moves over the window is
+// no attempt to use it.
 bool UserInputWaiting()
 {
-    return HIWORD(GetQueueStatus(QS_INPUT)) != 0;
+    return HIWORD(GetQueueStatus(QS_KEY | QS_MOUSEBUTTON)) != 0;
+}
+
+// The program is ending (its main window has closed): a call the server
+// turns away is given up at once rather than after the user is asked. The
+// quit message is looked at, never taken.
+bool QuitRequested()
+{
+    MSG message;
+    return PeekMessageW(&message, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE | PM_QS_POSTMESSAGE) != FALSE &&
+           message.message == WM_QUIT;
 }
 
 }  // namespace
@@ -57,6 +69,11 @@ void ComMessageFilter::BeginCall()
 {
     m_waitingSince = GetTickCount64();
     m_givenUp = false;
+}
+
+void ComMessageFilter::CallEnded()
+{
+    m_waitingSince = GetTickCount64();
 }
 
 HRESULT STDMETHODCALLTYPE ComMessageFilter::QueryInterface(REFIID iid, void** object)
@@ -90,7 +107,7 @@ DWORD STDMETHODCALLTYPE ComMessageFilter::HandleInComingCall(DWORD, HTASK, DWORD
 
 DWORD STDMETHODCALLTYPE ComMessageFilter::RetryRejectedCall(HTASK callee, DWORD, DWORD)
 {
-    if (m_givenUp)
+    if (m_givenUp || QuitRequested())
         return kGiveUp;
     if (PatienceIsOver() && !UserWaitsOn(callee))
         return kGiveUp;

@@ -32,6 +32,10 @@ public:
     // A call begins: its wait is counted from now and the user has not
     // been asked about it yet.
     void BeginCall();
+    // A call has come back. A wait COM begins outside a call (the release
+    // of an object the server holds) is counted from here, never from an
+    // earlier call's beginning.
+    void CallEnded();
     // Whether the user gave the current call up.
     bool CallGivenUp() const { return m_givenUp; }
 

@@ -15,8 +15,11 @@ HResult GetActiveComObject(const Guid& classId, const Guid& applicationIid, std:
     const std::optional<GUID> interfaceGuid = ParseGuid(applicationIid);
     if (!classGuid || !interfaceGuid)
         return E_INVALIDARG;
+    // A call into another process too: the running-object table hands over
+    // a reference to the server's object, which COM confirms with the server
+    // while this thread waits in the message filter.
     ComPtr<IUnknown> running;
-    HRESULT code = GetActiveObject(*classGuid, nullptr, running.Receive());
+    HRESULT code = CallServer([&] { return GetActiveObject(*classGuid, nullptr, running.Receive()); });
     if (FAILED(code))
         return code;
     if (!running)

@@ -28,11 +28,18 @@ void DispatchPaintAndSentMessages()
 
 }  // namespace
 
+// PeekMessage hands out a pending WM_QUIT whatever range it is asked for,
+// and the quit must stay for the message loop: the input from the keyboard
+// and the mouse is taken from the input queue alone, and posted input only
+// once a look has shown that the next message of the range is not the quit.
 void DiscardQueuedUserInput()
 {
     MSG message;
     for (const auto& range : kInputRanges) {
-        while (PeekMessageW(&message, nullptr, range.first, range.last, PM_REMOVE)) {}
+        while (PeekMessageW(&message, nullptr, range.first, range.last, PM_REMOVE | PM_QS_INPUT)) {}
+        while (PeekMessageW(&message, nullptr, range.first, range.last, PM_NOREMOVE | PM_QS_POSTMESSAGE) &&
+               message.message != WM_QUIT)
+            PeekMessageW(&message, nullptr, range.first, range.last, PM_REMOVE | PM_QS_POSTMESSAGE);
     }
 }
 

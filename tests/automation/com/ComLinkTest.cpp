@@ -292,18 +292,72 @@ INSTANTIATE_TEST_SUITE_P(
         GivenUpCall{"FormulaCancelled", Kind::Excel, "Range.FormulaR1C1", "Range.FormulaR1C1=", RPC_E_CALL_CANCELED}),
     [](const ::testing::TestParamInfo<GivenUpCall>& info) { return std::string(info.param.name); });
 
-TEST_F(ComLink, FailedWritesGoUnreported)
+// A write that Word or Excel fails for a reason other than a refusal comes
+// back as the failed write, its text naming the call, the code and what the
+// server said; the office is let go as after any error (a failed quit goes
+// unreported), and Excel's window is still closed.
+struct FailedWrite {
+    const char* name;
+    Kind kind;
+    const char* failureKey;
+    HRESULT code;
+    std::u16string said;
+    std::string text;
+};
+
+class ComFailedWrites : public ComLink, public ::testing::WithParamInterface<FailedWrite> {};
+
+TEST_P(ComFailedWrites, AreRaisedWithTheServersWords)
 {
-    Serve(Kind::Excel);
-    state->failures["Range.FormulaR1C1="] = DISP_E_EXCEPTION;
+    const FailedWrite& failed = GetParam();
+    Serve(failed.kind);
+    state->failures[failed.failureKey] = failed.code;
     state->failures["Application.Quit"] = E_FAIL;
+    if (!failed.said.empty()) {
+        state->exceptionSource = failed.kind == Kind::Word ? u"Microsoft Word" : u"Microsoft Excel";
+        state->exceptionDescription = failed.said;
+    }
+    state->window = 0x2A0B4;
     UMainState module;
     module.ResultText = "1,00 руб.";
-    TExcelApplication excel(dialogs);
-    RecordingWindowServices windows;
-    EXPECT_EQ(DeliverToExcel({module, dialogs, excel, windows, 1}), DeliveryResult::Completed);
+    RecordingWindowServices windows({{1, "Velmora"}, {0x2A0B4, "Microsoft Excel"}});
+    try {
+        if (failed.kind == Kind::Word) {
+            TWordApplication word(dialogs);
+            DeliverToWord({module, dialogs, word, windows, 1});
+        } else {
+            TExcelApplication excel(dialogs);
+            DeliverToExcel({module, dialogs, excel, windows, 1});
+        }
+        ADD_FAILURE() << "the failed write was not raised";
+    } catch (const EDeliveryFailed& failure) {
+        EXPECT_EQ(failure.what(), failed.text);
+        EXPECT_EQ(failure.ErrorCode(), static_cast<int32_t>(failed.code));
+    }
     EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_TRUE(state->quit);
+    EXPECT_EQ(journal->liveObjects, 1);
+    if (failed.kind == Kind::Excel) {
+        EXPECT_EQ(windows.closeRequests, std::vector<WindowId>{0x2A0B4});
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ComFailedWrites,
+    ::testing::Values(
+        FailedWrite{"TypeTextException", Kind::Word, "Selection.TypeText", DISP_E_EXCEPTION, u"Команда недоступна.",
+                    "Вызов Selection.TypeText не удался: 0x80020009 (-2147352567), Исключение. "
+                    "Microsoft Word: Команда недоступна."},
+        FailedWrite{"TypeTextFails", Kind::Word, "Selection.TypeText", E_FAIL, u"",
+                    "Вызов Selection.TypeText не удался: 0x80004005 (-2147467259), Неопознанная ошибка"},
+        FailedWrite{"FormulaFails", Kind::Excel, "Range.FormulaR1C1=", E_FAIL, u"",
+                    "Вызов Range.FormulaR1C1 не удался: 0x80004005 (-2147467259), Неопознанная ошибка"},
+        FailedWrite{"FormulaException", Kind::Excel, "Range.FormulaR1C1=", DISP_E_EXCEPTION, u"Лист защищён.",
+                    "Вызов Range.FormulaR1C1 не удался: 0x80020009 (-2147352567), Исключение. "
+                    "Microsoft Excel: Лист защищён."},
+        FailedWrite{"FormulaExcelsOwnCode", Kind::Excel, "Range.FormulaR1C1=", static_cast<HRESULT>(0x800A03EC), u"",
+                    "Вызов Range.FormulaR1C1 не удался: 0x800A03EC (-2146827284)"}),
+    [](const ::testing::TestParamInfo<FailedWrite>& info) { return std::string(info.param.name); });
 
 // A write Excel refuses as it refuses the user's typing there (a locked cell
 // of a protected sheet) comes back across COM as the refusal with its message.

@@ -297,14 +297,14 @@ IDispatch* MakeWordApplication(std::shared_ptr<FakeOfficeState> state, std::shar
                                           }},
                                          {u"TypeText", 2,
                                           [state](WORD, DISPPARAMS& parameters, VARIANT*) {
-                                              if (state->onTypeText)
-                                                  state->onTypeText();
+                                              if (state->onWrite)
+                                                  state->onWrite();
                                               const HRESULT failure = FailureOf(*state, "Selection.TypeText");
                                               if (SUCCEEDED(failure))
                                                   state->typed += FirstString(parameters);
                                               return failure;
                                           }}},
-                                 journal);
+                                 journal, GUID_NULL, state);
     };
     auto makeOptions = [state, journal]() -> IDispatch* {
         return new FakeComObject(
@@ -342,12 +342,14 @@ IDispatch* MakeExcelApplication(std::shared_ptr<FakeOfficeState> state, std::sha
         return new FakeComObject("Range",
                                  Members{{u"FormulaR1C1", 264,
                                           [state](WORD, DISPPARAMS& parameters, VARIANT*) {
+                                              if (state->onWrite)
+                                                  state->onWrite();
                                               const HRESULT failure = FailureOf(*state, "Range.FormulaR1C1=");
                                               if (SUCCEEDED(failure))
                                                   state->formula = FirstString(parameters);
                                               return failure;
                                           }}},
-                                 journal);
+                                 journal, GUID_NULL, state);
     };
     GUID events{};
     CLSIDFromString(L"{00024413-0000-0000-C000-000000000046}", &events);

@@ -91,9 +91,10 @@ struct FakeOfficeState {
     // Runs when Selection.Cut succeeds (a fake Word of its own process puts
     // the selected text on the clipboard, as Word does).
     std::function<void()> onCut;
-    // Runs when Selection.TypeText arrives, before it is answered (a fake
-    // Word that takes its time).
-    std::function<void()> onTypeText;
+    // Runs when Selection.TypeText or Range.FormulaR1C1 arrives, before it
+    // is answered (a fake Word that takes its time; a test that notes when
+    // the write reached the server).
+    std::function<void()> onWrite;
 };
 
 // Turns incoming IDispatch::Invoke calls away as busy (SERVERCALL_REJECTED)

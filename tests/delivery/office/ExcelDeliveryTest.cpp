@@ -25,7 +25,7 @@ constexpr WindowId kMain = 1, kOther = 2, kSheet = 3;
 using Windows = std::vector<RecordingWindowServices::Window>;
 const Windows kDesktop{{kMain, "Orlinex Velmora"}, {kOther, "Терминал"}, {kSheet, "Книга1 - LibreOffice Calc"}};
 
-enum class Outcome { Completed, AttachFailed, OleException, Refused };
+enum class Outcome { Completed, AttachFailed, OleException, Refused, WriteFailed };
 
 struct ExcelCase {
     const char* name;
@@ -79,6 +79,15 @@ TEST_P(ExcelDeliveryCase, FollowsTheCallingSequence)
             ADD_FAILURE() << "the refusal was not raised";
         } catch (const EDeliveryRefused& refusal) {
             EXPECT_EQ(refusal.what(), std::string(RefusalMessage(refusal.ErrorCode())));
+        }
+        break;
+    case Outcome::WriteFailed:
+        try {
+            deliver();
+            ADD_FAILURE() << "the failed write was not raised";
+        } catch (const EDeliveryFailed& failure) {
+            EXPECT_EQ(std::string(failure.what()).rfind("Вызов Range.FormulaR1C1 не удался: ", 0), 0u)
+                << failure.what();
         }
         break;
     }
@@ -145,12 +154,20 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Application.Hwnd", "Application.ActiveCell", "Application.Quit"},
                   {"_ASSERTE: "},
                   false},
-        ExcelCase{"WriteRefused",
+        // Reported as a refusal is, but the closing steps are those after any error.
+        ExcelCase{"WriteFails",
                   [](FakeExcel& e) { e.failures["Range.FormulaR1C1"] = automation::kDispException; },
-                  Outcome::Completed,
+                  Outcome::WriteFailed,
                   {"Application.Hwnd", "Application.ActiveCell", "Range.FormulaR1C1", "Application.Quit"},
                   {},
                   false},
+        ExcelCase{
+            "WriteFailsWithExcelsOwnCode",
+            [](FakeExcel& e) { e.failures["Range.FormulaR1C1"] = static_cast<automation::HResult>(0x800A03EC); },
+            Outcome::WriteFailed,
+            {"Application.Hwnd", "Application.ActiveCell", "Range.FormulaR1C1", "Application.Quit"},
+            {},
+            false},
         ExcelCase{"CellBeingEdited",
                   [](FakeExcel& e) { e.failures["Range.FormulaR1C1"] = automation::kCallRejected; },
                   Outcome::Refused,

@@ -21,7 +21,7 @@ using Strings = std::vector<std::string>;
 constexpr WindowId kAbove = 10, kMain = 20, kWord = 30;
 const std::string kPhrase = "1 234,50 руб. (Одна тысяча двести тридцать четыре рубля, 50 коп.)";
 
-enum class Outcome { Completed, AttachFailed, OleException, Refused };
+enum class Outcome { Completed, AttachFailed, OleException, Refused, WriteFailed };
 // The document afterwards: the selection "old" untouched, replaced by the
 // phrase, or the phrase typed in front of it (the option left off).
 enum class Document { Untouched, Replaced, TypedBefore };
@@ -80,6 +80,15 @@ TEST_P(WordDeliveryCase, FollowsTheCallingSequence)
         break;
     case Outcome::Refused:
         EXPECT_THROW(Deliver(), EDeliveryRefused);
+        break;
+    case Outcome::WriteFailed:
+        try {
+            Deliver();
+            ADD_FAILURE() << "the failed typing was not raised";
+        } catch (const EDeliveryFailed& failure) {
+            EXPECT_EQ(std::string(failure.what()).rfind("Вызов Selection.TypeText не удался: ", 0), 0u)
+                << failure.what();
+        }
         break;
     }
 
@@ -160,9 +169,15 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Application.Options", "Options.ReplaceSelection", "Application.Selection", "Application.Quit"},
                  {"_ASSERTE: "},
                  Document::Untouched},
-        WordCase{"TypingRefused",
+        WordCase{"TypingFails",
                  [](FakeWord& w) { w.failures["Selection.TypeText"] = automation::kDispException; },
-                 Outcome::Completed,
+                 Outcome::WriteFailed,
+                 kOptionOn,
+                 {},
+                 Document::Untouched},
+        WordCase{"TypingFailsWithAnUnknownCode",
+                 [](FakeWord& w) { w.failures["Selection.TypeText"] = automation::kFail; },
+                 Outcome::WriteFailed,
                  kOptionOn,
                  {},
                  Document::Untouched},

@@ -1,6 +1,6 @@
 // A fake Word or Excel in a process of its own, for the window program's
 // tests: velmora_test_win_fake_office_process word|word-slow|word-busy|excel JOURNAL EVENT
-// [SELECTION].
+// [SELECTION], or word-fails-CODE|excel-fails-CODE JOURNAL EVENT.
 // Registers itself in COM's running-object table, sets the named event,
 // serves calls until it has been asked to quit, the subscription has ended
 // and every object but the application has been released (or 60 seconds
@@ -8,20 +8,24 @@
 // and the objects still held. Each shows a top-level window (Word's
 // captioned "Microsoft Word", Excel's of class XLMAIN, which its
 // Application.Hwnd names) and notes the close request it receives. The fake
-// Word's Selection.Cut puts SELECTION on the clipboard as Unicode text. The
-// slow Word sets the event EVENT-typing when TypeText arrives, answers it
-// kSlowTypeTextMs later without serving anything meanwhile, and sets
-// EVENT-typed just before it answers. The busy Word turns every call of its
-// objects away as busy (its user has a dialog open, say).
+// Word's Selection.Cut puts SELECTION on the clipboard as Unicode text. Each
+// sets the event EVENT-writing when TypeText or FormulaR1C1 arrives; the slow
+// Word answers TypeText kSlowTypeTextMs later without serving anything
+// meanwhile, and sets EVENT-typed just before it answers. The busy Word turns every call of its
+// objects away as busy (its user has a dialog open, say). The failing Word
+// and Excel fail TypeText or FormulaR1C1 with CODE (hexadecimal); with
+// DISP_E_EXCEPTION they say why in EXCEPINFO.
 #include "UnicodeClipboardText.h"
 #include "tests/automation/com/FakeComServer.h"
 
 #include <objbase.h>
 
 #include <cstring>
+#include <cwchar>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -89,7 +93,12 @@ int wmain(int argc, wchar_t** argv)
 {
     if (argc != 4 && argc != 5)
         return 2;
-    const std::wstring kindName = argv[1];
+    std::wstring kindName = argv[1];
+    std::optional<HRESULT> writeFailure;
+    if (const size_t fails = kindName.find(L"-fails-"); fails != std::wstring::npos) {
+        writeFailure = static_cast<HRESULT>(std::wcstoul(kindName.c_str() + fails + 7, nullptr, 16));
+        kindName.resize(fails);
+    }
     if (kindName != L"word" && kindName != L"word-slow" && kindName != L"word-busy" && kindName != L"excel")
         return 2;
     const auto kind = kindName == L"excel" ? FakeOfficeServer::Kind::Excel : FakeOfficeServer::Kind::Word;
@@ -98,14 +107,20 @@ int wmain(int argc, wchar_t** argv)
     auto journal = std::make_shared<ComJournal>();
     g_journal = journal.get();
     auto state = std::make_shared<FakeOfficeState>();
-    if (kindName == L"word-slow") {
-        const std::wstring event = argv[3];
-        state->onTypeText = [event] {
-            Signal(event + L"-typing");
-            Sleep(kSlowTypeTextMs);
-            Signal(event + L"-typed");
-        };
+    if (writeFailure) {
+        const bool excel = kind == FakeOfficeServer::Kind::Excel;
+        state->failures[excel ? "Range.FormulaR1C1=" : "Selection.TypeText"] = *writeFailure;
+        state->exceptionSource = excel ? u"Microsoft Excel" : u"Microsoft Word";
+        state->exceptionDescription = excel ? u"Лист защищён." : u"Документ заблокирован.";
     }
+    const std::wstring event = argv[3];
+    state->onWrite = [event, slow = kindName == L"word-slow"] {
+        Signal(event + L"-writing");
+        if (!slow)
+            return;
+        Sleep(kSlowTypeTextMs);
+        Signal(event + L"-typed");
+    };
     if (argc == 5) {
         const std::wstring selection = argv[4];
         state->onCut = [selection] { velmora::testing::PutUnicodeTextOnClipboard(selection); };

@@ -689,8 +689,9 @@ const std::string kFullPagePhraseUtf8 = Utf8(kFullPagePhrase);
 struct FakeOffice {
     Program program;
     std::wstring journalPath;
-    // Set by the slow Word when TypeText arrives, and when it answers it.
-    HANDLE typing = nullptr;
+    // Set when TypeText or FormulaR1C1 arrives; by the slow Word when it
+    // answers TypeText.
+    HANDLE writing = nullptr;
     HANDLE typed = nullptr;
 
     // selection: what the fake Word's cut puts on the clipboard.
@@ -699,7 +700,7 @@ struct FakeOffice {
         journalPath = context.folder + L"/journal-" + kind + L".txt";
         const std::wstring event = L"VelmoraUiFakeOffice" + std::to_wstring(GetCurrentProcessId()) + kind;
         HANDLE ready = CreateEventW(nullptr, TRUE, FALSE, event.c_str());
-        typing = CreateEventW(nullptr, TRUE, FALSE, (event + L"-typing").c_str());
+        writing = CreateEventW(nullptr, TRUE, FALSE, (event + L"-writing").c_str());
         typed = CreateEventW(nullptr, TRUE, FALSE, (event + L"-typed").c_str());
         program = ::Start(Quoted(context.driverFolder + L"/velmora_test_win_fake_office_process.exe") + L" " + kind +
                               L" " + Quoted(journalPath) + L" " + event +
@@ -795,7 +796,7 @@ void OfficeWordWaitScenario(const Context& context)
         return;
     Click(GetDlgItem(result, IDC_BITBTN1));
     Check(WaitForWindowGone(result), "the result dialog closes after \"В Word\"");
-    Check(WaitForSingleObject(word.typing, kWindowWaitMs) == WAIT_OBJECT_0, "Word is asked to type the phrase");
+    Check(WaitForSingleObject(word.writing, kWindowWaitMs) == WAIT_OBJECT_0, "Word is asked to type the phrase");
 
     Check(XInput(context, L"mousemove " + ScreenCentre(edit2) + L" click 1 sleep 0.2 type 7 key Return"),
           "the click, 7 and Enter are given");
@@ -964,6 +965,178 @@ void OfficeExcelScenario(const Context& context)
 {
     OfficeExcelDelivery(context, true);
     OfficeExcelDelivery(context, false);
+}
+
+// A write that Word or Excel fails, across the process boundary: the report
+// names the call and the code, with what the office said when it said
+// anything; Edit1 keeps the phrase to be sent again, and the closing steps
+// run as after any other error (the office asked to quit, its window closed).
+// A write turned away as busy until the user gives it up ("Отмена") is
+// reported by the failed-call box; Excel's refusal of a cell being edited
+// then says what to do, and its window is left as it is.
+void OfficeWriteFailsScenario(const Context& context)
+{
+    struct FailingWrite {
+        const wchar_t* kind;
+        int button;
+        std::wstring report;
+        std::wstring shown = {};  // what the general error display says, when not the report
+        bool windowClosed = true;
+    };
+    const std::wstring turnedAway = L" не удался: 0x80010001 (-2147418111), Вызов отклонен вызываемым объектом";
+    const FailingWrite failing[] = {
+        {L"word-fails-80010001", IDC_BITBTN1, L"Вызов Selection.TypeText" + turnedAway},
+        {L"excel-fails-80010001", IDC_BITBTN2, L"Вызов Range.FormulaR1C1" + turnedAway,
+         L"Ячейка таблицы сейчас редактируется. Закончите ввод в ячейку (Enter или Esc) и повторите.", false},
+        {L"word-fails-80004005", IDC_BITBTN1,
+         L"Вызов Selection.TypeText не удался: 0x80004005 (-2147467259), Неопознанная ошибка"},
+        {L"word-fails-80020009", IDC_BITBTN1,
+         L"Вызов Selection.TypeText не удался: 0x80020009 (-2147352567), Исключение. Microsoft Word: Документ "
+         L"заблокирован."},
+        {L"excel-fails-800a03ec", IDC_BITBTN2, L"Вызов Range.FormulaR1C1 не удался: 0x800A03EC (-2146827284)"},
+        {L"excel-fails-80020009", IDC_BITBTN2,
+         L"Вызов Range.FormulaR1C1 не удался: 0x80020009 (-2147352567), Исключение. Microsoft Excel: Лист защищён."},
+    };
+    for (const FailingWrite& write : failing) {
+        FakeOffice office;
+        if (!office.Start(context, write.kind))
+            return;
+        Session session;
+        if (!session.Open(context))
+            return;
+        HWND result = session.ConvertOnFullPage(L"1234.5");
+        if (!result)
+            return;
+        Click(GetDlgItem(result, write.button));
+        const bool turnedAwayUntilGivenUp = write.report.ends_with(turnedAway);
+        if (turnedAwayUntilGivenUp) {
+            if (!GiveUpOnBusyServer(session.program))
+                return;
+            AnswerMessageBox(session.program, L"HRCHECK: ", write.report);
+        }
+        const std::wstring shown = write.shown.empty() ? write.report : write.shown;
+        AnswerMessageBox(session.program, L"Velmora", shown.ends_with(L".") ? shown : shown + L".");
+        CheckText(TextOf(session.Control(IDC_EDIT1)), kFullPagePhrase,
+                  "Edit1 after the failed write (" + Utf8(write.kind) + ")");
+        const std::string journal = office.Journal();
+        CheckJournal(journal, "Application.Quit method");
+        CheckJournal(journal, "office window closed", write.windowClosed);
+        CheckJournal(journal, "objects still held 0");
+        session.Close();
+    }
+}
+
+// Longer than Velmora waits on a busy server before it asks the user.
+constexpr DWORD kBeyondPatienceMs = 6000;
+const std::wstring kBusyCaption = L"Сервер занят";
+
+// A click on the button with the real pointer, as a user gives it: motions
+// just before the click (one of them to where the pointer already is) and
+// right after it, while the call is under way.
+bool ClickWithPointerMotions(const Context& context, HWND button)
+{
+    RECT box{};
+    GetWindowRect(button, &box);
+    const std::wstring x = std::to_wstring((box.left + box.right) / 2);
+    const std::wstring y = std::to_wstring((box.top + box.bottom) / 2);
+    const std::wstring nearX = std::to_wstring((box.left + box.right) / 2 + 3);
+    const std::wstring at = L" " + x + L" " + y;
+    const std::wstring beside = L" " + nearX + L" " + y;
+    return XInput(context, L"mousemove" + beside + L" sleep 0.2 mousemove" + at + L" mousemove" + at +
+                               L" click 1 mousemove" + beside + L" mousemove" + at + L" mousemove" + beside +
+                               L" mousemove" + at);
+}
+
+// "В Excel" or "В Word" clicked with the real pointer into an office that
+// answers at once, started before Velmora or after it, once Velmora has run
+// longer than its patience with a busy server: the call reaches the office
+// within a second of the click, and "Сервер занят" never appears.
+void DeliverWithThePointer(const Context& context, const std::wstring& kind, bool officeFirst)
+{
+    const std::string what = " (" + Utf8(kind) +
+                             (officeFirst ? ", started before Velmora)" : ", started after Velmora)");
+    FakeOffice office;
+    if (officeFirst && !office.Start(context, kind))
+        return;
+    Session session;
+    if (!session.Open(context))
+        return;
+    Sleep(kBeyondPatienceMs);
+    if (!officeFirst && !office.Start(context, kind))
+        return;
+    HWND result = session.ConvertOnFullPage(L"1234.5");
+    if (!result)
+        return;
+    const bool excel = kind == L"excel";
+    HWND button = GetDlgItem(result, excel ? IDC_BITBTN2 : IDC_BITBTN1);
+    const ULONGLONG before = GetTickCount64();
+    if (!ClickWithPointerMotions(context, button)) {
+        Check(false, "the pointer motions and the click are given" + what);
+        return;
+    }
+    bool prompted = false;
+    const bool reached = WaitUntil(
+        [&] {
+            prompted = prompted || FindProgramWindow(session.program, kBusyCaption) != nullptr;
+            return prompted || WaitForSingleObject(office.writing, 0) == WAIT_OBJECT_0;
+        },
+        15000);
+    const ULONGLONG took = GetTickCount64() - before;
+    Check(reached && !prompted, "the write reaches the office" + what);
+    Check(!prompted, "no \"Сервер занят\" for an office that answers at once" + what);
+    std::printf("info: the write reached the office %llu ms after the pointer input began%s\n", took, what.c_str());
+    if (prompted)
+        return;
+    const std::string journal = office.Journal();
+    CheckJournal(journal, excel ? "Range.FormulaR1C1 put" : "Selection.TypeText method");
+    CheckJournal(journal, "Application.Quit method");
+    CheckJournal(journal, "objects still held 0");
+    Check(WaitUntil([&] { return FindProgramWindow(session.program, kBusyCaption) == nullptr; }, 0),
+          "no \"Сервер занят\" after the delivery" + what);
+    session.Close();
+}
+
+void OfficeStartedLaterScenario(const Context& context)
+{
+    for (const bool officeFirst : {false, true})
+        for (const wchar_t* kind : {L"excel", L"word"})
+            DeliverWithThePointer(context, kind, officeFirst);
+}
+
+// Another program asks the main window to close while "Сервер занят" is up:
+// once the call has ended the program ends, with "Saved.dat" written, as it
+// ends when the window is closed at any other time.
+void CloseDuringBusyPromptScenario(const Context& context)
+{
+    FakeOffice word;
+    if (!word.Start(context, L"word-busy"))
+        return;
+    Session session;
+    if (!session.Open(context))
+        return;
+    HWND result = session.ConvertOnFullPage(L"1234.5");
+    if (!result)
+        return;
+    Click(GetDlgItem(result, IDC_BITBTN1));
+    Check(WaitForWindowGone(result), "the result dialog closes after \"В Word\"");
+    HWND prompt = WaitForWindow(session.program, kBusyCaption);
+    if (!prompt)
+        return;
+    DWORD_PTR answer = 0;
+    SendMessageTimeoutW(session.main, WM_CLOSE, 0, 0, SMTO_NORMAL, 10000, &answer);
+    // Nothing more is asked: the busy call and those of letting Word go are
+    // given up, and the program ends.
+    bool askedAgain = false;
+    WaitUntil(
+        [&] {
+            askedAgain = askedAgain || FindProgramWindow(session.program, kBusyCaption) != nullptr;
+            return !session.program.Running();
+        },
+        20000);
+    Check(!askedAgain, "\"Сервер занят\" is not asked again after the close request");
+    Check(WaitForExit(session.program, 0) == 0, "velmora.exe ends with exit status 0 after the close request");
+    Check(GetFileAttributesW((context.folder + L"/Saved.dat").c_str()) != INVALID_FILE_ATTRIBUTES,
+          "Saved.dat is written");
 }
 
 // "velmora.exe w" with an amount selected in Word: converted in place,
@@ -1169,6 +1342,12 @@ int RunScenario(const std::wstring& name, const Context& context)
         OfficeWordWaitScenario(context);
     else if (name == L"office-excel")
         OfficeExcelScenario(context);
+    else if (name == L"office-write-fails")
+        OfficeWriteFailsScenario(context);
+    else if (name == L"office-started-later")
+        OfficeStartedLaterScenario(context);
+    else if (name == L"office-close-while-busy")
+        CloseDuringBusyPromptScenario(context);
     else if (name == L"word-mode")
         WordModeScenario(context, true);
     else if (name == L"word-mode-refused")
