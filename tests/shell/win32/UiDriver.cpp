@@ -1060,15 +1060,15 @@ void NoOfficeScenario(const Context& context)
     AnswerMessageBox(session.program, L"Ошибка", L"Нет загруженного документа MS Excel.");
     Check(WaitForWindowGone(result), "Enter pressed the focused \"В Excel\"");
 
-    // Ctrl+Shift+Tab back to "Полностью"; Shift+Tab to the tabs, and the
-    // left arrow there to "Кратко".
+    // Ctrl+Shift+Tab back to "Полностью"; Shift+Tab past the tool bar to the
+    // tabs, and the left arrow there to "Кратко".
     StrikeKeys(context, session.main, "ctrl+shift+Tab");
     Check(pageShown(1), "Ctrl+Shift+Tab shows the page \"Полностью\" with the focus in Edit2");
-    StrikeKeys(context, session.main, "shift+Tab");
-    Check(WaitUntil([&] { return GetFocusOf(session.main) == pages; }, 5000), "Shift+Tab focuses the tabs");
+    StrikeKeys(context, session.main, "shift+Tab shift+Tab");
+    Check(WaitUntil([&] { return GetFocusOf(session.main) == pages; }, 5000), "Shift+Tab twice focuses the tabs");
     StrikeKeys(context, session.main, "Left");
     Check(pageShown(0), "the left arrow on the tabs shows the page \"Кратко\"");
-    StrikeKeys(context, session.main, "shift+Tab Right");
+    StrikeKeys(context, session.main, "shift+Tab shift+Tab Right");
     Check(pageShown(1), "the right arrow on the tabs shows the page \"Полностью\"");
     StrikeKeys(context, session.main, "ctrl+Tab");
     Check(pageShown(0), "Ctrl+Tab from the last page shows the first");
