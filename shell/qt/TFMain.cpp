@@ -33,8 +33,21 @@ namespace velmora {
 namespace {
 
 enum ToolImage { kVatRate = 2, kAboutImage = 3 };
-// ImageList2's pictures at the forms' 8 point.
+// ImageList2's pictures at the forms' 8 point, and the sizes they take in a
+// larger font (drawn for them by the build, shell/qt/CMakeLists.txt).
 constexpr int kToolPictureSize = 16;
+constexpr int kToolPictureSizes[] = {16, 24, 32, 48};
+
+// The picture size nearest to the one the font asks for, the larger of two
+// as near.
+int ToolPictureSize(double wanted)
+{
+    int nearest = kToolPictureSizes[0];
+    for (int size : kToolPictureSizes)
+        if (std::abs(size - wanted) <= std::abs(nearest - wanted))
+            nearest = size;
+    return nearest;
+}
 
 constexpr Qt::WindowFlags kMainWindowFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -117,15 +130,18 @@ void TFMain::SetUpToolBar()
 }
 
 // The tool bar's pictures and buttons are drawn for the forms' 8 point; in a
-// larger desktop font they grow with the texts. The bar keeps its right edge
-// and its top; the form then makes room for it as for any text.
+// larger desktop font they grow with the texts, to the icon size nearest to
+// the font's. The bar keeps its right edge and its top; the form then makes
+// room for it as for any text.
 void TFMain::ScaleToolBarToFont()
 {
     const double points = font().pointSizeF();
-    const double factor = points > 0 ? std::max(1.0, points / kFormBasePoints) : 1.0;
+    const double wanted = kToolPictureSize * (points > 0 ? std::max(1.0, points / kFormBasePoints) : 1.0);
+    const int pictureSize = ToolPictureSize(wanted);
+    const double factor = double(pictureSize) / kToolPictureSize;
     auto scaled = [factor](int pixels) { return static_cast<int>(std::lround(pixels * factor)); };
     for (QToolButton* button : {m_ui->SetNDS, m_ui->ToolButton1, m_ui->About}) {
-        button->setIconSize(QSize(scaled(kToolPictureSize), scaled(kToolPictureSize)));
+        button->setIconSize(QSize(pictureSize, pictureSize));
         button->setFixedSize(scaled(button->width()), scaled(button->height()));
     }
     QWidget& bar = *m_ui->ToolBar1;

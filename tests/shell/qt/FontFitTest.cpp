@@ -190,13 +190,16 @@ TEST_P(FontFit, MainWindowShowsEveryTextAndTabWhole)
     // The layout keeps its proportions.
     EXPECT_NEAR(double(window->width()) / window->height(), 281.0 / 156.0, 0.05);
 
-    // The tool bar's pictures grow with the font as the texts do: 16 pixels at 8 point.
-    const int pictureSize = std::max(16, static_cast<int>(std::lround(16 * GetParam().pointSize / 8.0)));
+    // The tool bar's pictures grow with the font as the texts do (16 pixels
+    // at 8 point), within half a step of the icon sizes drawn for them.
+    const double wanted = 16 * GetParam().pointSize / 8.0;
     for (const char* name : {"SetNDS", "ToolButton1", "About"}) {
         const auto* button = window->findChild<QToolButton*>(name);
-        EXPECT_EQ(button->iconSize(), QSize(pictureSize, pictureSize)) << name;
-        EXPECT_GE(button->width(), pictureSize + 8) << name;
-        EXPECT_GE(button->height(), pictureSize + 4) << name;
+        const QSize picture = button->iconSize();
+        EXPECT_EQ(picture.width(), picture.height()) << name;
+        EXPECT_LE(std::abs(picture.width() - wanted), 4.0) << name << " has pictures of " << picture.width();
+        EXPECT_GE(button->width(), picture.width() + 8) << name;
+        EXPECT_GE(button->height(), picture.height() + 4) << name;
     }
 }
 

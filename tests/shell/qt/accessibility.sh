@@ -20,7 +20,7 @@ launcher_pid=
 children_of() {
   local stat line fields
   for stat in /proc/[0-9]*/stat; do
-    read -r line <"$stat" 2>/dev/null || continue
+    read -r line 2>/dev/null <"$stat" || continue
     read -ra fields <<<"${line##*) }"
     if [ "${fields[1]:-}" = "$1" ]; then
       stat="${stat#/proc/}"
