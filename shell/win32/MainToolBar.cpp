@@ -112,26 +112,46 @@ void MainToolBar::PressButton(int index)
                  reinterpret_cast<LPARAM>(m_toolBar));
 }
 
+bool MainToolBar::IsUsable(int index) const
+{
+    TBBUTTON button{};
+    return SendMessageW(m_toolBar, TB_GETBUTTON, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&button)) &&
+           (button.fsState & TBSTATE_ENABLED) && !(button.fsState & TBSTATE_HIDDEN);
+}
+
+// The next usable button from index on in the direction (1 or -1), round
+// from one end to the other; index itself when there is none.
+int MainToolBar::Next(int index, int direction) const
+{
+    for (int step = 1; step < kToolButtonCount; ++step) {
+        const int next = ((index + direction * step) % kToolButtonCount + kToolButtonCount) % kToolButtonCount;
+        if (IsUsable(next))
+            return next;
+    }
+    return index;
+}
+
 bool MainToolBar::OnKey(WPARAM key)
 {
     const int index = KeyItem();
     switch (key) {
     case VK_LEFT:
-        SetKeyItem((index + kToolButtonCount - 1) % kToolButtonCount);
+        SetKeyItem(Next(index, -1));
         return true;
     case VK_RIGHT:
-        SetKeyItem((index + 1) % kToolButtonCount);
+        SetKeyItem(Next(index, 1));
         return true;
     case VK_HOME:
-        SetKeyItem(0);
+        SetKeyItem(IsUsable(0) ? 0 : Next(0, 1));
         return true;
     case VK_END:
-        SetKeyItem(kToolButtonCount - 1);
+        SetKeyItem(IsUsable(kToolButtonCount - 1) ? kToolButtonCount - 1 : Next(kToolButtonCount - 1, -1));
         return true;
     case VK_SPACE:
     case VK_RETURN:
         SetKeyItem(index);
-        PressButton(index);
+        if (IsUsable(index))
+            PressButton(index);
         return true;
     default:
         return false;

@@ -39,10 +39,12 @@ public:
     void Forget() { m_toolBar = nullptr; }
 
 private:
-    // The keyboard within the bar (see ToolBarProc).
+    // The keyboard within the bar (see TakeKeys).
     void TakeKeys();
     bool OnKey(WPARAM key);
     int KeyItem() const;
+    bool IsUsable(int index) const;
+    int Next(int index, int direction) const;
     void SetKeyItem(int index);
     void PressButton(int index);
 

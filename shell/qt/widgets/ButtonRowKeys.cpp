@@ -16,6 +16,28 @@ void ButtonRowKeys::Install(const QList<QAbstractButton*>& row)
 
 ButtonRowKeys::ButtonRowKeys(const QList<QAbstractButton*>& row) : QObject(row.first()), m_row(row) {}
 
+namespace {
+
+bool TakesFocus(const QAbstractButton& button)
+{
+    return button.isEnabled() && button.isVisible();
+}
+
+}  // namespace
+
+// The next button from index on in the direction (1 or -1) that can take
+// the focus, round from one end to the other; index itself when none can.
+qsizetype ButtonRowKeys::Next(qsizetype index, int direction) const
+{
+    const qsizetype count = m_row.size();
+    for (qsizetype step = 1; step < count; ++step) {
+        const qsizetype next = ((index + direction * step) % count + count) % count;
+        if (TakesFocus(*m_row[next]))
+            return next;
+    }
+    return index;
+}
+
 bool ButtonRowKeys::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress)
@@ -28,16 +50,16 @@ bool ButtonRowKeys::eventFilter(QObject* watched, QEvent* event)
     qsizetype next = -1;
     switch (key.key()) {
     case Qt::Key_Left:
-        next = (index + count - 1) % count;
+        next = Next(index, -1);
         break;
     case Qt::Key_Right:
-        next = (index + 1) % count;
+        next = Next(index, 1);
         break;
     case Qt::Key_Home:
-        next = 0;
+        next = TakesFocus(*m_row.first()) ? 0 : Next(0, 1);
         break;
     case Qt::Key_End:
-        next = count - 1;
+        next = TakesFocus(*m_row.last()) ? count - 1 : Next(count - 1, -1);
         break;
     case Qt::Key_Return:
     case Qt::Key_Enter:

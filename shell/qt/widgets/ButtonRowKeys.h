@@ -9,8 +9,9 @@ namespace velmora {
 
 // The keyboard of a row of buttons such as a tool bar: Left and Right move
 // the focus to the neighbouring button (round from one end to the other),
-// Home and End to the first and the last; Space, Enter and Return press the
-// focused button. Installs itself on the buttons, owned by the first one.
+// Home and End to the first and the last, passing over buttons that are
+// disabled or hidden; Space, Enter and Return press the focused button.
+// Installs itself on the buttons, owned by the first one.
 class ButtonRowKeys : public QObject {
     Q_OBJECT
 
@@ -22,6 +23,7 @@ protected:
 
 private:
     explicit ButtonRowKeys(const QList<QAbstractButton*>& row);
+    qsizetype Next(qsizetype index, int direction) const;
 
     QList<QAbstractButton*> m_row;
 };

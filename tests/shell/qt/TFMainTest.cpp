@@ -344,6 +344,12 @@ TEST_F(ShellFixture, TabFollowsTheFormsOrderAndTheArrowsMoveWithinTheToolBar)
     QTest::keyClick(ToolButton("ToolButton1"), Qt::Key_Space);
     QTRY_VERIFY(!ToolButton("ToolButton1")->isChecked());
     EXPECT_FALSE(window->windowFlags() & Qt::WindowStaysOnTopHint);
+
+    // A button that cannot be used (stay on top where the platform has none) is passed over.
+    ToolButton("ToolButton1")->setEnabled(false);
+    ToolButton("SetNDS")->setFocus();
+    EXPECT_EQ(tabOrder(Qt::Key_Right, Qt::NoModifier, 2), (Names{"About", "SetNDS"}));
+    EXPECT_EQ(tabOrder(Qt::Key_Left, Qt::NoModifier, 1), (Names{"About"}));
 }
 
 // Shift+F10 and the Menu key open the fields' menu below the text cursor.

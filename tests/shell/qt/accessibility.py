@@ -246,6 +246,13 @@ def run(program):
     ]:
         expect_focus_after(program, key, expected, what)
 
+    # "Поверх всех окон" by Space: a reader hears it checked, then not.
+    switch = next((node for node in walk(main_window) if role(node) == "check box"), None)
+    for pressed in (True, False):
+        keys("space")
+        checked = wait_for(lambda: state(switch, Atspi.StateType.CHECKED) == pressed, 5.0)
+        check(checked, f'Space leaves "Поверх всех окон" {"checked" if pressed else "unchecked"}')
+
     # "О программе" by Enter: its texts, closed by Enter.
     keys("Right", "Return")
     about = program.wait_window("О программе")
