@@ -1171,41 +1171,65 @@ void CheckLabelBefore(HWND field, const std::wstring& label, const std::string& 
         CheckText(TextOf(before), label, what + "'s label");
 }
 
-// A tool button's hint as a screen reader asks for it: TTM_GETTEXTW to the
-// tool bar's hint window, with the question and the answer's room in
-// velmora.exe's own memory (the hint comes from the tool bar's owner).
-std::wstring ToolButtonHint(const Program& program, HWND toolBar, UINT id)
+// Asks a control of velmora.exe a question whose structure and answer
+// must lie in velmora.exe's own memory, as a screen reader asks it: ask(remote
+// copy of question) sends the message; the text the control left in the
+// room that the question's member room points to comes back.
+template <typename Question>
+std::wstring AskInProgramMemory(const Program& program, Question question, wchar_t* Question::*room,
+                                const std::function<void(Question*)>& ask)
 {
-    struct Question {
-        TTTOOLINFOW tool;
+    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, program.Id());
+    if (!process)
+        return L"<not asked>";
+    struct Block {
+        Question question;
         wchar_t text[80];
     };
-    HWND hints = reinterpret_cast<HWND>(SendMessageW(toolBar, TB_GETTOOLTIPS, 0, 0));
-    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, program.Id());
-    if (!hints || !process) {
-        if (process)
-            CloseHandle(process);
-        return L"<no hint window>";
-    }
-    auto* remote = static_cast<Question*>(
-        VirtualAllocEx(process, nullptr, sizeof(Question), MEM_COMMIT, PAGE_READWRITE));
-    Question question{};
-    question.tool.cbSize = sizeof question.tool;
-    question.tool.hwnd = toolBar;
-    question.tool.uId = id;
-    question.tool.lpszText = remote->text;
-    std::wstring hint = L"<unread>";
-    if (remote && WriteProcessMemory(process, remote, &question, sizeof question, nullptr)) {
-        SendMessageW(hints, TTM_GETTEXTW, std::size(question.text), reinterpret_cast<LPARAM>(remote));
-        if (ReadProcessMemory(process, remote, &question, sizeof question, nullptr)) {
-            question.text[std::size(question.text) - 1] = L'\0';
-            hint = question.text;
+    auto* remote = static_cast<Block*>(VirtualAllocEx(process, nullptr, sizeof(Block), MEM_COMMIT, PAGE_READWRITE));
+    std::wstring answer = L"<unread>";
+    Block local{};
+    local.question = question;
+    if (remote) {
+        local.question.*room = remote->text;
+        if (WriteProcessMemory(process, remote, &local, sizeof local, nullptr)) {
+            ask(&remote->question);
+            if (ReadProcessMemory(process, remote, &local, sizeof local, nullptr)) {
+                local.text[std::size(local.text) - 1] = L'\0';
+                answer = local.text;
+            }
         }
-    }
-    if (remote)
         VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+    }
     CloseHandle(process);
-    return hint;
+    return answer;
+}
+
+// A tool button's hint as a screen reader asks for it: TTM_GETTEXTW to the
+// tool bar's hint window (the hint comes from the tool bar's owner).
+std::wstring ToolButtonHint(const Program& program, HWND toolBar, UINT id)
+{
+    HWND hints = reinterpret_cast<HWND>(SendMessageW(toolBar, TB_GETTOOLTIPS, 0, 0));
+    if (!hints)
+        return L"<no hint window>";
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = toolBar;
+    tool.uId = id;
+    return AskInProgramMemory<TTTOOLINFOW>(program, tool, &TTTOOLINFOW::lpszText, [&](TTTOOLINFOW* remote) {
+        SendMessageW(hints, TTM_GETTEXTW, 80, reinterpret_cast<LPARAM>(remote));
+    });
+}
+
+// A tab's caption as a screen reader asks for it: TCM_GETITEMW.
+std::wstring TabText(const Program& program, HWND pageControl, int index)
+{
+    TCITEMW item{};
+    item.mask = TCIF_TEXT;
+    item.cchTextMax = 80;
+    return AskInProgramMemory<TCITEMW>(program, item, &TCITEMW::pszText, [&](TCITEMW* remote) {
+        SendMessageW(pageControl, TCM_GETITEMW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(remote));
+    });
 }
 
 // The whole window program from the keyboard, with keys struck on the real
@@ -1234,6 +1258,8 @@ void KeyboardScenario(const Context& context)
     for (const auto& [id, hint] : hints)
         CheckText(ToolButtonHint(session.program, toolBar, id), hint,
                   "the hint of tool button " + std::to_string(id));
+    CheckText(TabText(session.program, session.Control(IDC_PAGECONTROL1), 0), L"Кратко", "the first tab");
+    CheckText(TabText(session.program, session.Control(IDC_PAGECONTROL1), 1), L"Полностью", "the second tab");
 
     // Tab and Shift+Tab in the form's order.
     auto focusAfter = [&](const std::string& keys) {
