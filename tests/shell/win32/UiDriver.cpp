@@ -1155,8 +1155,8 @@ void HighDpiScenario(const Context& context)
 }
 
 // The texts Windows' accessibility proxies read out: a control's window
-// text, a field's label as the control before it in the tab order, a tool
-// button's hint from the hint window shown when the pointer rests on it.
+// text, a field's label as the control before it in the tab order, and
+// (below) a tool button's hint and a tab's caption.
 void CheckTexts(HWND dialog, const std::vector<std::pair<int, std::wstring>>& controls, const std::string& where)
 {
     for (const auto& [id, text] : controls)
