@@ -7,9 +7,15 @@ namespace velmora {
 
 void RunRatePrompt(float& rate, UserDialogs& dialogs)
 {
+    const float rateBefore = rate;
     for (;;) {
-        const std::string text = dialogs.InputBox(kRatePromptCaption, kRatePromptLine, RateDefaultText(rate));
-        const RateTextResult parsed = ParseRateText(text);
+        const std::optional<std::string> text = dialogs.InputBox(kRatePromptCaption, kRatePromptLine,
+                                                                 RateDefaultText(rate));
+        if (!text) {
+            rate = rateBefore;
+            return;
+        }
+        const RateTextResult parsed = ParseRateText(*text);
         if (parsed.error == RateTextError::NotANumber || parsed.error == RateTextError::OutOfRange) {
             dialogs.ShowMessage(RateTextErrorMessage(parsed.error), kWarningCaption, MessageIcon::Warning);
             continue;

@@ -14,9 +14,9 @@ public:
     {
         std::fprintf(stderr, "velmora-convert: %s: %s\n", velmora::kSettingsFileName, text.c_str());
     }
-    std::string InputBox(const std::string&, const std::string&, const std::string& defaultText) override
+    std::optional<std::string> InputBox(const std::string&, const std::string&, const std::string&) override
     {
-        return defaultText;
+        return std::nullopt;
     }
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace velmora {
@@ -19,10 +20,10 @@ public:
     // A modal message box with an OK button only.
     virtual void ShowMessage(const std::string& text, const std::string& caption, MessageIcon icon) = 0;
 
-    // A modal one-line text prompt: the edited text after OK, the default
-    // text after Cancel or the close box.
-    virtual std::string InputBox(const std::string& caption, const std::string& prompt,
-                                 const std::string& defaultText) = 0;
+    // A modal one-line text prompt pre-filled with the default text: the
+    // edited text after OK, nothing after Cancel, Esc or the close box.
+    virtual std::optional<std::string> InputBox(const std::string& caption, const std::string& prompt,
+                                                const std::string& defaultText) = 0;
 };
 
 }  // namespace velmora

@@ -33,8 +33,8 @@ void QtUserDialogs::ShowMessage(const std::string& text, const std::string& capt
     box.exec();
 }
 
-std::string QtUserDialogs::InputBox(const std::string& caption, const std::string& prompt,
-                                    const std::string& defaultText)
+std::optional<std::string> QtUserDialogs::InputBox(const std::string& caption, const std::string& prompt,
+                                                   const std::string& defaultText)
 {
     QInputDialog dialog(DialogOwner());
     KeepAboveOwner(dialog);
@@ -53,7 +53,7 @@ std::string QtUserDialogs::InputBox(const std::string& caption, const std::strin
     }
     dialog.setTextValue(QString::fromStdString(defaultText));
     if (dialog.exec() != QDialog::Accepted)
-        return defaultText;
+        return std::nullopt;
     return dialog.textValue().toStdString();
 }
 

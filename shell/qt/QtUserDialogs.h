@@ -15,8 +15,8 @@ public:
     void ShowMessage(const std::string& text, const std::string& caption, MessageIcon icon) override;
 
     // The prompt's buttons read "OK" and "Cancel" in any language.
-    std::string InputBox(const std::string& caption, const std::string& prompt,
-                         const std::string& defaultText) override;
+    std::optional<std::string> InputBox(const std::string& caption, const std::string& prompt,
+                                        const std::string& defaultText) override;
 };
 
 }  // namespace velmora

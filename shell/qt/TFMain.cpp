@@ -4,6 +4,7 @@
 #include "ErrorDisplay.h"
 #include "FieldEditActions.h"
 #include "TAboutBox.h"
+#include "shell/qt/widgets/ButtonRowKeys.h"
 #include "shell/qt/widgets/DialogOwner.h"
 #include "shell/qt/widgets/FitToFont.h"
 #include "shell/qt/widgets/RelativeFont.h"
@@ -12,10 +13,13 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QTabBar>
 #include <QWindow>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -29,10 +33,39 @@ namespace velmora {
 namespace {
 
 enum ToolImage { kVatRate = 2, kAboutImage = 3 };
+// ImageList2's pictures at the forms' 8 point, and the sizes they take in a
+// larger font (drawn for them by the build, shell/qt/CMakeLists.txt).
+constexpr int kToolPictureSize = 16;
+constexpr int kToolPictureSizes[] = {16, 24, 32, 48};
+
+// The picture size nearest to the one the font asks for, the larger of two
+// as near.
+int ToolPictureSize(double wanted)
+{
+    int nearest = kToolPictureSizes[0];
+    for (int size : kToolPictureSizes)
+        if (std::abs(size - wanted) <= std::abs(nearest - wanted))
+            nearest = size;
+    return nearest;
+}
 
 constexpr Qt::WindowFlags kMainWindowFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                              Qt::WindowCloseButtonHint;
+
+// The keys that open a field's context menu besides the Menu key, which
+// the platform turns into a context menu event itself.
+bool OpensContextMenu(const QKeyEvent& key)
+{
+    return key.key() == Qt::Key_F10 && (key.modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier;
+}
+
+// Where a context menu opened from the keyboard goes: below the text cursor.
+QPoint BelowTextCursor(const QLineEdit& field)
+{
+    const QRect cursor = field.inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    return QPoint(std::clamp(cursor.left(), 0, field.width() - 1), std::min(cursor.bottom(), field.height() - 1));
+}
 
 QList<QIcon> LoadIcons(std::initializer_list<const char*> paths)
 {
@@ -52,8 +85,8 @@ TFMain::TFMain(MainWindowHandlers& handlers, QWidget* parent)
     m_imageList1 = LoadIcons({":/shell/copy.svg", ":/shell/cut.svg", ":/shell/paste.svg", ":/shell/undo.svg"});
     m_imageList2 = LoadIcons({":/shell/pin-up.svg", ":/shell/pin-down.svg", ":/shell/vat.svg", ":/shell/about.svg"});
 
-    SetUpWindow();
     SetUpToolBar();
+    SetUpWindow();
     m_editActions = new FieldEditActions(*this, *m_ui->Edit1, *m_ui->Edit2, m_imageList1);
     SetUpAmountField(*m_ui->Edit1, *m_ui->Button1);
     SetUpAmountField(*m_ui->Edit2, *m_ui->Button3);
@@ -92,15 +125,40 @@ void TFMain::SetUpToolBar()
     m_ui->SetNDS->setIcon(m_imageList2[kVatRate]);
     m_ui->ToolButton1->setIcon(m_imageList2[kOnTopOffImage]);
     m_ui->About->setIcon(m_imageList2[kAboutImage]);
+    ButtonRowKeys::Install({m_ui->SetNDS, m_ui->ToolButton1, m_ui->About});
+    ScaleToolBarToFont();
+}
+
+// The tool bar's pictures and buttons are drawn for the forms' 8 point; in a
+// larger desktop font they grow with the texts, to the icon size nearest to
+// the font's. The bar keeps its right edge and its top; the form then makes
+// room for it as for any text.
+void TFMain::ScaleToolBarToFont()
+{
+    const double points = font().pointSizeF();
+    const double wanted = kToolPictureSize * (points > 0 ? std::max(1.0, points / kFormBasePoints) : 1.0);
+    const int pictureSize = ToolPictureSize(wanted);
+    const double factor = double(pictureSize) / kToolPictureSize;
+    auto scaled = [factor](int pixels) { return static_cast<int>(std::lround(pixels * factor)); };
+    for (QToolButton* button : {m_ui->SetNDS, m_ui->ToolButton1, m_ui->About}) {
+        button->setIconSize(QSize(pictureSize, pictureSize));
+        button->setFixedSize(scaled(button->width()), scaled(button->height()));
+    }
+    QWidget& bar = *m_ui->ToolBar1;
+    const QRect place = bar.geometry();
+    const QSize size(scaled(place.width()), scaled(place.height()));
+    bar.setGeometry(QRect(QPoint(place.right() + 1 - size.width(), place.top()), size));
 }
 
 void TFMain::SetUpAmountField(QLineEdit& field, QAbstractButton& defaultButton)
 {
     field.installEventFilter(this);
     connect(&field, &QLineEdit::returnPressed, &defaultButton, &QAbstractButton::click);
-    connect(&field, &QLineEdit::customContextMenuRequested, this, [this, &field](const QPoint& position) {
-        RunHandler([&] { m_editActions->ShowFieldMenu(field, position); });
-    });
+}
+
+void TFMain::ShowFieldMenu(QLineEdit& field, const QPoint& position)
+{
+    RunHandler([&] { m_editActions->ShowFieldMenu(field, position); });
 }
 
 void TFMain::ConnectHandlers()
@@ -226,9 +284,20 @@ void TFMain::ExitProcess(int status)
 
 bool TFMain::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && (watched == m_ui->Edit1 || watched == m_ui->Edit2)) {
-        auto& field = *static_cast<QLineEdit*>(watched);
+    if (watched != m_ui->Edit1 && watched != m_ui->Edit2)
+        return QWidget::eventFilter(watched, event);
+    auto& field = *static_cast<QLineEdit*>(watched);
+    if (event->type() == QEvent::ContextMenu) {
+        const auto& request = *static_cast<QContextMenuEvent*>(event);
+        ShowFieldMenu(field, request.reason() == QContextMenuEvent::Mouse ? request.pos() : BelowTextCursor(field));
+        return true;
+    }
+    if (event->type() == QEvent::KeyPress) {
         auto& key = *static_cast<QKeyEvent*>(event);
+        if (OpensContextMenu(key)) {
+            ShowFieldMenu(field, BelowTextCursor(field));
+            return true;
+        }
         bool consumed = false;
         RunHandler([&] { consumed = Edit1KeyPress(field, key); });
         return consumed;

@@ -12,6 +12,7 @@
 class QAbstractButton;
 class QKeyEvent;
 class QLineEdit;
+class QPoint;
 
 namespace Ui {
 class TFMain;
@@ -65,6 +66,9 @@ private:
 
     void SetUpWindow();
     void SetUpToolBar();
+    void ScaleToolBarToFont();
+    // PopupMenu1 for the field, at a place in its coordinates.
+    void ShowFieldMenu(QLineEdit& field, const QPoint& position);
     void SetUpAmountField(QLineEdit& field, QAbstractButton& defaultButton);
     void ConnectHandlers();
     QLineEdit& Field(AmountField field) const;

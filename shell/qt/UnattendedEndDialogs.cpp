@@ -33,10 +33,12 @@ void UnattendedEndDialogs::ShowMessage(const std::string& text, const std::strin
         LogWarningToSystemJournal(caption + " " + text);
 }
 
-std::string UnattendedEndDialogs::InputBox(const std::string& caption, const std::string& prompt,
-                                           const std::string& defaultText)
+std::optional<std::string> UnattendedEndDialogs::InputBox(const std::string& caption, const std::string& prompt,
+                                                          const std::string& defaultText)
 {
-    return m_unattended ? defaultText : m_attended.InputBox(caption, prompt, defaultText);
+    if (m_unattended)
+        return std::nullopt;
+    return m_attended.InputBox(caption, prompt, defaultText);
 }
 
 }  // namespace velmora

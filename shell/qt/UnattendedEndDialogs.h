@@ -24,8 +24,8 @@ public:
     bool AnyMessageUnanswered() const { return m_unanswered; }
 
     void ShowMessage(const std::string& text, const std::string& caption, MessageIcon icon) override;
-    std::string InputBox(const std::string& caption, const std::string& prompt,
-                         const std::string& defaultText) override;
+    std::optional<std::string> InputBox(const std::string& caption, const std::string& prompt,
+                                        const std::string& defaultText) override;
 
 private:
     UserDialogs& m_attended;

@@ -15,6 +15,7 @@ namespace {
 constexpr RECT kToolBarRect = {117, 4, 117 + 65, 4 + 20};
 constexpr int kToolButtonWidth = 32;
 constexpr int kToolButtonHeight = 24;
+constexpr int kToolButtonCount = 3;
 
 enum ToolImage { kOnTopOff = 0, kOnTopOn = 1, kVatRate = 2, kAboutImage = 3 };
 
@@ -40,7 +41,7 @@ MainToolBar::~MainToolBar()
         ImageList_Destroy(m_imageList2);
 }
 
-void MainToolBar::Create(HWND dialog)
+void MainToolBar::Create(HWND dialog, HWND before)
 {
     // LoadPictures gives it its place.
     m_toolBar = CreateWindowExW(0, TOOLBARCLASSNAMEW, L"ToolBar1",
@@ -69,6 +70,130 @@ void MainToolBar::Create(HWND dialog)
         buttons[i].iString = -1;
     }
     SendMessageW(m_toolBar, TB_ADDBUTTONSW, 3, reinterpret_cast<LPARAM>(buttons));
+    // The dialog's tab order is its children's order; the bar lies over the
+    // page control's tab row and comes next after it.
+    SetWindowPos(m_toolBar, before, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    TakeKeys();
+}
+
+// One tab stop for the bar, as in every Win32 dialog: Left and Right move
+// from button to button (round from one end to the other), Home and End to
+// the first and the last, Space and Enter press the button. The dialog
+// manager would take the arrows for moving between the dialog's controls
+// and Enter for its default button.
+void MainToolBar::TakeKeys()
+{
+    SetWindowSubclass(m_toolBar, ToolBarProc, 2, reinterpret_cast<DWORD_PTR>(this));
+}
+
+int MainToolBar::KeyItem() const
+{
+    const auto hot = static_cast<int>(SendMessageW(m_toolBar, TB_GETHOTITEM, 0, 0));
+    return hot >= 0 && hot < kToolButtonCount ? hot : m_keyItem;
+}
+
+void MainToolBar::SetKeyItem(int index)
+{
+    m_keyItem = index;
+    SendMessageW(m_toolBar, TB_SETHOTITEM, static_cast<WPARAM>(index), 0);
+}
+
+// As a click: a check button changes its state first.
+void MainToolBar::PressButton(int index)
+{
+    TBBUTTON button{};
+    if (!SendMessageW(m_toolBar, TB_GETBUTTON, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&button)))
+        return;
+    if (button.fsStyle & BTNS_CHECK) {
+        const bool down = SendMessageW(m_toolBar, TB_ISBUTTONCHECKED, static_cast<WPARAM>(button.idCommand), 0) != 0;
+        SendMessageW(m_toolBar, TB_CHECKBUTTON, static_cast<WPARAM>(button.idCommand), MAKELPARAM(!down, 0));
+    }
+    SendMessageW(GetParent(m_toolBar), WM_COMMAND, MAKEWPARAM(button.idCommand, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(m_toolBar));
+}
+
+bool MainToolBar::IsUsable(int index) const
+{
+    TBBUTTON button{};
+    return SendMessageW(m_toolBar, TB_GETBUTTON, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&button)) &&
+           (button.fsState & TBSTATE_ENABLED) && !(button.fsState & TBSTATE_HIDDEN);
+}
+
+// The next usable button from index on in the direction (1 or -1), round
+// from one end to the other; index itself when there is none.
+int MainToolBar::Next(int index, int direction) const
+{
+    for (int step = 1; step < kToolButtonCount; ++step) {
+        const int next = ((index + direction * step) % kToolButtonCount + kToolButtonCount) % kToolButtonCount;
+        if (IsUsable(next))
+            return next;
+    }
+    return index;
+}
+
+bool MainToolBar::OnKey(WPARAM key)
+{
+    const int index = KeyItem();
+    switch (key) {
+    case VK_LEFT:
+        SetKeyItem(Next(index, -1));
+        return true;
+    case VK_RIGHT:
+        SetKeyItem(Next(index, 1));
+        return true;
+    case VK_HOME:
+        SetKeyItem(IsUsable(0) ? 0 : Next(0, 1));
+        return true;
+    case VK_END:
+        SetKeyItem(IsUsable(kToolButtonCount - 1) ? kToolButtonCount - 1 : Next(kToolButtonCount - 1, -1));
+        return true;
+    case VK_SPACE:
+    case VK_RETURN:
+        SetKeyItem(index);
+        if (IsUsable(index))
+            PressButton(index);
+        return true;
+    default:
+        return false;
+    }
+}
+
+LRESULT CALLBACK MainToolBar::ToolBarProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                          DWORD_PTR self)
+{
+    auto* toolBar = reinterpret_cast<MainToolBar*>(self);
+    switch (message) {
+    case WM_GETDLGCODE: {
+        LRESULT code = DefSubclassProc(control, message, wParam, lParam) | DLGC_WANTARROWS;
+        const auto* key = reinterpret_cast<const MSG*>(lParam);
+        if (key && key->message == WM_KEYDOWN && key->wParam == VK_RETURN)
+            code |= DLGC_WANTMESSAGE;
+        return code;
+    }
+    case WM_KEYDOWN:
+        if (toolBar->OnKey(wParam))
+            return 0;
+        break;
+    case WM_KEYUP:
+        if (wParam == VK_SPACE || wParam == VK_RETURN)
+            return 0;
+        break;
+    case WM_SETFOCUS: {
+        // The bar's own handling makes its first button hot.
+        const LRESULT result = DefSubclassProc(control, message, wParam, lParam);
+        toolBar->SetKeyItem(toolBar->m_keyItem);
+        return result;
+    }
+    case WM_KILLFOCUS: {
+        const LRESULT result = DefSubclassProc(control, message, wParam, lParam);
+        SendMessageW(control, TB_SETHOTITEM, static_cast<WPARAM>(-1), 0);
+        return result;
+    }
+    case WM_NCDESTROY:
+        RemoveWindowSubclass(control, ToolBarProc, 2);
+        break;
+    }
+    return DefSubclassProc(control, message, wParam, lParam);
 }
 
 void MainToolBar::LoadPictures(HWND dialog)

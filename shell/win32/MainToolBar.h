@@ -16,8 +16,9 @@ public:
     MainToolBar(const MainToolBar&) = delete;
     MainToolBar& operator=(const MainToolBar&) = delete;
 
-    // Makes the tool bar in the dialog, with its pictures and its place.
-    void Create(HWND dialog);
+    // Makes the tool bar in the dialog, with its pictures and its place,
+    // next after the control in the tab order.
+    void Create(HWND dialog, HWND before);
     // Makes the buttons' hint window, which the tool bar makes when first
     // asked for it, one without an owner (see DetachFromOwner); called once
     // the window is seen, so that the hints cost nothing before.
@@ -38,10 +39,23 @@ public:
     void Forget() { m_toolBar = nullptr; }
 
 private:
+    // The keyboard within the bar (see TakeKeys).
+    void TakeKeys();
+    bool OnKey(WPARAM key);
+    int KeyItem() const;
+    bool IsUsable(int index) const;
+    int Next(int index, int direction) const;
+    void SetKeyItem(int index);
+    void PressButton(int index);
+
+    static LRESULT CALLBACK ToolBarProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR subclassId,
+                                        DWORD_PTR self);
     static LRESULT CALLBACK PageControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam,
                                             UINT_PTR subclassId, DWORD_PTR self);
 
     HWND m_toolBar = nullptr;
+    // The button the keys work on while the bar has the focus.
+    int m_keyItem = 0;
     // ImageList2: on top off, on top on, VAT, about.
     HIMAGELIST m_imageList2 = nullptr;
 };

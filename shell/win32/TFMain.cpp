@@ -151,7 +151,7 @@ void TFMain::SetUpWindow()
     m_fonts.Apply(m_window);
     AddPageTabs(Control(IDC_PAGECONTROL1));
     m_toolBar.LetMouseThrough(Control(IDC_PAGECONTROL1));
-    m_toolBar.Create(m_window);
+    m_toolBar.Create(m_window, Control(IDC_PAGECONTROL1));
     SetUpAmountField(Control(IDC_EDIT1));
     SetUpAmountField(Control(IDC_EDIT2));
     ShowPageControls(m_window, kInitialPage);

@@ -68,14 +68,14 @@ void Win32UserDialogs::ShowMessage(const std::string& text, const std::string& c
     ProgramMessageBox(Owner(), Widen(text).c_str(), Widen(caption).c_str(), MessageBoxFlags(icon));
 }
 
-std::string Win32UserDialogs::InputBox(const std::string& caption, const std::string& prompt,
-                                       const std::string& defaultText)
+std::optional<std::string> Win32UserDialogs::InputBox(const std::string& caption, const std::string& prompt,
+                                                      const std::string& defaultText)
 {
     PromptTexts texts{Widen(caption), Widen(prompt), Widen(defaultText)};
     const INT_PTR result = DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_INPUTBOX), Owner(),
                                            InputBoxProc, reinterpret_cast<LPARAM>(&texts));
     if (result != IDOK)
-        return defaultText;
+        return std::nullopt;
     return Narrow(texts.text);
 }
 

@@ -16,8 +16,8 @@ public:
     void SetOwner(HWND owner) { m_owner = owner; }
 
     void ShowMessage(const std::string& text, const std::string& caption, MessageIcon icon) override;
-    std::string InputBox(const std::string& caption, const std::string& prompt,
-                         const std::string& defaultText) override;
+    std::optional<std::string> InputBox(const std::string& caption, const std::string& prompt,
+                                        const std::string& defaultText) override;
 
 private:
     HWND Owner() const;

@@ -84,26 +84,47 @@ INSTANTIATE_TEST_SUITE_P(
               {"Слишком большая процентная ставка НДС: допускается не более 3,4E38."},
               {"18,5", "18,5"}}));
 
-TEST(RatePrompt, ZeroThenCancelThenFive)
+// After refused entries Cancel leaves at once with the rate the loop started
+// with, whatever the refused entries had stored meanwhile.
+TEST(RatePrompt, CancelAfterRefusedEntriesPutsBackTheRateItStartedWith)
 {
-    ScriptedDialogs dialogs;
-    dialogs.answers = {ScriptedDialogs::Ok("0"), ScriptedDialogs::Cancel(), ScriptedDialogs::Ok("5")};
-    float rate = 18.0f;
-    RunRatePrompt(rate, dialogs);
-    EXPECT_EQ(rate, 5.0f);
-    EXPECT_EQ(Warnings(dialogs), (std::vector<std::string>{kNotPositive, kNotPositive}));
-    EXPECT_EQ(DefaultsOffered(dialogs), (std::vector<std::string>{"18", "0", "0"}));
+    struct Case {
+        std::vector<Answer> answers;
+        std::vector<std::string> warnings;
+        std::vector<std::string> defaults;
+    };
+    const std::vector<Case> cases = {
+        {{ScriptedDialogs::Ok("0"), ScriptedDialogs::Cancel()}, {kNotPositive}, {"18,5", "0"}},
+        {{ScriptedDialogs::Ok("0"), ScriptedDialogs::Ok("0"), ScriptedDialogs::Cancel()},
+         {kNotPositive, kNotPositive},
+         {"18,5", "0", "0"}},
+        {{ScriptedDialogs::Ok("-5"), ScriptedDialogs::Ok("x"), ScriptedDialogs::Cancel()},
+         {kNotPositive, kInvalid},
+         {"18,5", "-5", "-5"}},
+    };
+    for (const Case& c : cases) {
+        ScriptedDialogs dialogs;
+        dialogs.answers = {c.answers.begin(), c.answers.end()};
+        float rate = 18.5f;
+        RunRatePrompt(rate, dialogs);
+        EXPECT_EQ(rate, 18.5f);
+        EXPECT_EQ(Warnings(dialogs), c.warnings);
+        EXPECT_EQ(DefaultsOffered(dialogs), c.defaults);
+        EXPECT_TRUE(dialogs.answers.empty());
+    }
 }
 
-TEST(RatePrompt, StoredRateNotAboveZeroCannotBeLeftByCancel)
+// A rate that was not positive when the prompt opened (only a hand-edited
+// settings file holds one) is offered, and Cancel leaves it as it was.
+TEST(RatePrompt, StoredRateNotAboveZeroIsKeptByCancel)
 {
     for (float stored : {0.0f, -3.0f}) {
         ScriptedDialogs dialogs;
-        dialogs.answers = {ScriptedDialogs::Cancel(), ScriptedDialogs::Cancel(), ScriptedDialogs::Ok("18")};
+        dialogs.answers = {ScriptedDialogs::Ok("0"), ScriptedDialogs::Cancel()};
         float rate = stored;
         RunRatePrompt(rate, dialogs);
-        EXPECT_EQ(rate, 18.0f);
-        EXPECT_EQ(Warnings(dialogs), (std::vector<std::string>{kNotPositive, kNotPositive}));
+        EXPECT_EQ(rate, stored);
+        EXPECT_EQ(Warnings(dialogs), (std::vector<std::string>{kNotPositive}));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "platform/user_io/UserDialogs.h"
 
 #include <deque>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -38,15 +39,17 @@ public:
         messages.push_back({text, caption, icon});
     }
 
-    std::string InputBox(const std::string& caption, const std::string& prompt,
-                         const std::string& defaultText) override
+    std::optional<std::string> InputBox(const std::string& caption, const std::string& prompt,
+                                        const std::string& defaultText) override
     {
         prompts.push_back({caption, prompt, defaultText});
         if (answers.empty())
             throw std::logic_error("no scripted answer for the prompt \"" + prompt + "\"");
         Answer answer = answers.front();
         answers.pop_front();
-        return answer.cancel ? defaultText : answer.text;
+        if (answer.cancel)
+            return std::nullopt;
+        return answer.text;
     }
 
     std::deque<Answer> answers;

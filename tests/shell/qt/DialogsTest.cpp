@@ -119,7 +119,7 @@ TEST_F(RatePromptDialog, LoopsWithTheRealPromptUntilTheRateIsPositive)
     ModalDriver driver;
     driver.Then(AnswerPrompt(prompts, "0"))
         .Then(AcceptMessage(messages))
-        .Then(AnswerPrompt(prompts, std::nullopt))
+        .Then(AnswerPrompt(prompts, "0"))
         .Then(AcceptMessage(messages))
         .Then(AnswerPrompt(prompts, "18.5"))
         .Then(AcceptMessage(messages))
@@ -140,23 +140,43 @@ TEST_F(RatePromptDialog, LoopsWithTheRealPromptUntilTheRateIsPositive)
     std::sort(buttons.begin(), buttons.end());
     EXPECT_EQ(buttons, (std::vector<std::string>{"Cancel", "OK"}));
     EXPECT_EQ(prompts[1].text, "0") << "the refused rate is offered again";
-    EXPECT_EQ(prompts[2].text, "0") << "Cancel submitted the default";
+    EXPECT_EQ(prompts[2].text, "0");
     const SeenMessage notPositive{"Процентная ставка НДС должна быть больше нуля.", "Внимание!",
                                   QMessageBox::Warning};
     const SeenMessage invalid{"Вы ввели данные, содержащие недопустимые символы.", "Внимание!", QMessageBox::Warning};
     EXPECT_EQ(messages, (std::vector<SeenMessage>{notPositive, notPositive, invalid}));
 }
 
-TEST(RatePromptDialogBox, TheCloseBoxGivesBackTheDefault)
+// Esc, Cancel and the close box all leave the loop with the rate it started
+// with, also after a refused entry had changed it.
+TEST_F(RatePromptDialog, EscCancelAndTheCloseBoxLeaveAfterARefusedZero)
 {
-    QtUserDialogs dialogs;
-    ModalDriver driver;
-    driver.Then([](QWidget* modal) {
-        qobject_cast<QInputDialog*>(modal)->findChild<QLineEdit*>()->setText("99");
-        modal->close();
-    });
-    EXPECT_EQ(dialogs.InputBox("Установка НДС", "Введите НДС", "18"), "18");
-    EXPECT_TRUE(driver.AllStepsRan());
+    const std::vector<std::pair<const char*, ModalDriver::Step>> ways = {
+        {"Esc", [](QWidget* modal) { QTest::keyClick(modal->findChild<QLineEdit*>(), Qt::Key_Escape); }},
+        {"Cancel",
+         [](QWidget* modal) {
+             auto* box = modal->findChild<QDialogButtonBox*>();
+             QTest::mouseClick(box->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+         }},
+        {"close box",
+         [](QWidget* modal) {
+             modal->findChild<QLineEdit*>()->setText("99");
+             modal->close();
+         }},
+    };
+    for (const auto& [way, leave] : ways) {
+        QtUserDialogs dialogs;
+        std::vector<SeenPrompt> prompts;
+        std::vector<SeenMessage> messages;
+        ModalDriver driver;
+        driver.Then(AnswerPrompt(prompts, "0")).Then(AcceptMessage(messages)).Then(leave);
+        float rate = 18.5f;
+        RunRatePrompt(rate, dialogs);
+        EXPECT_TRUE(driver.AllStepsRan()) << way;
+        EXPECT_FALSE(driver.TimedOut()) << way;
+        EXPECT_EQ(rate, 18.5f) << way;
+        EXPECT_EQ(messages.size(), 1u) << way;
+    }
 }
 
 TEST(MessageBoxes, ShowTheTextCaptionAndIconGiven)

@@ -14,7 +14,13 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QToolButton>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -183,14 +189,51 @@ TEST_P(FontFit, MainWindowShowsEveryTextAndTabWhole)
     }
     // The layout keeps its proportions.
     EXPECT_NEAR(double(window->width()) / window->height(), 281.0 / 156.0, 0.05);
+
+    // The tool bar's pictures grow with the font as the texts do (16 pixels
+    // at 8 point), within half a step of the icon sizes drawn for them.
+    const double wanted = 16 * GetParam().pointSize / 8.0;
+    for (const char* name : {"SetNDS", "ToolButton1", "About"}) {
+        const auto* button = window->findChild<QToolButton*>(name);
+        const QSize picture = button->iconSize();
+        EXPECT_EQ(picture.width(), picture.height()) << name;
+        EXPECT_LE(std::abs(picture.width() - wanted), 4.0) << name << " has pictures of " << picture.width();
+        EXPECT_GE(button->width(), picture.width() + 8) << name;
+        EXPECT_GE(button->height(), picture.height() + 4) << name;
+    }
 }
 
-TEST_P(FontFit, AboutBoxShowsEveryTextWhole)
+// The lines of a word-wrapped label, as its text document lays them out.
+std::vector<QString> WrappedLines(const QLabel& label)
+{
+    QTextDocument document;
+    document.setDefaultFont(label.font());
+    document.setDocumentMargin(0);
+    document.setPlainText(label.text());
+    document.setTextWidth(label.contentsRect().width());
+    document.size();  // lays the document out
+    std::vector<QString> lines;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            lines.push_back(block.text().mid(line.textStart(), line.textLength()).trimmed());
+        }
+    }
+    return lines;
+}
+
+TEST_P(FontFit, AboutBoxShowsEveryTextWholeAndTheWebAddressOnOneLine)
 {
     auto* box = new TAboutBox();
     ExpectFamily(*box);
     ExpectTextsFit(*box);
     ExpectPointSize(*box, 8);
+    const auto* comments = box->findChild<QLabel*>("Comments");
+    const std::vector<QString> lines = WrappedLines(*comments);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_TRUE(lines.back().endsWith(QStringLiteral("https://orlinex.example/velmora")))
+        << "the address is broken: " << lines.back().toStdString();
     delete box;
 }
 
@@ -216,6 +259,7 @@ TEST_P(FontFit, ResultDialogShowsTheLongestPhrasesWholeWithoutScrolling)
             ASSERT_NE(memo, nullptr);
             EXPECT_EQ(memo->toPlainText().toStdString(), phrase);
             EXPECT_EQ(memo->verticalScrollBar()->maximum(), 0) << "scrolls: " << phrase;
+            EXPECT_FALSE(memo->verticalScrollBar()->isVisible()) << "a scroll bar with nothing to scroll";
             ExpectTextsFit(*modal);
             EXPECT_LE(memo->geometry().bottom(), modal->findChild<QWidget*>("BitBtn3")->geometry().top())
                 << "the phrase runs under the buttons";

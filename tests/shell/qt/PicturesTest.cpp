@@ -76,7 +76,7 @@ TEST(Pictures, AnyOtherSizeIsDrawnFromTheSvgFile)
     for (const Picture& picture : Pictures()) {
         const QIcon icon = SvgIcon(QString::fromLatin1(picture.svg));
         const QIcon qtSvg(QString::fromLatin1(picture.svg));
-        for (int pixels : {17, 36, 200}) {
+        for (int pixels : {17, 37, 200}) {
             ASSERT_FALSE(QFile::exists(DrawnBeforehand(picture.svg, pixels)));
             for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled}) {
                 const QImage shown = Drawn(icon, pixels, mode);

@@ -3,10 +3,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QMenu>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
+
+#include <functional>
 
 #include <ostream>
 
@@ -301,6 +305,81 @@ TEST_F(ShellFixture, WindowHasTheCaptionSizeStartPageAndNamedControls)
         if (control->focusPolicy() != Qt::NoFocus && !control->objectName().startsWith("qt_")) {
             EXPECT_FALSE(control->accessibleName().isEmpty()) << control->objectName().toStdString();
         }
+    }
+}
+
+// Tab runs in the form's order on each page, the arrows move within the
+// tool bar, and Enter or Space there runs the focused tool button.
+TEST_F(ShellFixture, TabFollowsTheFormsOrderAndTheArrowsMoveWithinTheToolBar)
+{
+    CreateWindow();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), 2000));
+    auto tabOrder = [&](Qt::Key key, Qt::KeyboardModifiers modifiers, int steps) {
+        std::vector<std::string> seen;
+        for (int i = 0; i < steps; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+            QWidget* focused = QApplication::focusWidget();
+            seen.push_back(focused->objectName().toStdString());
+        }
+        return seen;
+    };
+    using Names = std::vector<std::string>;
+    ASSERT_EQ(QApplication::focusWidget(), Field("Edit2"));
+    EXPECT_EQ(tabOrder(Qt::Key_Tab, Qt::NoModifier, 7),
+              (Names{"Button3", "Button2", "qt_tabwidget_tabbar", "SetNDS", "ToolButton1", "About", "Edit2"}));
+    EXPECT_EQ(tabOrder(Qt::Key_Backtab, Qt::ShiftModifier, 2), (Names{"About", "ToolButton1"}));
+    EXPECT_EQ(tabOrder(Qt::Key_Right, Qt::NoModifier, 3), (Names{"About", "SetNDS", "ToolButton1"}));
+    EXPECT_EQ(tabOrder(Qt::Key_Left, Qt::NoModifier, 2), (Names{"SetNDS", "About"}));
+    EXPECT_EQ(tabOrder(Qt::Key_Home, Qt::NoModifier, 1), (Names{"SetNDS"}));
+
+    window->findChild<QTabWidget*>("PageControl1")->setCurrentIndex(0);
+    EXPECT_EQ(tabOrder(Qt::Key_Tab, Qt::NoModifier, 6),
+              (Names{"Button1", "qt_tabwidget_tabbar", "SetNDS", "ToolButton1", "About", "Edit1"}));
+
+    // Enter and Space on the stay-on-top switch press it as a click would.
+    ToolButton("ToolButton1")->setFocus();
+    QTest::keyClick(ToolButton("ToolButton1"), Qt::Key_Return);
+    QTRY_VERIFY(ToolButton("ToolButton1")->isChecked());
+    QTest::keyClick(ToolButton("ToolButton1"), Qt::Key_Space);
+    QTRY_VERIFY(!ToolButton("ToolButton1")->isChecked());
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowStaysOnTopHint);
+
+    // A button that cannot be used (stay on top where the platform has none) is passed over.
+    ToolButton("ToolButton1")->setEnabled(false);
+    ToolButton("SetNDS")->setFocus();
+    EXPECT_EQ(tabOrder(Qt::Key_Right, Qt::NoModifier, 2), (Names{"About", "SetNDS"}));
+    EXPECT_EQ(tabOrder(Qt::Key_Left, Qt::NoModifier, 1), (Names{"About"}));
+}
+
+// Shift+F10 and the Menu key open the fields' menu below the text cursor.
+TEST_F(ShellFixture, TheFieldsMenuOpensFromTheKeyboard)
+{
+    CreateWindow();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), 2000));
+    QLineEdit* field = Field("Edit2");
+    auto* menu = window->findChild<QMenu*>("PopupMenu1");
+    const std::vector<std::function<void()>> opens = {
+        [&] { QTest::keyClick(field, Qt::Key_F10, Qt::ShiftModifier); },
+        [&] {
+            QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(-1, -1), QPoint(-1, -1));
+            QApplication::sendEvent(field, &request);
+        },
+    };
+    for (const auto& open : opens) {
+        QPoint shownAt;
+        QTimer::singleShot(0, menu, [&] {
+            shownAt = menu->pos();
+            menu->close();
+        });
+        open();
+        ASSERT_NE(shownAt, QPoint()) << "no menu";
+        const QPoint inField = field->mapFromGlobal(shownAt);
+        EXPECT_TRUE(inField.x() >= 0 && inField.x() < field->width() && inField.y() > field->height() / 2 &&
+                    inField.y() <= field->height())
+            << inField.x() << "," << inField.y();
+        EXPECT_FALSE(menu->isVisible());
     }
 }
 

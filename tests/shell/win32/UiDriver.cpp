@@ -14,6 +14,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -1232,15 +1233,15 @@ void NoOfficeScenario(const Context& context)
     AnswerMessageBox(session.program, L"Ошибка", L"Нет загруженного документа MS Excel.");
     Check(WaitForWindowGone(result), "Enter pressed the focused \"В Excel\"");
 
-    // Ctrl+Shift+Tab back to "Полностью"; Shift+Tab to the tabs, and the
-    // left arrow there to "Кратко".
+    // Ctrl+Shift+Tab back to "Полностью"; Shift+Tab past the tool bar to the
+    // tabs, and the left arrow there to "Кратко".
     StrikeKeys(context, session.main, "ctrl+shift+Tab");
     Check(pageShown(1), "Ctrl+Shift+Tab shows the page \"Полностью\" with the focus in Edit2");
-    StrikeKeys(context, session.main, "shift+Tab");
-    Check(WaitUntil([&] { return GetFocusOf(session.main) == pages; }, 5000), "Shift+Tab focuses the tabs");
+    StrikeKeys(context, session.main, "shift+Tab shift+Tab");
+    Check(WaitUntil([&] { return GetFocusOf(session.main) == pages; }, 5000), "Shift+Tab twice focuses the tabs");
     StrikeKeys(context, session.main, "Left");
     Check(pageShown(0), "the left arrow on the tabs shows the page \"Кратко\"");
-    StrikeKeys(context, session.main, "shift+Tab Right");
+    StrikeKeys(context, session.main, "shift+Tab shift+Tab Right");
     Check(pageShown(1), "the right arrow on the tabs shows the page \"Полностью\"");
     StrikeKeys(context, session.main, "ctrl+Tab");
     Check(pageShown(0), "Ctrl+Tab from the last page shows the first");
@@ -1326,6 +1327,250 @@ void HighDpiScenario(const Context& context)
     session.Close();
 }
 
+// The texts Windows' accessibility proxies read out: a control's window
+// text, a field's label as the control before it in the tab order, and
+// (below) a tool button's hint and a tab's caption.
+void CheckTexts(HWND dialog, const std::vector<std::pair<int, std::wstring>>& controls, const std::string& where)
+{
+    for (const auto& [id, text] : controls)
+        CheckText(TextOf(GetDlgItem(dialog, id)), text, where + ": the text of control " + std::to_string(id));
+}
+
+void CheckLabelBefore(HWND field, const std::wstring& label, const std::string& what)
+{
+    HWND before = GetWindow(field, GW_HWNDPREV);
+    Check(before && IsOfClass(before, L"Static"), what + " follows a label in the tab order");
+    if (before)
+        CheckText(TextOf(before), label, what + "'s label");
+}
+
+// Asks a control of velmora.exe a question whose structure and answer
+// must lie in velmora.exe's own memory, as a screen reader asks it: ask(remote
+// copy of question) sends the message; the text the control left in the
+// room that the question's member room points to comes back.
+template <typename Question>
+std::wstring AskInProgramMemory(const Program& program, Question question, wchar_t* Question::*room,
+                                const std::function<void(Question*)>& ask)
+{
+    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, program.Id());
+    if (!process)
+        return L"<not asked>";
+    struct Block {
+        Question question;
+        wchar_t text[80];
+    };
+    auto* remote = static_cast<Block*>(VirtualAllocEx(process, nullptr, sizeof(Block), MEM_COMMIT, PAGE_READWRITE));
+    std::wstring answer = L"<unread>";
+    Block local{};
+    local.question = question;
+    if (remote) {
+        local.question.*room = remote->text;
+        if (WriteProcessMemory(process, remote, &local, sizeof local, nullptr)) {
+            ask(&remote->question);
+            if (ReadProcessMemory(process, remote, &local, sizeof local, nullptr)) {
+                local.text[std::size(local.text) - 1] = L'\0';
+                answer = local.text;
+            }
+        }
+        VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+    }
+    CloseHandle(process);
+    return answer;
+}
+
+// A tool button's hint as a screen reader asks for it: TTM_GETTEXTW to the
+// tool bar's hint window (the hint comes from the tool bar's owner).
+std::wstring ToolButtonHint(const Program& program, HWND toolBar, UINT id)
+{
+    HWND hints = reinterpret_cast<HWND>(SendMessageW(toolBar, TB_GETTOOLTIPS, 0, 0));
+    if (!hints)
+        return L"<no hint window>";
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = toolBar;
+    tool.uId = id;
+    return AskInProgramMemory<TTTOOLINFOW>(program, tool, &TTTOOLINFOW::lpszText, [&](TTTOOLINFOW* remote) {
+        SendMessageW(hints, TTM_GETTEXTW, 80, reinterpret_cast<LPARAM>(remote));
+    });
+}
+
+// A tab's caption as a screen reader asks for it: TCM_GETITEMW.
+std::wstring TabText(const Program& program, HWND pageControl, int index)
+{
+    TCITEMW item{};
+    item.mask = TCIF_TEXT;
+    item.cchTextMax = 80;
+    return AskInProgramMemory<TCITEMW>(program, item, &TCITEMW::pszText, [&](TCITEMW* remote) {
+        SendMessageW(pageControl, TCM_GETITEMW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(remote));
+    });
+}
+
+// The whole window program from the keyboard, with keys struck on the real
+// keyboard: Tab in the form's order, the tool bar's arrows, each tool
+// button, the rate prompt left by Esc after a refused 0, the fields' menu by
+// Shift+F10 and the Menu key, a conversion and the result dialog's buttons.
+// On the way, the texts the accessibility proxies read.
+void KeyboardScenario(const Context& context)
+{
+    WriteFile(context.folder + L"/Saved.dat", "20");
+    Session session;
+    if (!session.Open(context))
+        return;
+    HWND main = session.main;
+    HWND edit2 = session.Control(IDC_EDIT2);
+    HWND toolBar = session.Control(IDC_TOOLBAR1);
+    const bool focused = WaitUntil([&] { return GetFocusOf(main) == edit2; }, 5000);
+    Check(focused, "Edit2 has the focus at the start");
+    if (!focused)
+        return;
+    CheckTexts(main, {{IDC_BUTTON3, L"Цена"}, {IDC_BUTTON2, L"Цена вкл. НДС"}, {IDC_BUTTON1, L"Прописью"}},
+               "the main window");
+    CheckLabelBefore(edit2, L"Введите данные:", "Edit2");
+    const std::vector<std::pair<UINT, std::wstring>> hints = {
+        {IDC_SETNDS, L"Установка НДС"}, {IDC_TOOLBUTTON1, L"Поверх всех окон"}, {IDC_ABOUT, L"О программе"}};
+    for (const auto& [id, hint] : hints)
+        CheckText(ToolButtonHint(session.program, toolBar, id), hint,
+                  "the hint of tool button " + std::to_string(id));
+    CheckText(TabText(session.program, session.Control(IDC_PAGECONTROL1), 0), L"Кратко", "the first tab");
+    CheckText(TabText(session.program, session.Control(IDC_PAGECONTROL1), 1), L"Полностью", "the second tab");
+
+    // Tab and Shift+Tab in the form's order.
+    auto focusAfter = [&](const std::string& keys) {
+        StrikeKeys(context, main, keys);
+        Sleep(150);
+        return GetFocusOf(main);
+    };
+    const std::vector<std::pair<HWND, const char*>> order = {
+        {session.Control(IDC_BUTTON3), "\"Цена\""},
+        {session.Control(IDC_BUTTON2), "\"Цена вкл. НДС\""},
+        {session.Control(IDC_PAGECONTROL1), "the tabs"},
+        {toolBar, "the tool bar"},
+        {edit2, "Edit2"},
+    };
+    for (const auto& [control, name] : order)
+        Check(focusAfter("Tab") == control, std::string("Tab reaches ") + name);
+    Check(focusAfter("shift+Tab") == toolBar, "Shift+Tab goes back to the tool bar");
+
+    // The arrows stay within the tool bar, round from one end to the other.
+    auto hotAfter = [&](const std::string& keys) {
+        StrikeKeys(context, main, keys);
+        Sleep(150);
+        Check(GetFocusOf(main) == toolBar, keys + " keeps the focus on the tool bar");
+        return static_cast<int>(SendMessageW(toolBar, TB_GETHOTITEM, 0, 0));
+    };
+    Check(SendMessageW(toolBar, TB_GETHOTITEM, 0, 0) == 0, "the tool bar's first button is marked");
+    Check(hotAfter("Right") == 1, "Right marks \"Поверх всех окон\"");
+    Check(hotAfter("Right") == 2, "Right marks \"О программе\"");
+    Check(hotAfter("Right") == 0, "Right goes round to \"Установка НДС\"");
+    Check(hotAfter("Left") == 2, "Left goes round to \"О программе\"");
+
+    // "О программе" by Enter, closed by Enter.
+    StrikeKeys(context, main, "Return");
+    HWND about = WaitForWindow(session.program, L"О программе");
+    if (!about)
+        return;
+    Check(WaitUntil([&] { return GetFocusOf(about) == GetDlgItem(about, IDOK); }, 5000),
+          "OK has the About box's focus");
+    CheckTexts(about, {{IDC_PRODUCTNAME, L"Velmora"}, {IDC_VERSION, L"Версия 1.6"}, {IDOK, L"OK"}}, "the About box");
+    StrikeKeys(context, about, "Return");
+    Check(WaitForWindowGone(about), "Enter closes the About box");
+    Check(WaitUntil([&] { return GetFocusOf(main) == toolBar; }, 5000), "the focus is back on the tool bar");
+
+    // "Поверх всех окон" by Space, on and off.
+    Check(hotAfter("Left") == 1, "Left marks \"Поверх всех окон\"");
+    StrikeKeys(context, main, "space");
+    Check(WaitUntil([&] { return (GetWindowLongW(main, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }, 5000),
+          "Space on \"Поверх всех окон\" puts the window on top");
+    Check(SendMessageW(toolBar, TB_ISBUTTONCHECKED, IDC_TOOLBUTTON1, 0) != 0, "\"Поверх всех окон\" is down");
+    StrikeKeys(context, main, "space");
+    Check(WaitUntil([&] { return (GetWindowLongW(main, GWL_EXSTYLE) & WS_EX_TOPMOST) == 0; }, 5000),
+          "Space again makes it an ordinary window");
+
+    // "Установка НДС": a refused 0, then Esc leaves with the rate as it was.
+    Check(hotAfter("Home") == 0, "Home marks \"Установка НДС\"");
+    StrikeKeys(context, main, "space");
+    HWND prompt = WaitForWindow(session.program, L"Установка НДС");
+    if (!prompt)
+        return;
+    HWND promptEdit = GetDlgItem(prompt, IDC_PROMPTEDIT);
+    CheckText(TextOf(GetDlgItem(prompt, IDC_PROMPTLINE)), L"Введите НДС", "the prompt line");
+    CheckLabelBefore(promptEdit, L"Введите НДС", "the prompt's field");
+    CheckTexts(prompt, {{IDOK, L"OK"}, {IDCANCEL, L"Cancel"}}, "the rate prompt");
+    Check(WaitUntil([&] { return GetFocusOf(prompt) == promptEdit; }, 5000), "the prompt's field has the focus");
+    StrikeKeys(context, prompt, "0 Return");
+    HWND warning = WaitForWindow(session.program, L"Внимание!", kDialogClass);
+    if (!warning)
+        return;
+    std::vector<std::wstring> said;
+    EnumChildWindows(warning, CollectStaticText, reinterpret_cast<LPARAM>(&said));
+    Check(std::find(said.begin(), said.end(), L"Процентная ставка НДС должна быть больше нуля.") != said.end(),
+          "the warning about a rate of 0");
+    StrikeKeys(context, warning, "Return");
+    Check(WaitForWindowGone(warning), "Enter closes the warning");
+    prompt = WaitForWindow(session.program, L"Установка НДС");
+    if (!prompt)
+        return;
+    CheckText(TextOf(GetDlgItem(prompt, IDC_PROMPTEDIT)), L"0", "the refused rate is offered again");
+    StrikeKeys(context, prompt, "Escape");
+    Check(WaitForWindowGone(prompt), "Esc closes the prompt after the refused 0");
+    Sleep(500);
+    Check(FindProgramWindow(session.program, L"Внимание!", kDialogClass) == nullptr, "no warning after Esc");
+    Check(FindProgramWindow(session.program, L"Установка НДС") == nullptr, "the prompt stays closed after Esc");
+
+    // Into the field; its menu by Shift+F10 and by the Menu key.
+    Check(focusAfter("Tab") == edit2, "Tab goes from the tool bar to Edit2");
+    for (const char* keys : {"shift+F10", "Menu"}) {
+        StrikeKeys(context, main, keys);
+        HWND menu = nullptr;
+        WaitUntil([&] { return (menu = FindProgramWindowOfClass(session.program, L"#32768")) != nullptr; }, 5000);
+        Check(menu != nullptr, std::string(keys) + " opens the fields' menu");
+        if (menu) {
+            StrikeKeys(context, main, "Escape");
+            Check(WaitForWindowGone(menu), std::string("Esc closes the menu opened by ") + keys);
+        }
+    }
+
+    // A conversion at the rate kept, and the result dialog's buttons in tab order.
+    StrikeKeys(context, main, "1 0 0 Return");
+    HWND result = WaitForWindow(session.program, kResultCaption);
+    if (!result)
+        return;
+    CheckText(TextOf(GetDlgItem(result, IDC_MEMO1)),
+              L"100,00 руб., НДС- 20,00 руб., итого 120,00 руб. (Сто двадцать рублей, 00 коп.)",
+              "Memo1 at the rate kept through Esc");
+    CheckTexts(result,
+               {{IDC_BITBTN1, L"В Word"},
+                {IDC_BITBTN2, L"В Excel"},
+                {IDC_BITBTN4, L"В буфер обмена"},
+                {IDC_BITBTN3, L"Отмена"}},
+               "the result dialog");
+    Check(WaitUntil([&] { return GetFocusOf(result) == GetDlgItem(result, IDC_BITBTN1); }, 5000),
+          "\"В Word\" has the result dialog's focus");
+    for (int id : {IDC_BITBTN2, IDC_BITBTN4, IDC_BITBTN3}) {
+        StrikeKeys(context, result, "Tab");
+        Check(WaitUntil([&] { return GetFocusOf(result) == GetDlgItem(result, id); }, 3000),
+              "Tab reaches button " + std::to_string(id));
+    }
+    velmora::testing::PutUnicodeTextOnClipboard(L"прежний текст");
+    StrikeKeys(context, result, "shift+Tab Return");
+    Check(WaitForWindowGone(result), "Enter on \"В буфер обмена\" closes the result dialog");
+    WaitUntil([&] { return ClipboardText() != L"прежний текст"; }, 5000);
+    CheckText(ClipboardText(), L"100,00 руб., НДС- 20,00 руб., итого 120,00 руб. (Сто двадцать рублей, 00 коп.)",
+              "the clipboard after Enter on \"В буфер обмена\"");
+
+    // Ctrl+Tab to the other page, whose field takes the focus.
+    StrikeKeys(context, main, "ctrl+Tab");
+    Check(WaitUntil([&] { return GetFocusOf(main) == session.Control(IDC_EDIT1); }, 5000),
+          "Ctrl+Tab shows \"Кратко\" with the focus on Edit1");
+    Check(focusAfter("Tab") == session.Control(IDC_BUTTON1), "Tab reaches \"Прописью\"");
+    Check(focusAfter("Tab") == session.Control(IDC_PAGECONTROL1), "Tab goes from \"Прописью\" to the tabs");
+    Check(focusAfter("Tab") == toolBar, "and on to the tool bar");
+
+    session.Close();
+    const std::string saved = ReadFile(context.folder + L"/Saved.dat");
+    Check(saved == "20", "Saved.dat keeps 20 after Esc in the prompt (it holds \"" + saved + "\")");
+}
+
 int RunScenario(const std::wstring& name, const Context& context)
 {
     if (name == L"resources") {
@@ -1356,6 +1601,8 @@ int RunScenario(const std::wstring& name, const Context& context)
         NoOfficeScenario(context);
     else if (name == L"high-dpi")
         HighDpiScenario(context);
+    else if (name == L"keyboard")
+        KeyboardScenario(context);
     else {
         Check(false, "known scenario " + Utf8(name));
     }
