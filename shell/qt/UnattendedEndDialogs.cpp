@@ -39,4 +39,11 @@ std::string UnattendedEndDialogs::InputBox(const std::string& caption, const std
     return m_unattended ? defaultText : m_attended.InputBox(caption, prompt, defaultText);
 }
 
+std::optional<std::size_t> UnattendedEndDialogs::ChooseDocument(const std::vector<std::string>& titles)
+{
+    if (m_unattended)
+        return std::nullopt;
+    return m_attended.ChooseDocument(titles);
+}
+
 }  // namespace velmora

@@ -93,7 +93,7 @@ void RunMainWindow(QApplication& application, velmora::UMainState& state, velmor
     SetMainWindowForDialogs(&*FMain);
     EndInOrderOnRequest(*FMain, terminationSignals, dialogs,
                         [&FMain] { RunHandler([&FMain] { FMain->FormClose(); }); });
-    const OfficeBackends officeBackends(clipboard, *windows, [&session] { return session.MainWindowId(); });
+    const OfficeBackends officeBackends(clipboard, *windows, [&session] { return session.MainWindowId(); }, dialogs);
 
     FMain->show();
     application.exec();
