@@ -39,7 +39,8 @@ void RunWordModeWithoutWindow(UMainState& state, UserDialogs& dialogs, Clipboard
                     });
     // Where the offices do not tell which one the user works in, the mode
     // asks with the document chooser too, as it shows its messages.
-    const OfficeBackends officeBackends(clipboard, *windows, [&session] { return session.MainWindowId(); }, dialogs);
+    const OfficeBackends officeBackends(
+        clipboard, *windows, [&session] { return session.MainWindowId(); }, dialogs);
 
     session.RunWordMode();
 }

@@ -13,8 +13,7 @@ class CalcApplication : public LibreOfficeApplication {
 public:
     // xWindows: the office shows its windows on our X server; anywhere else
     // (natively on Wayland, headless) Hwnd is 0, no window to close.
-    CalcApplication(std::shared_ptr<UnoBridge> link, css::uno::Reference<css::frame::XModel> document,
-                    bool xWindows);
+    CalcApplication(std::shared_ptr<UnoBridge> link, css::uno::Reference<css::frame::XModel> document, bool xWindows);
 
 protected:
     bool WaitsOnUser(automation::DispId id) const override;

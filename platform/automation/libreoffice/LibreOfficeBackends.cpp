@@ -100,20 +100,18 @@ void RegisterLibreOfficeBackends(Clipboard& clipboard, const OfficeEndpoint& end
     RunningObjectTable& table = RunningObjectTable::Instance();
     table.Register(kWordApplicationClassId, [endpoint, windowProcesses, chooseDocument,
                                              &clipboard](std::shared_ptr<AutomationObject>& out) {
-        return Attach<css::text::XTextDocument>(endpoint, windowProcesses, chooseDocument, out,
-                                                [&clipboard](auto link, auto document, bool) {
-                                                    return std::make_shared<WriterApplication>(link, document,
-                                                                                               clipboard);
-                                                });
+        return Attach<css::text::XTextDocument>(
+            endpoint, windowProcesses, chooseDocument, out, [&clipboard](auto link, auto document, bool) {
+                return std::make_shared<WriterApplication>(link, document, clipboard);
+            });
     });
-    table.Register(kExcelApplicationClassId,
-                   [endpoint, windowProcesses, chooseDocument](std::shared_ptr<AutomationObject>& out) {
-                       return Attach<css::sheet::XSpreadsheetDocument>(
-                           endpoint, windowProcesses, chooseDocument, out,
-                           [](auto link, auto document, bool xWindows) {
-                               return std::make_shared<CalcApplication>(link, document, xWindows);
-                           });
-                   });
+    table.Register(kExcelApplicationClassId, [endpoint, windowProcesses,
+                                              chooseDocument](std::shared_ptr<AutomationObject>& out) {
+        return Attach<css::sheet::XSpreadsheetDocument>(
+            endpoint, windowProcesses, chooseDocument, out, [](auto link, auto document, bool xWindows) {
+                return std::make_shared<CalcApplication>(link, document, xWindows);
+            });
+    });
 }
 
 void RevokeLibreOfficeBackends()

@@ -166,7 +166,8 @@ std::vector<FoundDocument> FindCurrentDocuments(const OfficeEndpoint& endpoint,
         if (now >= searchEnd)
             break;
         // A frozen office uses up at most its own attach limit of the search.
-        std::shared_ptr<UnoBridge> link = LinkTo(endpoint, office, std::min(searchEnd, now + kAttachLimit), searchEnd);
+        std::shared_ptr<UnoBridge> link = LinkTo(endpoint, office, std::min(searchEnd, now + kAttachLimit),
+                                                 searchEnd);
         if (link == nullptr)
             continue;
         std::optional<FoundDocument> document;

@@ -56,8 +56,9 @@ OfficeChoice ChooseOffice(const std::vector<OfficeCandidate>& candidates, Window
     const std::vector<std::size_t> considered = Considered(candidates);
     if (considered.size() == 1)
         return {considered.front(), {}};
-    const bool allInStack = std::all_of(considered.begin(), considered.end(),
-                                        [&candidates](std::size_t i) { return candidates[i].windowPlace.has_value(); });
+    const bool allInStack = std::all_of(considered.begin(), considered.end(), [&candidates](std::size_t i) {
+        return candidates[i].windowPlace.has_value();
+    });
     if (stack == WindowStack::Complete || allInStack)
         return {NearestTheFront(candidates, considered), {}};
     std::vector<std::size_t> focused;
@@ -77,7 +78,8 @@ std::vector<std::string> DistinctTitles(const std::vector<std::string>& titles)
             distinct.push_back(titles[i]);
             continue;
         }
-        const auto number = std::count(titles.begin(), titles.begin() + static_cast<std::ptrdiff_t>(i), titles[i]) + 1;
+        const auto number = std::count(titles.begin(), titles.begin() + static_cast<std::ptrdiff_t>(i), titles[i]) +
+                            1;
         distinct.push_back(titles[i] + " (" + std::to_string(number) + ")");
     }
     return distinct;

@@ -26,9 +26,9 @@ extern "C" {
 // Writer and Calc in the table; windowProcesses gives the processes of the
 // windows below the main window, front first, by which the link chooses among
 // several offices; chooseDocument asks the user where they do not tell.
-using VelmoraLibreOfficeRegister = void (*)(
-    velmora::Clipboard* clipboard, const std::function<std::vector<uint64_t>()>* windowProcesses,
-    const std::function<std::optional<std::size_t>(const std::vector<std::string>&)>* chooseDocument);
+using VelmoraLibreOfficeRegister =
+    void (*)(velmora::Clipboard* clipboard, const std::function<std::vector<uint64_t>()>* windowProcesses,
+             const std::function<std::optional<std::size_t>(const std::vector<std::string>&)>* chooseDocument);
 // RevokeLibreOfficeBackends().
 using VelmoraLibreOfficeRevoke = void (*)();
 }
