@@ -7,11 +7,11 @@
 #include "platform/automation/OutgoingCalls.h"
 #include "platform/automation/RunningObjectTable.h"
 
-#include <cstdlib>
-
 #include <com/sun/star/frame/XModel.hpp>
 #include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
 #include <com/sun/star/text/XTextDocument.hpp>
+
+#include <cstdlib>
 
 namespace velmora::libreoffice {
 

@@ -7,7 +7,6 @@
 #include "OfficeSocket.h"
 #include "RunningOffice.h"
 #include "SharedUnoBridges.h"
-
 #include "UnoStrings.h"
 
 #include <com/sun/star/awt/XWindow2.hpp>
@@ -145,9 +144,10 @@ std::optional<FoundDocument> CurrentDocumentOfKind(std::shared_ptr<UnoBridge> li
 std::shared_ptr<UnoBridge> AttachToOffice(const OfficeEndpoint& endpoint,
                                           const std::vector<uint64_t>& windowProcesses)
 {
-    const Clock::time_point deadline = Clock::now() + kAttachLimit;
+    const Clock::time_point start = Clock::now();
+    const Clock::time_point deadline = start + kAttachLimit;
     for (const OfficeProcess& office : OfficesToAsk(endpoint, windowProcesses)) {
-        if (std::shared_ptr<UnoBridge> link = LinkTo(endpoint, office, deadline, deadline))
+        if (std::shared_ptr<UnoBridge> link = LinkTo(endpoint, office, deadline, start + kSearchLimit))
             return link;
         if (Clock::now() >= deadline)
             break;

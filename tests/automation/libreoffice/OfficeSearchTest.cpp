@@ -101,8 +101,8 @@ TEST(OfficeSearchTest, TenHalfStartedOfficesEndOneSearchWithinItsLimit)
     EXPECT_EQ(RunningObjectTable::Instance().GetActiveObject(kWordApplicationClassId, word), kUnavailable);
     const auto took = std::chrono::steady_clock::now() - start;
 
-    EXPECT_LT(took, 12s) << "the search took "
-                         << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms";
+    EXPECT_LT(took, 12s) << "the search took " << std::chrono::duration_cast<std::chrono::milliseconds>(took).count()
+                         << " ms";
     EXPECT_TRUE(offices.front()->Launched()) << "the offices were never asked";
     RevokeLibreOfficeBackends();
     offices.clear();
