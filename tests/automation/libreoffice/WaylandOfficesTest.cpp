@@ -19,8 +19,10 @@
 #include "tests/support/RecordingClipboard.h"
 #include "tests/support/RecordingWindowServices.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TempDirectory.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QListWidget>
 #include <QTest>
 #include <QTimer>
@@ -28,13 +30,24 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <fstream>
+#include <iterator>
 #include <set>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
+
+extern char** environ;
 
 namespace velmora {
 namespace {
 
 using namespace automation;
+using namespace std::chrono_literals;
 using testing::DesktopOffice;
 
 // A main window that is not on the screen: every window is below it.
@@ -206,6 +219,88 @@ TEST_F(WaylandOffices, SpreadsheetDeliveryPassesOverTheTextOnlyOfficeAndClosesNo
     EXPECT_TRUE(textOnly.Control().TextDocumentOpen());
     EXPECT_TRUE(windows.asked.empty()) << "a native office's window handle was taken for an X window";
     EXPECT_TRUE(windows.closeRequests.empty());
+}
+
+// The window program's "w" mode, with WAYLAND_DEBUG on so that its native
+// windows show in its output; ended by SIGTERM, as a user might.
+class WordModeProcess {
+public:
+    explicit WordModeProcess(const std::filesystem::path& log)
+    {
+        std::vector<std::string> env;
+        for (char** entry = environ; *entry != nullptr; ++entry)
+            env.emplace_back(*entry);
+        env.emplace_back("WAYLAND_DEBUG=client");
+        std::vector<char*> envp;
+        for (std::string& entry : env)
+            envp.push_back(entry.data());
+        envp.push_back(nullptr);
+        std::string program = VELMORA_PROGRAM;
+        std::string mode = "w";
+        char* argv[] = {program.data(), mode.data(), nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn(&m_pid, argv[0], &actions, nullptr, argv, envp.data());
+        posix_spawn_file_actions_destroy(&actions);
+    }
+    ~WordModeProcess() { End(); }
+    WordModeProcess(const WordModeProcess&) = delete;
+    WordModeProcess& operator=(const WordModeProcess&) = delete;
+
+    bool Running() const { return m_pid > 0 && waitpid(m_pid, nullptr, WNOHANG) == 0; }
+
+    void End()
+    {
+        if (m_pid <= 0)
+            return;
+        kill(m_pid, SIGTERM);
+        for (int i = 0; i < 200 && waitpid(m_pid, nullptr, WNOHANG) == 0; ++i)
+            std::this_thread::sleep_for(50ms);
+        if (kill(m_pid, 0) == 0) {
+            kill(m_pid, SIGKILL);
+            waitpid(m_pid, nullptr, 0);
+        }
+        m_pid = 0;
+    }
+
+private:
+    pid_t m_pid = 0;
+};
+
+std::string FileText(const std::filesystem::path& path)
+{
+    std::ifstream file(path);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// "velmora w" started from a keyboard shortcut while no office has the focus:
+// it asks which document holds the amount before it cuts anything.
+TEST_F(WaylandOffices, TheWordModeAsksWhichDocumentBeforeItCutsAnything)
+{
+    if (QGuiApplication::platformName() != QLatin1String("wayland"))
+        GTEST_SKIP() << "the program's native windows show in its Wayland protocol log only";
+    DesktopOffice first;
+    DesktopOffice second;
+    OpenStoredTextDocument(first, "12", "Первый договор.odt");
+    first.Control().SelectText(0, 2);
+    OpenStoredTextDocument(second, "34", "Второй договор.odt");
+    second.Control().SelectText(0, 2);
+    const testing::TempDirectory work(testing::TempDirectory::Current::Leave);
+    const std::filesystem::path log = work.Path() / "velmora.log";
+
+    WordModeProcess velmora(log);
+    const std::string chooserShown = "set_title(\"Выбор документа\")";
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    while (FileText(log).find(chooserShown) == std::string::npos && velmora.Running() &&
+           std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(100ms);
+    const bool asked = FileText(log).find(chooserShown) != std::string::npos;
+    velmora.End();
+
+    EXPECT_TRUE(asked) << "no chooser; the program's last words:\n" << FileText(log).substr(0, 2000);
+    EXPECT_EQ(first.Control().DocumentText(), "12");
+    EXPECT_EQ(second.Control().DocumentText(), "34");
 }
 
 }  // namespace
