@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace velmora {
 
@@ -24,6 +26,15 @@ public:
     // edited text after OK, nothing after Cancel, Esc or the close box.
     virtual std::optional<std::string> InputBox(const std::string& caption, const std::string& prompt,
                                                 const std::string& defaultText) = 0;
+
+    // A modal list of the documents, by title, that the phrase could go
+    // into, the first one selected: the index of the one picked, nullopt when
+    // the user picks none (Esc, the close box). Where the program never has
+    // to ask, nothing is picked.
+    virtual std::optional<std::size_t> ChooseDocument(const std::vector<std::string>& /*titles*/)
+    {
+        return std::nullopt;
+    }
 };
 
 }  // namespace velmora

@@ -23,4 +23,13 @@ std::unique_ptr<WindowServices> CreateSystemWindowServices([[maybe_unused]] Wind
 #endif
 }
 
+bool X11ServerAnswers()
+{
+#if !defined(_WIN32) && defined(VELMORA_HAVE_X11)
+    return X11WindowServices().HasDisplay();
+#else
+    return false;
+#endif
+}
+
 }  // namespace velmora

@@ -16,4 +16,8 @@ enum class WindowSystem { X11, Other };
 // code ever sees a window of another system.
 std::unique_ptr<WindowServices> CreateSystemWindowServices(WindowSystem system);
 
+// Whether the X server that DISPLAY names takes a connection (XWayland
+// included); false without one, and where the program was built without X11.
+bool X11ServerAnswers();
+
 }  // namespace velmora

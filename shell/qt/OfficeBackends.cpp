@@ -7,6 +7,8 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
+#include <string>
 #endif
 
 #include <cstdint>
@@ -37,14 +39,17 @@ namespace {
 
 using automation::RunningObjectTable;
 using WindowProcesses = std::function<std::vector<uint64_t>()>;
+using ChooseDocument = std::function<std::optional<std::size_t>(const std::vector<std::string>&)>;
 
 // The plugin, opened when the first lookup asks for an office program. Its
 // registration replaces the providers that opened it; a plugin that cannot
 // be opened leaves every lookup without an office, and says why once.
 class LibreOfficePlugin {
 public:
-    LibreOfficePlugin(Clipboard& clipboard, WindowProcesses windowProcesses)
-        : m_clipboard(clipboard), m_windowProcesses(std::move(windowProcesses))
+    LibreOfficePlugin(Clipboard& clipboard, WindowProcesses windowProcesses, ChooseDocument chooseDocument)
+        : m_clipboard(clipboard),
+          m_windowProcesses(std::move(windowProcesses)),
+          m_chooseDocument(std::move(chooseDocument))
     {
     }
 
@@ -86,13 +91,14 @@ private:
             RunningObjectTable::Instance().Revoke(automation::kExcelApplicationClassId);
             return false;
         }
-        registerBackends(&m_clipboard, &m_windowProcesses);
+        registerBackends(&m_clipboard, &m_windowProcesses, &m_chooseDocument);
         m_revoke = revoke;
         return true;
     }
 
     Clipboard& m_clipboard;
     WindowProcesses m_windowProcesses;
+    ChooseDocument m_chooseDocument;
     std::unique_ptr<PluginLibrary> m_library;
     VelmoraLibreOfficeRevoke m_revoke = nullptr;
 };
@@ -103,12 +109,14 @@ std::unique_ptr<LibreOfficePlugin> g_plugin;
 #endif
 
 OfficeBackends::OfficeBackends([[maybe_unused]] Clipboard& clipboard, [[maybe_unused]] WindowServices& windows,
-                               [[maybe_unused]] std::function<WindowId()> mainWindow)
+                               [[maybe_unused]] std::function<WindowId()> mainWindow,
+                               [[maybe_unused]] UserDialogs& dialogs)
 {
 #ifdef VELMORA_LIBREOFFICE_PLUGIN_FOLDER
-    g_plugin = std::make_unique<LibreOfficePlugin>(clipboard, [&windows, mainWindow = std::move(mainWindow)] {
-        return ProcessesOfWindowsBelow(windows, mainWindow());
-    });
+    g_plugin = std::make_unique<LibreOfficePlugin>(
+        clipboard,
+        [&windows, mainWindow = std::move(mainWindow)] { return ProcessesOfWindowsBelow(windows, mainWindow()); },
+        [&dialogs](const std::vector<std::string>& titles) { return dialogs.ChooseDocument(titles); });
     g_plugin->RegisterLoaders();
 #endif
 }

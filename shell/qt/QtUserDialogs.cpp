@@ -1,5 +1,6 @@
 #include "QtUserDialogs.h"
 
+#include "DocumentChooser.h"
 #include "shell/qt/widgets/DialogOwner.h"
 
 #include <QInputDialog>
@@ -55,6 +56,18 @@ std::optional<std::string> QtUserDialogs::InputBox(const std::string& caption, c
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.textValue().toStdString();
+}
+
+std::optional<std::size_t> QtUserDialogs::ChooseDocument(const std::vector<std::string>& titles)
+{
+    QStringList items;
+    for (const std::string& title : titles)
+        items.append(QString::fromStdString(title));
+    DocumentChooser chooser(items, DialogOwner());
+    KeepAboveOwner(chooser);
+    if (chooser.exec() != QDialog::Accepted || chooser.Picked() < 0)
+        return std::nullopt;
+    return static_cast<std::size_t>(chooser.Picked());
 }
 
 }  // namespace velmora

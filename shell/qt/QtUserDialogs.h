@@ -17,6 +17,9 @@ public:
     // The prompt's buttons read "OK" and "Cancel" in any language.
     std::optional<std::string> InputBox(const std::string& caption, const std::string& prompt,
                                         const std::string& defaultText) override;
+
+    // The document chooser (DocumentChooser).
+    std::optional<std::size_t> ChooseDocument(const std::vector<std::string>& titles) override;
 };
 
 }  // namespace velmora

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QTabBar>
 #include <QWindow>
@@ -125,6 +126,13 @@ void TFMain::SetUpToolBar()
     m_ui->SetNDS->setIcon(m_imageList2[kVatRate]);
     m_ui->ToolButton1->setIcon(m_imageList2[kOnTopOffImage]);
     m_ui->About->setIcon(m_imageList2[kAboutImage]);
+    // A native Wayland window cannot ask to stay above the others: the
+    // protocol leaves that to the compositor, and GNOME's and KDE's give it
+    // no client. The switch says so rather than showing a state it lacks.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        m_ui->ToolButton1->setEnabled(false);
+        m_ui->ToolButton1->setToolTip(QString::fromUtf8(kStayOnTopUnavailableHint));
+    }
     ButtonRowKeys::Install({m_ui->SetNDS, m_ui->ToolButton1, m_ui->About});
     ScaleToolBarToFont();
 }

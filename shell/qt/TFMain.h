@@ -30,6 +30,10 @@ class TFMain : public QWidget, private MainWindowView {
     Q_OBJECT
 
 public:
+    // The stay-on-top switch's tool tip where it cannot work.
+    static constexpr const char* kStayOnTopUnavailableHint =
+        "Поверх всех окон: недоступно в окне Wayland (запустите с QT_QPA_PLATFORM=xcb)";
+
     // Calls none of the handlers before it returns.
     explicit TFMain(MainWindowHandlers& handlers, QWidget* parent = nullptr);
     ~TFMain() override;

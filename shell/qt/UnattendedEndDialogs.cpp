@@ -41,4 +41,11 @@ std::optional<std::string> UnattendedEndDialogs::InputBox(const std::string& cap
     return m_attended.InputBox(caption, prompt, defaultText);
 }
 
+std::optional<std::size_t> UnattendedEndDialogs::ChooseDocument(const std::vector<std::string>& titles)
+{
+    if (m_unattended)
+        return std::nullopt;
+    return m_attended.ChooseDocument(titles);
+}
+
 }  // namespace velmora

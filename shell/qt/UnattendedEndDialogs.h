@@ -26,6 +26,8 @@ public:
     void ShowMessage(const std::string& text, const std::string& caption, MessageIcon icon) override;
     std::optional<std::string> InputBox(const std::string& caption, const std::string& prompt,
                                         const std::string& defaultText) override;
+    // Picks none while nobody answers.
+    std::optional<std::size_t> ChooseDocument(const std::vector<std::string>& titles) override;
 
 private:
     UserDialogs& m_attended;

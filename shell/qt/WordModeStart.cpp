@@ -37,7 +37,10 @@ void RunWordModeWithoutWindow(UMainState& state, UserDialogs& dialogs, Clipboard
                     [&window, &noResultDialog](MainWindowHandlers&) {
                         return SessionWindow{window, noResultDialog};
                     });
-    const OfficeBackends officeBackends(clipboard, *windows, [&session] { return session.MainWindowId(); });
+    // Where the offices do not tell which one the user works in, the mode
+    // asks with the document chooser too, as it shows its messages.
+    const OfficeBackends officeBackends(
+        clipboard, *windows, [&session] { return session.MainWindowId(); }, dialogs);
 
     session.RunWordMode();
 }

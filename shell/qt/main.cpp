@@ -4,6 +4,7 @@
 #include "HelpAndVersion.h"
 #include "OfficeBackends.h"
 #include "OrderlyEnd.h"
+#include "PlatformChoice.h"
 #include "QtClipboard.h"
 #include "QtOutgoingCalls.h"
 #include "QtUserDialogs.h"
@@ -93,7 +94,8 @@ void RunMainWindow(QApplication& application, velmora::UMainState& state, velmor
     SetMainWindowForDialogs(&*FMain);
     EndInOrderOnRequest(*FMain, terminationSignals, dialogs,
                         [&FMain] { RunHandler([&FMain] { FMain->FormClose(); }); });
-    const OfficeBackends officeBackends(clipboard, *windows, [&session] { return session.MainWindowId(); });
+    const OfficeBackends officeBackends(
+        clipboard, *windows, [&session] { return session.MainWindowId(); }, dialogs);
 
     FMain->show();
     application.exec();
@@ -113,7 +115,18 @@ int main(int argc, char** argv)
         return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
     EnterConfigFolderIfAsked(argc, argv);
 
+    const DisplayEnvironment displayEnvironment = CurrentDisplayEnvironment(argc, argv);
+    const PlatformStart platformStart = ChoosePlatformStart(displayEnvironment, X11ServerAnswers);
+    if (platformStart == PlatformStart::NoX11Server) {
+        std::fprintf(stderr, "%s\n", NoX11ServerMessage(displayEnvironment).c_str());
+        return 1;
+    }
+    // Only Qt reads it: the programs we start see the environment we were given.
+    if (platformStart == PlatformStart::PreferX11)
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
     VelmoraApplication application(argc, argv);
+    if (platformStart == PlatformStart::PreferX11)
+        unsetenv("QT_QPA_PLATFORM");
     QtOutgoingCalls outgoingCalls;
     automation::SetOutgoingCallRunner(&outgoingCalls);
     QtUserDialogs qtDialogs;

@@ -52,7 +52,21 @@ public:
         return answer.text;
     }
 
+    std::optional<std::size_t> ChooseDocument(const std::vector<std::string>& titles) override
+    {
+        choices.push_back(titles);
+        if (picks.empty())
+            throw std::logic_error("no scripted pick for the document chooser");
+        const std::optional<std::size_t> pick = picks.front();
+        picks.pop_front();
+        return pick;
+    }
+
     std::deque<Answer> answers;
+    // What the document chooser answers, in turn: an index, or nullopt for Esc.
+    std::deque<std::optional<std::size_t>> picks;
+    // The titles each chooser listed.
+    std::vector<std::vector<std::string>> choices;
     std::vector<Message> messages;
     std::vector<Prompt> prompts;
 };

@@ -40,9 +40,11 @@ bool IsSpreadsheet(const Reference<css::frame::XModel>& document)
 
 }  // namespace
 
-CalcApplication::CalcApplication(std::shared_ptr<UnoBridge> link, Reference<css::frame::XModel> document)
+CalcApplication::CalcApplication(std::shared_ptr<UnoBridge> link, Reference<css::frame::XModel> document,
+                                 bool xWindows)
     : LibreOfficeApplication(Members(), kExcelApplicationIid, kExcelEventsIid, std::move(link), 0, IsSpreadsheet),
-      m_document(std::move(document))
+      m_document(std::move(document)),
+      m_xWindows(xWindows)
 {
 }
 
@@ -66,7 +68,7 @@ HResult CalcApplication::InvokeMember(DispId id, InvokeKind /*kind*/, const std:
         return Quit(args);
     case kHwnd:
         if (result != nullptr)
-            *result = Variant::FromInt(DocumentXWindow(m_document));
+            *result = Variant::FromInt(m_xWindows ? DocumentWindowHandle(m_document) : 0);
         return kOk;
     default:
         return kMemberNotFound;

@@ -11,7 +11,9 @@ namespace velmora::libreoffice {
 // ActiveCell, Quit, and Hwnd (the X window the document is shown in).
 class CalcApplication : public LibreOfficeApplication {
 public:
-    CalcApplication(std::shared_ptr<UnoBridge> link, css::uno::Reference<css::frame::XModel> document);
+    // xWindows: the office shows its windows on our X server; anywhere else
+    // (natively on Wayland, headless) Hwnd is 0, no window to close.
+    CalcApplication(std::shared_ptr<UnoBridge> link, css::uno::Reference<css::frame::XModel> document, bool xWindows);
 
 protected:
     bool WaitsOnUser(automation::DispId id) const override;
@@ -23,6 +25,7 @@ private:
     css::uno::Reference<css::table::XCell> ActiveCell() const;
 
     css::uno::Reference<css::frame::XModel> m_document;
+    bool m_xWindows;
 };
 
 }  // namespace velmora::libreoffice

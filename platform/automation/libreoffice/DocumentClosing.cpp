@@ -59,7 +59,7 @@ bool CanAskAbout(const Reference<XModel>& document)
     Reference<XController> view = document->getCurrentController();
     Reference<css::frame::XFrame> frame = view.is() ? view->getFrame() : nullptr;
     Reference<css::awt::XWindow2> window(frame.is() ? frame->getContainerWindow() : nullptr, UNO_QUERY);
-    return window.is() && window->isVisible() && DocumentXWindow(document) != 0;
+    return window.is() && window->isVisible() && DocumentWindowHandle(document) != 0;
 }
 
 // A modified document that nobody could be asked about stays open: closing

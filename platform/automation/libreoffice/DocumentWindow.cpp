@@ -13,7 +13,7 @@ namespace velmora::libreoffice {
 using css::uno::Reference;
 using css::uno::UNO_QUERY;
 
-int32_t DocumentXWindow(const Reference<css::frame::XModel>& document)
+int32_t DocumentWindowHandle(const Reference<css::frame::XModel>& document)
 {
     if (!document.is())
         return 0;

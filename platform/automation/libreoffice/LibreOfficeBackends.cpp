@@ -11,6 +11,8 @@
 #include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
 #include <com/sun/star/text/XTextDocument.hpp>
 
+#include <cstdlib>
+
 namespace velmora::libreoffice {
 
 using namespace automation;
@@ -19,77 +21,96 @@ using css::uno::UNO_QUERY;
 
 namespace {
 
-// The document the user works in, when it is of the wanted kind (a text
-// document for Writer, a spreadsheet for Calc).
-template <typename DocumentInterface>
-Reference<css::frame::XModel> CurrentDocument(UnoBridge& link)
-{
-    const std::unique_ptr<CallDeadline> deadline = link.Deadline();
-    const Reference<css::frame::XDesktop>& desktop = link.Desktop();
-    Reference<css::lang::XComponent> current = desktop->getCurrentComponent();
-    if (!Reference<DocumentInterface>(current, UNO_QUERY).is())
-        return {};
-    return Reference<css::frame::XModel>(current, UNO_QUERY);
-}
-
-template <typename DocumentInterface, typename MakeApplication>
-HResult AttachNow(const OfficeEndpoint& endpoint, const std::vector<uint64_t>& windowProcesses,
-                  std::shared_ptr<AutomationObject>& out, MakeApplication& make)
-{
-    try {
-        std::shared_ptr<UnoBridge> link = AttachToOffice(endpoint, windowProcesses);
-        if (link == nullptr)
-            return kUnavailable;
-        Reference<css::frame::XModel> document = CurrentDocument<DocumentInterface>(*link);
-        if (!document.is())
-            return kUnavailable;
-        out = make(link, document);
-        return kOk;
-    } catch (const css::uno::Exception&) {
-        return kUnavailable;
-    }
-}
-
-// Attaches to the office and wraps its current document when it is of the
-// wanted kind. Any other document, or none, and no office at all, leave the
-// role not running. It runs as an outgoing call, so that the windows keep
-// painting while an office that does not answer uses up the attach limit;
-// the window system is asked before, on this thread.
 using WindowProcesses = std::function<std::vector<uint64_t>()>;
 
+template <typename DocumentInterface>
+bool IsOfKind(const Reference<css::frame::XModel>& document)
+{
+    return Reference<DocumentInterface>(document, UNO_QUERY).is();
+}
+
+// On a Wayland session the offices' native windows are in no stack we can
+// read, whatever window system Velmora's own windows use.
+WindowStack SessionWindowStack()
+{
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return wayland != nullptr && *wayland != '\0' ? WindowStack::Partial : WindowStack::Complete;
+}
+
+// The document the user works in, of those found; when the offices do not
+// tell, the user picks it (no pick, no document).
+const FoundDocument* ChosenDocument(const std::vector<FoundDocument>& found, const ChooseDocument& chooseDocument)
+{
+    std::vector<OfficeCandidate> candidates;
+    for (const FoundDocument& document : found)
+        candidates.push_back(document.facts);
+    const OfficeChoice choice = ChooseOffice(candidates, SessionWindowStack());
+    if (choice.taken)
+        return &found[*choice.taken];
+    if (choice.toAsk.empty() || !chooseDocument)
+        return nullptr;
+    std::vector<std::string> titles;
+    for (std::size_t i : choice.toAsk)
+        titles.push_back(found[i].facts.title);
+    const std::optional<std::size_t> picked = chooseDocument(DistinctTitles(titles));
+    return picked && *picked < choice.toAsk.size() ? &found[choice.toAsk[*picked]] : nullptr;
+}
+
+// Attaches to the offices and wraps the current document of the wanted kind
+// (a text document for Writer, a spreadsheet for Calc) of the one the user
+// works in. No office, or none whose current document is of the kind, leave
+// the role not running. The search runs as an outgoing call, so that the
+// windows keep painting while an office that does not answer uses up the
+// limit; the window system is asked before, and the user after, on this
+// thread.
 template <typename DocumentInterface, typename MakeApplication>
 HResult Attach(const OfficeEndpoint& endpoint, const WindowProcesses& windowProcesses,
-               std::shared_ptr<AutomationObject>& out, MakeApplication make)
+               const ChooseDocument& chooseDocument, std::shared_ptr<AutomationObject>& out, MakeApplication make)
 {
     out.reset();
     const std::vector<uint64_t> front = windowProcesses ? windowProcesses() : std::vector<uint64_t>();
-    HResult result = kUnavailable;
-    RunOutgoingCall([&] { result = AttachNow<DocumentInterface>(endpoint, front, out, make); });
-    return result;
+    std::vector<FoundDocument> found;
+    RunOutgoingCall([&] {
+        try {
+            found = FindCurrentDocuments(endpoint, front, IsOfKind<DocumentInterface>, SessionWindowStack());
+        } catch (const css::uno::Exception&) {
+            found.clear();
+        }
+    });
+    const FoundDocument* chosen = ChosenDocument(found, chooseDocument);
+    if (chosen == nullptr)
+        return kUnavailable;
+    // Only a window in our X server's stack is an X window: a native Wayland
+    // office's handle is no X window id, and must never be taken for one.
+    const bool xWindows = chosen->facts.windowPlace.has_value();
+    out = make(chosen->link, chosen->document, xWindows);
+    return kOk;
 }
 
 }  // namespace
 
-void RegisterLibreOfficeBackends(Clipboard& clipboard, WindowProcesses windowProcesses)
+void RegisterLibreOfficeBackends(Clipboard& clipboard, WindowProcesses windowProcesses, ChooseDocument chooseDocument)
 {
-    RegisterLibreOfficeBackends(clipboard, OfficeEndpoint{}, std::move(windowProcesses));
+    RegisterLibreOfficeBackends(clipboard, OfficeEndpoint{}, std::move(windowProcesses), std::move(chooseDocument));
 }
 
 void RegisterLibreOfficeBackends(Clipboard& clipboard, const OfficeEndpoint& endpoint,
-                                 WindowProcesses windowProcesses)
+                                 WindowProcesses windowProcesses, ChooseDocument chooseDocument)
 {
     RunningObjectTable& table = RunningObjectTable::Instance();
-    table.Register(kWordApplicationClassId,
-                   [endpoint, windowProcesses, &clipboard](std::shared_ptr<AutomationObject>& out) {
-                       return Attach<css::text::XTextDocument>(
-                           endpoint, windowProcesses, out, [&clipboard](auto link, auto document) {
-                               return std::make_shared<WriterApplication>(link, document, clipboard);
-                           });
-                   });
-    table.Register(kExcelApplicationClassId, [endpoint, windowProcesses](std::shared_ptr<AutomationObject>& out) {
-        return Attach<css::sheet::XSpreadsheetDocument>(endpoint, windowProcesses, out, [](auto link, auto document) {
-            return std::make_shared<CalcApplication>(link, document);
-        });
+    table.Register(kWordApplicationClassId, [endpoint, windowProcesses, chooseDocument,
+                                             &clipboard](std::shared_ptr<AutomationObject>& out) {
+        return Attach<css::text::XTextDocument>(
+            endpoint, windowProcesses, chooseDocument, out, [&clipboard](auto link, auto document, bool) {
+                return std::make_shared<WriterApplication>(link, document, clipboard);
+            });
+    });
+    table.Register(kExcelApplicationClassId, [endpoint, windowProcesses,
+                                              chooseDocument](std::shared_ptr<AutomationObject>& out) {
+        return Attach<css::sheet::XSpreadsheetDocument>(
+            endpoint, windowProcesses, chooseDocument, out, [](auto link, auto document, bool xWindows) {
+                return std::make_shared<CalcApplication>(link, document, xWindows);
+            });
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LibreOfficeBackends.h"
 #include "OfficeEndpoint.h"
 #include "platform/clipboard/Clipboard.h"
 
@@ -11,6 +12,7 @@ namespace velmora::libreoffice {
 
 // RegisterLibreOfficeBackends with another endpoint than the program's.
 void RegisterLibreOfficeBackends(Clipboard& clipboard, const OfficeEndpoint& endpoint,
-                                 std::function<std::vector<uint64_t>()> windowProcesses = {});
+                                 std::function<std::vector<uint64_t>()> windowProcesses = {},
+                                 ChooseDocument chooseDocument = {});
 
 }  // namespace velmora::libreoffice

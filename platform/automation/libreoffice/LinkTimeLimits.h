@@ -15,6 +15,10 @@ namespace velmora::libreoffice {
 // the handshake of the UNO bridge. An office that does not answer fails the
 // attach within one limit, a slow one within two.
 inline constexpr std::chrono::milliseconds kAttachLimit = std::chrono::seconds(5);
+// The whole search of one delivery, over every office on the display: however
+// many of them are frozen or half started, asking each to listen, connecting
+// and reading its current document ends within this limit.
+inline constexpr std::chrono::milliseconds kSearchLimit = std::chrono::seconds(8);
 // Each call into the office: a member of the automation objects, or one step
 // of the quit request that asks nothing of the user.
 inline constexpr std::chrono::milliseconds kCallLimit = std::chrono::seconds(5);

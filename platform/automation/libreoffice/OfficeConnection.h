@@ -1,7 +1,11 @@
 #pragma once
 
+#include "DocumentClosing.h"
 #include "OfficeEndpoint.h"
+#include "OfficeOrder.h"
 #include "UnoBridge.h"
+
+#include <com/sun/star/frame/XModel.hpp>
 
 #include <memory>
 
@@ -15,5 +19,21 @@ namespace velmora::libreoffice {
 // be reached; no office is ever started.
 std::shared_ptr<UnoBridge> AttachToOffice(const OfficeEndpoint& endpoint,
                                           const std::vector<uint64_t>& windowProcesses = {});
+
+// An office's current document of the wanted kind, with the link to it.
+struct FoundDocument {
+    std::shared_ptr<UnoBridge> link;
+    css::uno::Reference<css::frame::XModel> document;
+    OfficeCandidate facts;
+};
+
+// The current documents of the kind that the offices on the display hold,
+// in the order of their windows (an office whose current document is of
+// another kind, or that holds none, is passed over), all within one search
+// limit however many offices there are. On a complete window stack the
+// search ends at the first shown one in the stack, the office in front.
+std::vector<FoundDocument> FindCurrentDocuments(const OfficeEndpoint& endpoint,
+                                                const std::vector<uint64_t>& windowProcesses,
+                                                const DocumentKind& kind, WindowStack stack);
 
 }  // namespace velmora::libreoffice

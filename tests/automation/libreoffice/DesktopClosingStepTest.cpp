@@ -4,6 +4,7 @@
 // spreadsheet.
 #include "DesktopOffice.h"
 #include "TestEndpoint.h"
+#include "WindowStack.h"
 #include "delivery/office/ExcelDelivery.h"
 #include "platform/automation/libreoffice/LibreOfficeBackends.h"
 #include "platform/automation/libreoffice/LibreOfficeBackendsForTests.h"
@@ -83,12 +84,13 @@ TEST(DesktopDelivery, SpreadsheetDeliveryClosesOnlyTheSpreadsheetsWindow)
     const auto processes = office.OfficeProcesses();
 
     testing::RecordingClipboard clipboard;
+    X11WindowServices windows;
     libreoffice::RegisterLibreOfficeBackends(
         clipboard,
-        testing::TestEndpoint(DesktopOffice::UniqueName("velmora"), "file://" + office.Folder() + "/profile"));
+        testing::TestEndpoint(DesktopOffice::UniqueName("velmora"), "file://" + office.Folder() + "/profile"),
+        [&windows, &ours] { return testing::ProcessesOfWindowsBelow(windows, ours.Window()); });
     testing::ScriptedDialogs dialogs;
     TExcelApplication Excel1(dialogs);
-    X11WindowServices windows;
     UMainState state;
     state.ResultText = "100,00 руб. (Сто рублей, 00 коп.)";
     // The quit request asks whether to save the written spreadsheet, and the

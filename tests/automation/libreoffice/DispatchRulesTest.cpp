@@ -164,7 +164,7 @@ TEST(DispatchObjectTest, UnknownDispatchIdIsNoMember)
 // office call is made for either.
 TEST(DispatchObjectTest, ApplicationAnswersItsInterfaceAndEventsOnly)
 {
-    auto excel = std::make_shared<CalcApplication>(nullptr, nullptr);
+    auto excel = std::make_shared<CalcApplication>(nullptr, nullptr, false);
     std::shared_ptr<AutomationObject> view;
     EXPECT_EQ(excel->QueryInterface(kExcelApplicationIid, view), kOk);
     EXPECT_EQ(view, excel);

@@ -47,3 +47,74 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace velmora::libreoffice
+
+namespace velmora::libreoffice {
+namespace {
+
+// Where the stack tells nothing, the choice never falls on an office by
+// chance: one office, the one in front or the one with the focus is taken,
+// else the user is asked about the documents on the screen.
+struct ChoiceCase {
+    const char* name;
+    std::vector<OfficeCandidate> candidates;
+    WindowStack stack;
+    std::optional<std::size_t> taken;
+    std::vector<std::size_t> toAsk;
+};
+
+void PrintTo(const ChoiceCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class OfficeChoiceTest : public ::testing::TestWithParam<ChoiceCase> {};
+
+TEST_P(OfficeChoiceTest, TakesOnlyWhatTheOfficesTell)
+{
+    const OfficeChoice choice = ChooseOffice(GetParam().candidates, GetParam().stack);
+    EXPECT_EQ(choice.taken, GetParam().taken);
+    EXPECT_EQ(choice.toAsk, GetParam().toAsk);
+}
+
+OfficeCandidate Shown(std::optional<std::size_t> place = std::nullopt, bool focused = false)
+{
+    return {place, true, focused, "документ"};
+}
+
+OfficeCandidate Hidden()
+{
+    return {std::nullopt, false, false, "скрытый"};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Offices, OfficeChoiceTest,
+    ::testing::Values(
+        ChoiceCase{"NoneFound", {}, WindowStack::Partial, std::nullopt, {}},
+        ChoiceCase{"OneOfficeOnWayland", {Shown()}, WindowStack::Partial, 0, {}},
+        ChoiceCase{"ShownBeforeHidden", {Hidden(), Shown()}, WindowStack::Partial, 1, {}},
+        ChoiceCase{"HiddenOnlyTakesTheFirst", {Hidden(), Hidden()}, WindowStack::Complete, 0, {}},
+        ChoiceCase{"X11NearestTheFront", {Shown(4), Shown(1)}, WindowStack::Complete, 1, {}},
+        ChoiceCase{"X11OutOfStackAfterThoseIn", {Shown(), Shown(3)}, WindowStack::Complete, 1, {}},
+        ChoiceCase{"WaylandAllOnXWayland", {Shown(2), Shown(0)}, WindowStack::Partial, 1, {}},
+        ChoiceCase{"WaylandOneNativeOneInStack", {Shown(0), Shown()}, WindowStack::Partial, std::nullopt, {0, 1}},
+        ChoiceCase{"WaylandTheFocusedOne", {Shown(), Shown(std::nullopt, true)}, WindowStack::Partial, 1, {}},
+        ChoiceCase{"WaylandNoneFocusedAsksAboutTheShown",
+                   {Shown(), Hidden(), Shown()},
+                   WindowStack::Partial,
+                   std::nullopt,
+                   {0, 2}},
+        ChoiceCase{"WaylandTwoFocusedAsks",
+                   {Shown(std::nullopt, true), Shown(std::nullopt, true)},
+                   WindowStack::Partial,
+                   std::nullopt,
+                   {0, 1}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DistinctTitlesTest, RepeatedTitlesAreNumberedInTheirOrder)
+{
+    EXPECT_EQ(DistinctTitles({"Без имени 1", "Договор.odt", "Без имени 1"}),
+              (std::vector<std::string>{"Без имени 1 (1)", "Договор.odt", "Без имени 1 (2)"}));
+}
+
+}  // namespace
+}  // namespace velmora::libreoffice

@@ -46,6 +46,9 @@
 #include <com/sun/star/uno/XComponentContext.hpp>
 #include <com/sun/star/util/XCloseListener.hpp>
 #include <com/sun/star/util/XCloseable.hpp>
+#include <com/sun/star/util/XModifiable.hpp>
+#include <com/sun/star/util/XModifyBroadcaster.hpp>
+#include <com/sun/star/util/XModifyListener.hpp>
 #include <com/sun/star/util/XProtectable.hpp>
 #include <com/sun/star/view/XSelectionSupplier.hpp>
 #include <cppuhelper/bootstrap.hxx>
@@ -277,6 +280,19 @@ public:
     std::atomic<int> requests{0};
 };
 
+// Clears the document's modified flag whenever it is set, so that closing it
+// asks nothing.
+class Unmodifier : public cppu::WeakImplHelper1<css::util::XModifyListener> {
+public:
+    void SAL_CALL modified(const css::lang::EventObject& event) override
+    {
+        Reference<css::util::XModifiable> document(event.Source, UNO_QUERY);
+        if (document.is() && document->isModified())
+            document->setModified(false);
+    }
+    void SAL_CALL disposing(const css::lang::EventObject&) override {}
+};
+
 // Runs what with the office's exceptions turned into std::runtime_error, so
 // that a failing call shows the office's message in the test's output (a UNO
 // exception is no std::exception, and the test would only say it threw).
@@ -299,6 +315,7 @@ struct TestOffice::State {
     std::vector<rtl::Reference<ClosingRecorder>> recorders;
     std::vector<bool> textKinds;
     rtl::Reference<VetoingListener> veto;
+    rtl::Reference<Unmodifier> unmodifier;
 
     Reference<css::frame::XModel> Open(const rtl::OUString& url,
                                        const css::uno::Sequence<css::beans::PropertyValue>& arguments = {})
@@ -412,6 +429,16 @@ TestOffice::~TestOffice()
             // Closed already, or the office is gone.
         }
     }
+}
+
+void TestOffice::KeepLastDocumentUnmodified()
+{
+    return UnoErrorsAsRuntimeErrors([&] {
+        if (!m_state->unmodifier.is())
+            m_state->unmodifier = new Unmodifier;
+        Reference<css::util::XModifyBroadcaster>(m_state->documents.back(), UNO_QUERY_THROW)
+            ->addModifyListener(m_state->unmodifier.get());
+    });
 }
 
 void TestOffice::LeaveDocumentsOpen()

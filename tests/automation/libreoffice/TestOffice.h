@@ -83,6 +83,10 @@ public:
     // accessibility; false when no such question came within the seconds.
     bool AnswerSaveQuestion(const std::string& button, int seconds);
 
+    // From now on the document opened last never stays modified: whatever
+    // changes it, closing it brings no save question.
+    void KeepLastDocumentUnmodified();
+
     // The documents opened here stay open when this ends.
     void LeaveDocumentsOpen();
 

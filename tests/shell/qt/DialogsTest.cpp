@@ -20,6 +20,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLibraryInfo>
+#include <QListWidget>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
@@ -433,6 +434,60 @@ TEST(StartUpWordMode, WithoutAWordProcessorShowsItsErrorThenAborts)
                                     {"Нет загруженного документа MS Word.", "Ошибка", MessageIcon::Error}}));
     EXPECT_TRUE(view.edit1Received.empty());
 }
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// The document chooser for the keyboard: the list has the focus with the
+// first document selected; the arrows move (and stop at the ends), Enter
+// takes the selected one, Esc none.
+struct ChooserKeysCase {
+    const char* name;
+    std::vector<Qt::Key> keys;
+    std::optional<std::size_t> picked;
+};
+
+void PrintTo(const ChooserKeysCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class DocumentChooserKeys : public ::testing::TestWithParam<ChooserKeysCase> {};
+
+TEST_P(DocumentChooserKeys, PickWithTheKeyboard)
+{
+    QtUserDialogs dialogs;
+    QStringList listed;
+    QString caption;
+    testing::ModalDriver driver;
+    driver.Then([&](QWidget* modal) {
+        caption = modal->windowTitle();
+        auto* list = modal->findChild<QListWidget*>(QStringLiteral("Documents"));
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(modal->focusWidget(), list);
+        for (int i = 0; i < list->count(); ++i)
+            listed.append(list->item(i)->text());
+        for (Qt::Key key : GetParam().keys)
+            QTest::keyClick(list, key);
+    });
+    EXPECT_EQ(dialogs.ChooseDocument({"Договор.odt", "Счёт.odt", "Без имени 1"}), GetParam().picked);
+    EXPECT_TRUE(driver.AllStepsRan());
+    EXPECT_EQ(caption, QStringLiteral("Выбор документа"));
+    EXPECT_EQ(listed, (QStringList{"Договор.odt", "Счёт.odt", "Без имени 1"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, DocumentChooserKeys,
+    ::testing::Values(
+        ChooserKeysCase{"EnterTakesTheFirst", {Qt::Key_Return}, 0},
+        ChooserKeysCase{"DownThenEnter", {Qt::Key_Down, Qt::Key_Enter}, 1},
+        ChooserKeysCase{"DownStopsAtTheLast", {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}, 2},
+        ChooserKeysCase{"UpAgain", {Qt::Key_Down, Qt::Key_Up, Qt::Key_Return}, 0},
+        ChooserKeysCase{"EscTakesNone", {Qt::Key_Down, Qt::Key_Escape}, std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace velmora

@@ -26,6 +26,16 @@ if env -u DISPLAY -u WAYLAND_DISPLAY timeout 10 "$velmora" --help >/dev/full 2>/
   fail "--help into a full device: exit status 0"
 fi
 
+# Told to use X11 where there is no X server, the program says so in Russian
+# and fails before Qt could end it with its own message; the "w" mode too.
+for args in "" "w"; do
+  err="$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb timeout 10 "$velmora" $args 2>&1 >/dev/null)"
+  status=$?
+  [ "$status" -eq 1 ] || fail "xcb without DISPLAY ${args:+($args) }: exit status $status, expected 1: $err"
+  [ "$err" = "velmora: окно не открыть: нет X-сервера (переменная DISPLAY не задана)." ] ||
+    fail "xcb without DISPLAY ${args:+($args) }: said: $err"
+done
+
 # An unknown option starts the window, as any command line not beginning
 # with w always has.
 work="$(mktemp -d)"

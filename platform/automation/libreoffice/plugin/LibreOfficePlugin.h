@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 // The LibreOffice backend as a plugin library, which the window program
@@ -20,11 +22,13 @@ inline constexpr const char* kLibreOfficePluginRegister = "velmora_libreoffice_r
 inline constexpr const char* kLibreOfficePluginRevoke = "velmora_libreoffice_revoke";
 
 extern "C" {
-// RegisterLibreOfficeBackends(*clipboard, *windowProcesses): Writer and Calc
-// in the table; windowProcesses gives the processes of the windows below the
-// main window, front first, by which the link chooses among several offices.
-using VelmoraLibreOfficeRegister = void (*)(velmora::Clipboard* clipboard,
-                                            const std::function<std::vector<uint64_t>()>* windowProcesses);
+// RegisterLibreOfficeBackends(*clipboard, *windowProcesses, *chooseDocument):
+// Writer and Calc in the table; windowProcesses gives the processes of the
+// windows below the main window, front first, by which the link chooses among
+// several offices; chooseDocument asks the user where they do not tell.
+using VelmoraLibreOfficeRegister =
+    void (*)(velmora::Clipboard* clipboard, const std::function<std::vector<uint64_t>()>* windowProcesses,
+             const std::function<std::optional<std::size_t>(const std::vector<std::string>&)>* chooseDocument);
 // RevokeLibreOfficeBackends().
 using VelmoraLibreOfficeRevoke = void (*)();
 }
