@@ -19,6 +19,19 @@ using css::uno::UNO_QUERY;
 
 namespace {
 
+HResult AttachFailureCode(AttachFailure failure)
+{
+    switch (failure) {
+    case AttachFailure::OfficeDoesNotAnswer:
+        return kTimedOut;
+    case AttachFailure::NoPipeFolder:
+        return kCannotMake;
+    case AttachFailure::NoOffice:
+        break;
+    }
+    return kUnavailable;
+}
+
 // The document the user works in, when it is of the wanted kind (a text
 // document for Writer, a spreadsheet for Calc).
 template <typename DocumentInterface>
@@ -36,17 +49,20 @@ template <typename DocumentInterface, typename MakeApplication>
 HResult AttachNow(const OfficeEndpoint& endpoint, const std::vector<uint64_t>& windowProcesses,
                   std::shared_ptr<AutomationObject>& out, MakeApplication& make)
 {
+    std::shared_ptr<UnoBridge> link;
     try {
-        std::shared_ptr<UnoBridge> link = AttachToOffice(endpoint, windowProcesses);
+        AttachFailure failure = AttachFailure::NoOffice;
+        link = AttachToOffice(endpoint, windowProcesses, &failure);
         if (link == nullptr)
-            return kUnavailable;
+            return AttachFailureCode(failure);
         Reference<css::frame::XModel> document = CurrentDocument<DocumentInterface>(*link);
         if (!document.is())
-            return kUnavailable;
+            return kNoObject;
         out = make(link, document);
         return kOk;
     } catch (const css::uno::Exception&) {
-        return kUnavailable;
+        // Severed by the call limit, or the office went away meanwhile.
+        return link != nullptr && link->Severed() ? kTimedOut : kUnavailable;
     }
 }
 

@@ -46,6 +46,9 @@ public:
     // Closes the connection.
     void Sever();
 
+    // Severed (by a limit that ran out, for one).
+    bool Severed() const { return m_severed; }
+
     // Severed, or the office's end of the connection went away.
     bool Broken() const { return m_severed || m_connection->LostTheOffice(); }
 
