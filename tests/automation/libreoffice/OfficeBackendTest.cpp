@@ -540,6 +540,33 @@ TEST_F(OfficeBackendTest, OfficeOnAnotherDisplayIsNeverUsed)
     }
 }
 
+// The office runs from an installation whose program and launcher the test
+// replaces, as an upgrade of the package does while the office runs: /proc
+// then shows its program as deleted. It is still the user's installed office,
+// and the delivery lands in it.
+TEST_F(OfficeBackendTest, AfterAnUpgradeADeliveryStillLandsInTheRunningOffice)
+{
+    const std::filesystem::path program = FromEnvironment("VELMORA_TEST_OFFICE_PROGRAM_DIR");
+    office->NewTextDocument("Сумма");
+    office->SelectText(5, 0);
+    const std::optional<OfficeProcess> before = velmora::testing::AcceptedOffice(m_endpoint);
+    ASSERT_TRUE(before.has_value());
+    ASSERT_EQ(before->programDir, program.string());
+    for (const char* file : {"soffice.bin", "soffice"}) {
+        const std::filesystem::path path = program / file;
+        std::filesystem::copy_file(path, path.string() + ".new");
+        std::filesystem::rename(path.string() + ".new", path);
+    }
+    std::error_code error;
+    const std::string running =
+        std::filesystem::read_symlink("/proc/" + std::to_string(before->pid) + "/exe", error).string();
+    ASSERT_TRUE(running.ends_with(" (deleted)")) << running;
+
+    EXPECT_TRUE(AttachAndTypeElsewhere(FreshEndpoint(m_endpoint, "upgraded"), "!"));
+
+    EXPECT_EQ(office->DocumentText(), "Сумма!");
+}
+
 // Every attachment to one office shares one link: deliveries right after
 // each other never meet a second bridge being torn down.
 TEST_F(OfficeBackendTest, AttachmentsOneAfterAnotherShareTheLink)
