@@ -118,10 +118,14 @@ std::shared_ptr<UnoBridge> ConnectToOwnPipe(const OfficeProcess& office, const s
     return nullptr;
 }
 
-std::shared_ptr<UnoBridge> LinkTo(const std::string& folder, const OfficeProcess& office, Clock::time_point deadline,
-                                  bool& noAnswer)
+// One bridge per office and endpoint, whatever pipe it came over: a new
+// folder (the old one removed meanwhile) makes no second bridge beside a
+// live one.
+std::shared_ptr<UnoBridge> LinkTo(const OfficeEndpoint& endpoint, const std::string& folder,
+                                  const OfficeProcess& office, Clock::time_point deadline, bool& noAnswer)
 {
-    const std::string officeKey = folder + "/" + std::to_string(office.pid) + "-" + std::to_string(office.startTime);
+    const std::string officeKey = endpoint.pipeName + "/" + std::to_string(office.pid) + "-" +
+                                  std::to_string(office.startTime);
     return SharedUnoBridge(officeKey, [&] { return ConnectToOwnPipe(office, folder, deadline, noAnswer); });
 }
 
@@ -154,7 +158,7 @@ std::shared_ptr<UnoBridge> AttachToOffice(const OfficeEndpoint& endpoint,
     PutInWindowOrder(offices, windowProcesses);
     bool noAnswer = false;
     for (const OfficeProcess& office : offices) {
-        if (std::shared_ptr<UnoBridge> link = LinkTo(*folder, office, deadline, noAnswer))
+        if (std::shared_ptr<UnoBridge> link = LinkTo(endpoint, *folder, office, deadline, noAnswer))
             return link;
         if (Clock::now() >= deadline)
             break;
