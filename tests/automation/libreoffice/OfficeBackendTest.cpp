@@ -17,6 +17,7 @@
 #include "platform/automation/libreoffice/OfficePipe.h"
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -564,6 +565,28 @@ TEST_F(OfficeBackendTest, AfterAnUpgradeADeliveryStillLandsInTheRunningOffice)
 
     EXPECT_TRUE(AttachAndTypeElsewhere(FreshEndpoint(m_endpoint, "upgraded"), "!"));
 
+    EXPECT_EQ(office->DocumentText(), "Сумма!");
+}
+
+// A process that attached ends with no thread of the link left when the UNO
+// runtime tears itself down: a bridge thread still handling a message of the
+// office then crashed it now and then, after its work was done.
+TEST_F(OfficeBackendTest, NoThreadOfTheLinkOutlivesTheProcessesExitHandlers)
+{
+    office->NewTextDocument("Сумма");
+    office->SelectText(5, 0);
+    const OfficeEndpoint fresh = FreshEndpoint(m_endpoint, "exit");
+    const std::string command = "'" + FromEnvironment("VELMORA_TEST_OFFICE_ATTACH_TOOL") + "' '" + fresh.pipeName +
+                                "' '" + FromEnvironment("VELMORA_TEST_OFFICE_PROFILE") + "' '!' --threads-at-exit";
+    FILE* tool = popen(command.c_str(), "r");
+    ASSERT_NE(tool, nullptr);
+    std::string output;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, tool) != nullptr)
+        output += buffer;
+    EXPECT_EQ(pclose(tool), 0);
+
+    EXPECT_EQ(output, "threads at exit: 1\n");
     EXPECT_EQ(office->DocumentText(), "Сумма!");
 }
 
