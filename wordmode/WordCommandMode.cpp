@@ -1,5 +1,6 @@
 #include "WordCommandMode.h"
 
+#include "delivery/office/AttachFailureMessage.h"
 #include "delivery/office/CloseWordWindow.h"
 #include "delivery/office/DeliveryRefusal.h"
 #include "delivery/office/OfficeMessages.h"
@@ -31,7 +32,7 @@ void WordCommandMode::RunWordMode()
     try {
         m_word.Connect();
     } catch (...) {
-        m_dialogs.ShowMessage(kNoWordDocumentMessage, kErrorCaption, MessageIcon::Error);
+        m_dialogs.ShowMessage(NoWordDocumentMessage(HandledErrorCode()), kErrorCaption, MessageIcon::Error);
         Abort();
     }
     try {

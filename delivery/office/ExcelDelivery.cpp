@@ -1,5 +1,6 @@
 #include "ExcelDelivery.h"
 
+#include "AttachFailureMessage.h"
 #include "CloseSpreadsheetWindow.h"
 #include "DeliveryRefusal.h"
 #include "GuardedSection.h"
@@ -14,7 +15,7 @@ DeliveryResult DeliverToExcel(ExcelDeliveryContext context)
     try {
         context.Excel1.Connect();
     } catch (const std::exception&) {
-        context.dialogs.ShowMessage(kNoExcelDocumentMessage, kErrorCaption, MessageIcon::Error);
+        context.dialogs.ShowMessage(NoExcelDocumentMessage(HandledErrorCode()), kErrorCaption, MessageIcon::Error);
         return DeliveryResult::AttachFailed;
     }
     // Asked before the quit, after which the spreadsheet may no longer answer.

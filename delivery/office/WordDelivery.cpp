@@ -1,5 +1,6 @@
 #include "WordDelivery.h"
 
+#include "AttachFailureMessage.h"
 #include "CloseWordWindow.h"
 #include "GuardedSection.h"
 #include "OfficeMessages.h"
@@ -12,7 +13,7 @@ DeliveryResult DeliverToWord(WordDeliveryContext context)
     try {
         context.Word1.Connect();
     } catch (const EOleSysError&) {
-        context.dialogs.ShowMessage(kNoWordDocumentMessage, kErrorCaption, MessageIcon::Error);
+        context.dialogs.ShowMessage(NoWordDocumentMessage(HandledErrorCode()), kErrorCaption, MessageIcon::Error);
         return DeliveryResult::AttachFailed;
     }
     RunGuarded(

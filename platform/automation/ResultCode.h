@@ -27,6 +27,13 @@ inline constexpr HResult kCallCancelled = static_cast<HResult>(0x80010002);   //
 inline constexpr HResult kServerBusy = static_cast<HResult>(0x8001010A);      // RPC_E_SERVERCALL_RETRYLATER
 inline constexpr HResult kUnavailable = static_cast<HResult>(0x800401E3);     // MK_E_UNAVAILABLE
 
+// Why an application could not be attached to, where more is known than that
+// none runs: it runs but did not answer in time, it runs without a document
+// of the wanted kind, or the private channel to it could not be made.
+inline constexpr HResult kTimedOut = static_cast<HResult>(0x8001011F);    // RPC_E_TIMEOUT
+inline constexpr HResult kNoObject = static_cast<HResult>(0x800401E5);    // MK_E_NOOBJECT
+inline constexpr HResult kCannotMake = static_cast<HResult>(0x80070052);  // HRESULT_FROM_WIN32(ERROR_CANNOT_MAKE)
+
 // Refusals of a write by the application, as it would refuse typing there:
 // busy with an edit of its own (a cell being edited: kCallRejected above),
 // the target is locked (a locked cell of a protected sheet), the document is

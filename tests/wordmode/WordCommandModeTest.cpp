@@ -117,6 +117,21 @@ TEST_F(WordModeTest, ReplacesTheSelectedAmountByThePhraseAndExits)
     EXPECT_EQ(m_word.subscriptions, 0);
 }
 
+// Where the link knows why it could not attach, the box says so on its
+// second line.
+TEST_F(WordModeTest, AnOfficeThatDoesNotAnswerIsNamedOnTheSecondLine)
+{
+    m_word.attachResult = automation::kTimedOut;
+
+    EXPECT_EQ(Run(), -1);
+
+    EXPECT_EQ(m_dialogs.messages,
+              (std::vector<Message>{{"Нет загруженного документа MS Word.\nLibreOffice не ответил вовремя: возможно, "
+                                     "он занят или завис. Подождите немного и повторите.",
+                                     "Ошибка", MessageIcon::Error}}));
+    EXPECT_TRUE(m_word.calls.empty());
+}
+
 TEST_F(WordModeTest, NoWordRunningShowsTheBoxThenAbortsWithoutTouchingAnything)
 {
     m_word.running = false;

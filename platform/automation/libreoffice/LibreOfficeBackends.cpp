@@ -21,6 +21,21 @@ using css::uno::UNO_QUERY;
 
 namespace {
 
+HResult AttachFailureCode(AttachFailure failure)
+{
+    switch (failure) {
+    case AttachFailure::OfficeDoesNotAnswer:
+        return kTimedOut;
+    case AttachFailure::NoPipeFolder:
+        return kCannotMake;
+    case AttachFailure::NoDocumentOfKind:
+        return kNoObject;
+    case AttachFailure::NoOffice:
+        break;
+    }
+    return kUnavailable;
+}
+
 using WindowProcesses = std::function<std::vector<uint64_t>()>;
 
 template <typename DocumentInterface>
@@ -70,13 +85,18 @@ HResult Attach(const OfficeEndpoint& endpoint, const WindowProcesses& windowProc
     out.reset();
     const std::vector<uint64_t> front = windowProcesses ? windowProcesses() : std::vector<uint64_t>();
     std::vector<FoundDocument> found;
+    AttachFailure failure = AttachFailure::NoOffice;
     RunOutgoingCall([&] {
         try {
-            found = FindCurrentDocuments(endpoint, front, IsOfKind<DocumentInterface>, SessionWindowStack());
+            found = FindCurrentDocuments(endpoint, front, IsOfKind<DocumentInterface>, SessionWindowStack(),
+                                         &failure);
         } catch (const css::uno::Exception&) {
             found.clear();
         }
     });
+    if (found.empty())
+        return AttachFailureCode(failure);
+    // No pick in the chooser is no document, and no more to say about it.
     const FoundDocument* chosen = ChosenDocument(found, chooseDocument);
     if (chosen == nullptr)
         return kUnavailable;

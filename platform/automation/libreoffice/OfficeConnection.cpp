@@ -30,75 +30,139 @@ using css::uno::UNO_QUERY;
 
 constexpr auto kRetryInterval = std::chrono::milliseconds(50);
 
-// Connects to the office's own pipe, asking the office to listen there
-// first when nothing does. A socket on the path that the office does not
-// listen on was left behind by an earlier office of that pid, or made by
-// another program of the user's: it is replaced, but only before the office
-// is asked, never the office's own socket between its bind and its listen.
-std::shared_ptr<UnoBridge> ConnectToOwnPipe(const OfficeProcess& office, const std::string& pipeName,
-                                            const std::string& path, Clock::time_point deadline,
-                                            Clock::time_point searchEnd)
+enum class PipeOutcome {
+    // The bridge is made.
+    Linked,
+    // Nothing listens there that is the office (or nothing at all): the
+    // office may be asked under a new name.
+    NotThere,
+    // The office took no connection, or no handshake, within the limit.
+    NoAnswer,
+};
+
+// Connects to the office on one of its pipes and shakes hands. Something
+// else that listens there gets no byte and its socket goes: only we make
+// sockets in the folder, and that one is not the office's. A socket that
+// nothing listens on is left alone while its office runs (the office may be
+// between its bind and its listen) and removed with the sockets of ended
+// offices.
+PipeOutcome LinkOverPipe(const OfficeProcess& office, const std::string& path, Clock::time_point deadline,
+                         std::shared_ptr<UnoBridge>& link)
 {
-    bool asked = false;
+    while (Clock::now() < deadline) {
+        if (InspectPipeSocket(path) != PipeSocketState::Ours)
+            return PipeOutcome::NotThere;
+        const OfficeSocket connected = ConnectToOffice(path, office, deadline);
+        switch (connected.check) {
+        case ListenerCheck::TheOffice:
+            link = UnoBridge::Connect(connected.fd, deadline);
+            if (link != nullptr)
+                return PipeOutcome::Linked;
+            // A handshake the office's bridge broke off (it does so now and
+            // then while another bridge of this process to it is being torn
+            // down) is tried again while the limit lasts.
+            std::this_thread::sleep_for(kRetryInterval);
+            continue;
+        case ListenerCheck::NotTheOffice:
+            unlink(path.c_str());
+            return PipeOutcome::NotThere;
+        case ListenerCheck::NothingListens:
+            return PipeOutcome::NotThere;
+        case ListenerCheck::TimedOut:
+            return PipeOutcome::NoAnswer;
+        }
+    }
+    return PipeOutcome::NoAnswer;
+}
+
+// Waits for the socket of the pipe the office was just asked to listen on,
+// and links over it.
+PipeOutcome LinkOverNewPipe(const OfficeProcess& office, const std::string& path, Clock::time_point deadline,
+                            std::shared_ptr<UnoBridge>& link)
+{
     while (Clock::now() < deadline) {
         const PipeSocketState socket = InspectPipeSocket(path);
         if (socket == PipeSocketState::Foreign)
-            return nullptr;
+            return PipeOutcome::NotThere;
         if (socket == PipeSocketState::Ours) {
-            const OfficeSocket connected = ConnectToOffice(path, office, deadline);
-            if (connected.check == ListenerCheck::TheOffice) {
-                if (std::shared_ptr<UnoBridge> link = UnoBridge::Connect(connected.fd, deadline))
-                    return link;
-                // A handshake the office's bridge broke off (it does so now and
-                // then while another bridge of this process to it is being torn
-                // down) is tried again while the limit lasts.
-                std::this_thread::sleep_for(kRetryInterval);
-                continue;
-            }
-            if (connected.check == ListenerCheck::TimedOut)
-                return nullptr;
-            if (!asked)
-                unlink(path.c_str());
-        }
-        if (!asked) {
-            asked = true;
-            if (!AskOfficeToListen(office, pipeName, deadline))
-                return nullptr;
-            // The office took the request: its socket, the connection and the
-            // handshake get a limit of their own, since a launcher slowed down
-            // by a busy machine may have used up most of the first; but none
-            // beyond the end of the whole search.
-            deadline = std::min(searchEnd, std::max(deadline, Clock::now() + kAttachLimit));
-            continue;
+            const PipeOutcome outcome = LinkOverPipe(office, path, deadline, link);
+            if (outcome != PipeOutcome::NotThere || InspectPipeSocket(path) != PipeSocketState::Ours)
+                return outcome;
         }
         std::this_thread::sleep_for(kRetryInterval);
     }
+    return PipeOutcome::NoAnswer;
+}
+
+// Links over a pipe the office listens on already, or else asks it to listen
+// on a new one: the office keeps every pipe it was asked for, so a pipe whose
+// socket was removed (a cleaner of /tmp) is never asked for again.
+std::shared_ptr<UnoBridge> ConnectToOwnPipe(const OfficeProcess& office, const std::string& folder,
+                                            Clock::time_point deadline, Clock::time_point searchEnd, bool& noAnswer)
+{
+    std::shared_ptr<UnoBridge> link;
+    for (const std::string& name : OfficePipeNames(folder, office)) {
+        const PipeOutcome outcome = LinkOverPipe(office, PipeSocketPath(name), deadline, link);
+        if (outcome == PipeOutcome::Linked)
+            return link;
+        if (outcome == PipeOutcome::NoAnswer) {
+            noAnswer = true;
+            return nullptr;
+        }
+    }
+    const std::string pipeName = FreshOfficePipeName(folder, office);
+    if (!AskOfficeToListen(office, pipeName, deadline)) {
+        noAnswer = noAnswer || (Clock::now() >= deadline && StillRunning(office));
+        return nullptr;
+    }
+    // The office took the request: its socket, the connection and the
+    // handshake get a limit of their own, since a launcher slowed down by a
+    // busy machine may have used up most of the first; but none beyond the
+    // end of the whole search.
+    deadline = std::min(searchEnd, std::max(deadline, Clock::now() + kAttachLimit));
+    if (LinkOverNewPipe(office, PipeSocketPath(pipeName), deadline, link) == PipeOutcome::Linked)
+        return link;
+    noAnswer = noAnswer || StillRunning(office);
     return nullptr;
 }
 
-std::shared_ptr<UnoBridge> LinkTo(const OfficeEndpoint& endpoint, const OfficeProcess& office,
-                                  Clock::time_point deadline, Clock::time_point searchEnd)
+// One bridge per office and endpoint, whatever pipe it came over: a new
+// folder (the old one removed meanwhile) makes no second bridge beside a
+// live one.
+std::shared_ptr<UnoBridge> LinkTo(const OfficeEndpoint& endpoint, const std::string& folder,
+                                  const OfficeProcess& office, Clock::time_point deadline,
+                                  Clock::time_point searchEnd, bool& noAnswer)
 {
-    const std::string pipeName = OfficePipeName(endpoint.pipeName, office);
-    const std::string path = PipeSocketPath(pipeName);
-    return SharedUnoBridge(path, [&] { return ConnectToOwnPipe(office, pipeName, path, deadline, searchEnd); });
+    const std::string officeKey = endpoint.pipeName + "/" + std::to_string(office.pid) + "-" +
+                                  std::to_string(office.startTime);
+    return SharedUnoBridge(officeKey,
+                           [&] { return ConnectToOwnPipe(office, folder, deadline, searchEnd, noAnswer); });
 }
 
-// The offices the endpoint accepts, in the order of their windows; none when
-// the UNO runtime or the pipes' folder is not there.
-std::vector<OfficeProcess> OfficesToAsk(const OfficeEndpoint& endpoint, const std::vector<uint64_t>& windowProcesses)
+// The offices the endpoint accepts, in the order of their windows, and the
+// folder of our pipes; none when the UNO runtime is not there, no office
+// runs or the folder cannot be made (said in why).
+std::vector<OfficeProcess> OfficesToAsk(const OfficeEndpoint& endpoint, const std::vector<uint64_t>& windowProcesses,
+                                        std::string& folder, AttachFailure& why)
 {
     try {
         LocalContext();
     } catch (const cppu::BootstrapException&) {
         return {};
     }
-    if (!MakePrivatePipeFolder(endpoint.pipeName))
-        return {};
     std::vector<OfficeProcess> offices = FindRunningOffices();
     std::erase_if(offices, [&endpoint](const OfficeProcess& office) {
         return endpoint.acceptsOffice && !endpoint.acceptsOffice(office);
     });
+    if (offices.empty())
+        return {};
+    const std::optional<std::string> pipeFolder = PrivatePipeFolder(endpoint.pipeName);
+    if (!pipeFolder) {
+        why = AttachFailure::NoPipeFolder;
+        return {};
+    }
+    folder = *pipeFolder;
+    RemovePipesOfEndedOffices(folder);
     PutInWindowOrder(offices, windowProcesses);
     return offices;
 }
@@ -139,43 +203,66 @@ std::optional<FoundDocument> CurrentDocumentOfKind(std::shared_ptr<UnoBridge> li
     return found;
 }
 
+AttachFailure& FailureOrIgnored(AttachFailure* failure, AttachFailure& ignored)
+{
+    AttachFailure& why = failure != nullptr ? *failure : ignored;
+    why = AttachFailure::NoOffice;
+    return why;
+}
+
 }  // namespace
 
 std::shared_ptr<UnoBridge> AttachToOffice(const OfficeEndpoint& endpoint,
-                                          const std::vector<uint64_t>& windowProcesses)
+                                          const std::vector<uint64_t>& windowProcesses, AttachFailure* failure)
 {
+    AttachFailure ignored = AttachFailure::NoOffice;
+    AttachFailure& why = FailureOrIgnored(failure, ignored);
     const Clock::time_point start = Clock::now();
     const Clock::time_point deadline = start + kAttachLimit;
-    for (const OfficeProcess& office : OfficesToAsk(endpoint, windowProcesses)) {
-        if (std::shared_ptr<UnoBridge> link = LinkTo(endpoint, office, deadline, start + kSearchLimit))
+    std::string folder;
+    bool noAnswer = false;
+    for (const OfficeProcess& office : OfficesToAsk(endpoint, windowProcesses, folder, why)) {
+        if (std::shared_ptr<UnoBridge> link = LinkTo(endpoint, folder, office, deadline, start + kSearchLimit,
+                                                     noAnswer))
             return link;
         if (Clock::now() >= deadline)
             break;
     }
+    if (noAnswer)
+        why = AttachFailure::OfficeDoesNotAnswer;
     return nullptr;
 }
 
 std::vector<FoundDocument> FindCurrentDocuments(const OfficeEndpoint& endpoint,
                                                 const std::vector<uint64_t>& windowProcesses,
-                                                const DocumentKind& kind, WindowStack stack)
+                                                const DocumentKind& kind, WindowStack stack, AttachFailure* failure)
 {
+    AttachFailure ignored = AttachFailure::NoOffice;
+    AttachFailure& why = FailureOrIgnored(failure, ignored);
     const Clock::time_point searchEnd = Clock::now() + kSearchLimit;
+    std::string folder;
+    bool noAnswer = false;
+    bool anyAnswered = false;
     std::vector<FoundDocument> found;
-    for (const OfficeProcess& office : OfficesToAsk(endpoint, windowProcesses)) {
+    for (const OfficeProcess& office : OfficesToAsk(endpoint, windowProcesses, folder, why)) {
         const Clock::time_point now = Clock::now();
-        if (now >= searchEnd)
+        if (now >= searchEnd) {
+            noAnswer = true;
             break;
+        }
         // A frozen office uses up at most its own attach limit of the search.
-        std::shared_ptr<UnoBridge> link = LinkTo(endpoint, office, std::min(searchEnd, now + kAttachLimit),
-                                                 searchEnd);
+        std::shared_ptr<UnoBridge> link = LinkTo(endpoint, folder, office, std::min(searchEnd, now + kAttachLimit),
+                                                 searchEnd, noAnswer);
         if (link == nullptr)
             continue;
         std::optional<FoundDocument> document;
         try {
-            document = CurrentDocumentOfKind(std::move(link), kind, searchEnd);
+            document = CurrentDocumentOfKind(link, kind, searchEnd);
+            anyAnswered = true;
         } catch (const css::uno::Exception&) {
             // An office that does not answer in time, or went away, holds
             // nothing to deliver into.
+            noAnswer = noAnswer || link->Severed();
         }
         if (!document)
             continue;
@@ -183,6 +270,12 @@ std::vector<FoundDocument> FindCurrentDocuments(const OfficeEndpoint& endpoint,
         found.push_back(std::move(*document));
         if (stack == WindowStack::Complete && found.back().facts.shown && found.back().facts.windowPlace)
             break;
+    }
+    if (found.empty() && why == AttachFailure::NoOffice) {
+        if (noAnswer)
+            why = AttachFailure::OfficeDoesNotAnswer;
+        else if (anyAnswered)
+            why = AttachFailure::NoDocumentOfKind;
     }
     return found;
 }

@@ -77,11 +77,39 @@ bool OwnedByUs(const fs::path& processDir)
     return stat(processDir.c_str(), &info) == 0 && info.st_uid == getuid();
 }
 
+// The program file a process runs: the path it was started from, and
+// whether the file there was since replaced or removed (an upgrade of its
+// package), which /proc tells by the suffix " (deleted)".
+struct ProcessProgram {
+    fs::path path;
+    bool replaced = false;
+};
+
+std::optional<ProcessProgram> ProgramOf(const fs::path& processDir)
+{
+    constexpr std::string_view kReplaced = " (deleted)";
+    std::error_code error;
+    const std::string executable = fs::read_symlink(processDir / "exe", error).string();
+    if (error || executable.empty())
+        return std::nullopt;
+    if (executable.ends_with(kReplaced))
+        return ProcessProgram{executable.substr(0, executable.size() - kReplaced.size()), true};
+    return ProcessProgram{executable, false};
+}
+
 std::string ExecutableName(const fs::path& processDir)
 {
-    std::error_code error;
-    fs::path executable = fs::read_symlink(processDir / "exe", error);
-    return error ? std::string() : executable.filename().string();
+    const std::optional<ProcessProgram> program = ProgramOf(processDir);
+    return program ? program->path.filename().string() : std::string();
+}
+
+// The program file a replaced program was run from, which lives on for the
+// process alone: it belonged to root, and no one else could write it.
+bool RanFromRootsFile(const fs::path& processDir)
+{
+    struct stat info {};
+    return stat((processDir / "exe").c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == 0 &&
+           (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
 // The fields of /proc/<pid>/stat after the command name, which may itself
@@ -159,11 +187,15 @@ bool OnOurDisplay(const std::vector<std::string>& officeEnvironment)
 std::optional<OfficeProcess> ReadOffice(pid_t pid)
 {
     const fs::path dir = ProcessDir(pid);
-    std::error_code error;
-    fs::path executable = fs::read_symlink(dir / "exe", error);
-    if (error || executable.filename() != kOfficeProcess)
+    const std::optional<ProcessProgram> program = ProgramOf(dir);
+    if (!program || program->path.filename() != kOfficeProcess)
         return std::nullopt;
-    // The launcher beside it is what we would run.
+    const fs::path& executable = program->path;
+    // The launcher beside it is what we would run. An office whose program
+    // was replaced by an upgrade is still the installed office when the
+    // program on its path, and the launcher now beside it, are root's.
+    if (program->replaced && !RanFromRootsFile(dir))
+        return std::nullopt;
     if (!InstalledByRoot(executable.string()) || !InstalledByRoot((executable.parent_path() / "soffice").string()))
         return std::nullopt;
     const std::vector<std::string> environment = NulSeparated(ReadAll(dir / "environ"));

@@ -70,4 +70,15 @@ void UnoBridge::Sever()
     }
 }
 
+void UnoBridge::Dispose()
+{
+    Sever();
+    try {
+        if (m_bridge.is())
+            m_bridge->dispose();
+    } catch (const css::uno::Exception&) {
+        // Ended already.
+    }
+}
+
 }  // namespace velmora::libreoffice

@@ -46,6 +46,13 @@ public:
     // Closes the connection.
     void Sever();
 
+    // Severs the connection and ends the bridge with its threads, which
+    // must be gone before the process's UNO runtime tears itself down.
+    void Dispose();
+
+    // Severed (by a limit that ran out, for one).
+    bool Severed() const { return m_severed; }
+
     // Severed, or the office's end of the connection went away.
     bool Broken() const { return m_severed || m_connection->LostTheOffice(); }
 

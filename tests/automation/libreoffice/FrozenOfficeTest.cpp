@@ -137,7 +137,9 @@ TEST_F(FrozenOfficeTest, EachAttachEndsInTimeAndTheNextOneAfterTheOfficeGoesOnWo
         EXPECT_TRUE(run.aborted) << "attempt " << attempt;
         EXPECT_LT(run.took, kEndsWithin) << "attempt " << attempt;
         EXPECT_EQ(dialogs.messages,
-                  (std::vector<Message>{{"Нет загруженного документа MS Word.", "Ошибка", MessageIcon::Error}}))
+                  (std::vector<Message>{{"Нет загруженного документа MS Word.\nLibreOffice не ответил вовремя: "
+                                         "возможно, он занят или завис. Подождите немного и повторите.",
+                                         "Ошибка", MessageIcon::Error}}))
             << "attempt " << attempt;
     }
 

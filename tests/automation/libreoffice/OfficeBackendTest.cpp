@@ -17,8 +17,10 @@
 #include "platform/automation/libreoffice/OfficePipe.h"
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -238,7 +240,7 @@ TEST_P(RoleTest, IsNotRunningForTheOtherKindOfDocument)
     else
         office->NewSpreadsheet();
     std::shared_ptr<AutomationObject> running;
-    EXPECT_EQ(RunningObjectTable::Instance().GetActiveObject(GetParam().classId, running), kUnavailable);
+    EXPECT_EQ(RunningObjectTable::Instance().GetActiveObject(GetParam().classId, running), kNoObject);
     EXPECT_EQ(running, nullptr);
 }
 
@@ -329,6 +331,17 @@ bool AttachAndTypeElsewhere(const OfficeEndpoint& endpoint, const std::string& t
     return std::system(command.c_str()) == 0;
 }
 
+// The sockets of the office's pipes in the folder of the endpoint's pipes.
+std::vector<std::string> OfficeSockets(const OfficeEndpoint& endpoint, const OfficeProcess& office)
+{
+    std::vector<std::string> sockets;
+    if (const std::optional<std::string> folder = PrivatePipeFolder(endpoint.pipeName)) {
+        for (const std::string& name : OfficePipeNames(*folder, office))
+            sockets.push_back(PipeSocketPath(name));
+    }
+    return sockets;
+}
+
 // A pipe of the test's own that no office listens on yet, in the folder of
 // pipes of a base name no other test uses.
 OfficeEndpoint FreshEndpoint(const OfficeEndpoint& endpoint, const std::string& what)
@@ -352,7 +365,9 @@ TEST_F(OfficeBackendTest, RunningOfficeIsAskedToListenOnAPipeOfItsOwn)
     EXPECT_EQ(office->DocumentText(), "Сумма!");
     const std::optional<OfficeProcess> running = velmora::testing::AcceptedOffice(fresh);
     ASSERT_TRUE(running.has_value());
-    const std::string path = PipeSocketPath(OfficePipeName(fresh.pipeName, *running));
+    const std::vector<std::string> sockets = OfficeSockets(fresh, *running);
+    ASSERT_EQ(sockets.size(), 1u);
+    const std::string& path = sockets.front();
     EXPECT_TRUE(AcceptsConnections(path));
     struct stat folder {};
     ASSERT_EQ(lstat(path.substr(0, path.rfind('/')).c_str(), &folder), 0);
@@ -370,8 +385,11 @@ TEST_F(OfficeBackendTest, ImpostorOnTheOfficesPipeGetsNoByte)
     const OfficeEndpoint fresh = FreshEndpoint(m_endpoint, "impostor");
     const std::optional<OfficeProcess> running = velmora::testing::AcceptedOffice(fresh);
     ASSERT_TRUE(running.has_value());
-    ASSERT_TRUE(MakePrivatePipeFolder(fresh.pipeName));
-    const int listener = velmora::testing::ListeningSocket(PipeSocketPath(OfficePipeName(fresh.pipeName, *running)));
+    const std::optional<std::string> folder = PrivatePipeFolder(fresh.pipeName);
+    ASSERT_TRUE(folder.has_value());
+    const std::string impostorPath = PipeSocketPath(*folder + "/" + std::to_string(running->pid) + "-" +
+                                                    std::to_string(running->startTime) + "-impostor");
+    const int listener = velmora::testing::ListeningSocket(impostorPath);
     ASSERT_GE(listener, 0);
     velmora::testing::SilentServer impostor;
     std::atomic<bool> stop{false};
@@ -386,12 +404,79 @@ TEST_F(OfficeBackendTest, ImpostorOnTheOfficesPipeGetsNoByte)
     EXPECT_EQ(impostor.bytes, 0);
     EXPECT_TRUE(typed);
     EXPECT_EQ(office->DocumentText(), "Сумма!");
+    EXPECT_EQ(access(impostorPath.c_str(), F_OK), -1) << "the impostor's socket is gone";
+}
+
+// A cleaner of /tmp removes the office's socket: the office still has the
+// pipe but no one can reach it there, so the next attach asks it to listen
+// under a new name; and the sockets of offices that ended go.
+TEST_F(OfficeBackendTest, AnOfficeWhoseSocketWasRemovedIsReachedOnANewPipe)
+{
+    office->NewTextDocument("Сумма");
+    office->SelectText(5, 0);
+    const OfficeEndpoint fresh = FreshEndpoint(m_endpoint, "cleaned");
+    const std::optional<OfficeProcess> running = velmora::testing::AcceptedOffice(fresh);
+    ASSERT_TRUE(running.has_value());
+    ASSERT_TRUE(AttachAndTypeElsewhere(fresh, "!"));
+    const std::vector<std::string> first = OfficeSockets(fresh, *running);
+    ASSERT_EQ(first.size(), 1u);
+    ASSERT_EQ(unlink(first.front().c_str()), 0);
+    const std::string ended = PipeSocketPath(*PrivatePipeFolder(fresh.pipeName) + "/1-1-aaaaaa");
+    const int left = velmora::testing::ListeningSocket(ended);
+    ASSERT_GE(left, 0);
+    close(left);
+
+    EXPECT_TRUE(AttachAndTypeElsewhere(fresh, "?"));
+
+    EXPECT_EQ(office->DocumentText(), "Сумма!?");
+    const std::vector<std::string> second = OfficeSockets(fresh, *running);
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_NE(second.front(), first.front());
+    EXPECT_TRUE(AcceptsConnections(second.front()));
+    EXPECT_EQ(access(ended.c_str(), F_OK), -1) << "the socket of an office that ended is gone";
+}
+
+// Another user makes, before us, whatever may stand on the names of our
+// folders of pipes (the random part guessed): a folder anyone may write, a
+// symbolic link, a file, a FIFO; and the user's own folder others may enter.
+// None of them is used, and the deliveries go on as ever.
+TEST_F(OfficeBackendTest, AnotherUsersEntriesOnTheNamesOfOurPipesStopNoDelivery)
+{
+    if (getuid() != 0)
+        GTEST_SKIP() << "only root can make a throw-away user";
+    velmora::testing::ThrowawayUser intruder("vlm-taker-" + std::to_string(getpid()));
+    ASSERT_TRUE(intruder.Made());
+    office->NewTextDocument("Сумма");
+    office->SelectText(5, 0);
+    const OfficeEndpoint fresh = FreshEndpoint(m_endpoint, "taken");
+    const std::string names = PipeSocketPath(fresh.pipeName);
+    const std::string script = "mkdir -m 777 '" + names + ".0open0' '" + names + "-offices' && ln -s /tmp '" + names +
+                               ".1link1' && touch '" + names + ".2file2' && mkfifo '" + names + ".3fifo3'";
+    velmora::testing::ProgramAsUser taker(intruder, "/bin/sh", {"-c", script});
+    taker.Finish();
+    ASSERT_EQ(mkdir((names + ".4ours4").c_str(), 0755), 0);
+    ASSERT_EQ(chmod((names + ".4ours4").c_str(), 0755), 0);
+    struct stat made {};
+    ASSERT_EQ(lstat((names + ".3fifo3").c_str(), &made), 0) << "the other user made the entries";
+    ASSERT_EQ(made.st_uid, intruder.Uid());
+
+    EXPECT_TRUE(AttachAndTypeElsewhere(fresh, "!"));
+    EXPECT_TRUE(AttachAndTypeElsewhere(fresh, "?"));
+
+    EXPECT_EQ(office->DocumentText(), "Сумма!?");
+    const std::optional<std::string> folder = PrivatePipeFolder(fresh.pipeName);
+    ASSERT_TRUE(folder.has_value());
+    for (const char* taken : {".0open0", ".1link1", ".2file2", ".3fifo3", ".4ours4"})
+        EXPECT_NE(*folder, fresh.pipeName + taken);
+    std::error_code ignored;
+    for (const char* taken : {".0open0", "-offices", ".1link1", ".2file2", ".3fifo3", ".4ours4"})
+        std::filesystem::remove_all(names + taken, ignored);
 }
 
 // An office under umask 000 makes every socket of its own open to everyone.
-// Another user who polls for new sockets, and for the very paths of the
-// office's pipes, connects to none of the ten it is asked to listen on; a
-// socket open to everyone that appears meanwhile shows that it would.
+// Another user who polls for new sockets in /tmp and in every folder there
+// it may enter connects to none of the ten the office is asked to listen on;
+// a socket open to everyone that appears meanwhile shows that it would.
 TEST_F(OfficeBackendTest, AnotherUserNeverReachesThePipesOfTenAttaches)
 {
     if (getuid() != 0)
@@ -404,14 +489,11 @@ TEST_F(OfficeBackendTest, AnotherUserNeverReachesThePipesOfTenAttaches)
     // Every name the test makes holds the marker.
     const std::string marker = "poll" + std::to_string(getpid()) + "-";
     std::vector<OfficeEndpoint> endpoints;
-    std::vector<std::string> pipePaths;
     for (int i = 0; i < 10; ++i) {
         endpoints.push_back(m_endpoint);
         endpoints.back().pipeName += "-" + marker + std::to_string(i);
-        pipePaths.push_back(PipeSocketPath(OfficePipeName(endpoints.back().pipeName, *running)));
     }
-    std::vector<std::string> arguments{marker};
-    arguments.insert(arguments.end(), pipePaths.begin(), pipePaths.end());
+    const std::vector<std::string> arguments{marker};
     velmora::testing::ProgramAsUser poller(intruder, FromEnvironment("VELMORA_TEST_PIPE_POLLER"), arguments);
     ASSERT_EQ(poller.ReadLine(20), "ready");
     const std::string open = PipeSocketPath(marker + "open");
@@ -428,8 +510,8 @@ TEST_F(OfficeBackendTest, AnotherUserNeverReachesThePipesOfTenAttaches)
     ASSERT_FALSE(report.empty());
     EXPECT_EQ(std::vector<std::string>(report.begin(), report.end() - 1), std::vector<std::string>{open});
     EXPECT_NE(report.back(), "attempts 0");
-    for (const std::string& path : pipePaths)
-        EXPECT_EQ(access(path.c_str(), F_OK), 0) << path << " was made";
+    for (const OfficeEndpoint& endpoint : endpoints)
+        EXPECT_EQ(OfficeSockets(endpoint, *running).size(), 1u) << endpoint.pipeName;
 }
 
 // The fixture's office runs on another display than this test (the CTest
@@ -450,8 +532,62 @@ TEST_F(OfficeBackendTest, OfficeOnAnotherDisplayIsNeverUsed)
 
     EXPECT_EQ(office->DocumentText(), "Сумма");
     EXPECT_TRUE(office->TextDocumentOpen());
+    const std::filesystem::path ours = PipeSocketPath(m_endpoint.pipeName + ".");
     std::error_code error;
-    EXPECT_TRUE(std::filesystem::is_empty(PipeSocketPath(m_endpoint.pipeName + "-offices"), error));
+    for (const auto& entry : std::filesystem::directory_iterator(ours.parent_path(), error)) {
+        if (entry.path().string().starts_with(ours.string())) {
+            EXPECT_TRUE(std::filesystem::is_empty(entry.path(), error)) << entry.path();
+        }
+    }
+}
+
+// The office runs from an installation whose program and launcher the test
+// replaces, as an upgrade of the package does while the office runs: /proc
+// then shows its program as deleted. It is still the user's installed office,
+// and the delivery lands in it.
+TEST_F(OfficeBackendTest, AfterAnUpgradeADeliveryStillLandsInTheRunningOffice)
+{
+    const std::filesystem::path program = FromEnvironment("VELMORA_TEST_OFFICE_PROGRAM_DIR");
+    office->NewTextDocument("Сумма");
+    office->SelectText(5, 0);
+    const std::optional<OfficeProcess> before = velmora::testing::AcceptedOffice(m_endpoint);
+    ASSERT_TRUE(before.has_value());
+    ASSERT_EQ(before->programDir, program.string());
+    for (const char* file : {"soffice.bin", "soffice"}) {
+        const std::filesystem::path path = program / file;
+        std::filesystem::copy_file(path, path.string() + ".new");
+        std::filesystem::rename(path.string() + ".new", path);
+    }
+    std::error_code error;
+    const std::string running =
+        std::filesystem::read_symlink("/proc/" + std::to_string(before->pid) + "/exe", error).string();
+    ASSERT_TRUE(running.ends_with(" (deleted)")) << running;
+
+    EXPECT_TRUE(AttachAndTypeElsewhere(FreshEndpoint(m_endpoint, "upgraded"), "!"));
+
+    EXPECT_EQ(office->DocumentText(), "Сумма!");
+}
+
+// A process that attached ends with no thread of the link left when the UNO
+// runtime tears itself down: a bridge thread still handling a message of the
+// office then crashed it now and then, after its work was done.
+TEST_F(OfficeBackendTest, NoThreadOfTheLinkOutlivesTheProcessesExitHandlers)
+{
+    office->NewTextDocument("Сумма");
+    office->SelectText(5, 0);
+    const OfficeEndpoint fresh = FreshEndpoint(m_endpoint, "exit");
+    const std::string command = "'" + FromEnvironment("VELMORA_TEST_OFFICE_ATTACH_TOOL") + "' '" + fresh.pipeName +
+                                "' '" + FromEnvironment("VELMORA_TEST_OFFICE_PROFILE") + "' '!' --threads-at-exit";
+    FILE* tool = popen(command.c_str(), "r");
+    ASSERT_NE(tool, nullptr);
+    std::string output;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, tool) != nullptr)
+        output += buffer;
+    EXPECT_EQ(pclose(tool), 0);
+
+    EXPECT_EQ(output, "threads at exit: 1\n");
+    EXPECT_EQ(office->DocumentText(), "Сумма!");
 }
 
 // Every attachment to one office shares one link: deliveries right after

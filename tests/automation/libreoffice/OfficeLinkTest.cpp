@@ -251,9 +251,14 @@ TEST_F(OfficeLinkTest, WrongKindOfDocumentShowsTheMessagesOfTheLink)
     office->NewTextDocument("x");
     EXPECT_EQ(DeliverPhraseToExcel(), DeliveryResult::AttachFailed);
 
-    EXPECT_EQ(dialogs.messages,
-              (std::vector<Message>{{"Нет загруженного документа MS Word.", "Ошибка", MessageIcon::Error},
-                                    {"Нет загруженного документа MS Excel.", "Ошибка", MessageIcon::Error}}));
+    EXPECT_EQ(
+        dialogs.messages,
+        (std::vector<Message>{{"Нет загруженного документа MS Word.\nВ LibreOffice не открыт текстовый документ: "
+                               "откройте его или перейдите в его окно и повторите.",
+                               "Ошибка", MessageIcon::Error},
+                              {"Нет загруженного документа MS Excel.\nВ LibreOffice не открыта электронная "
+                               "таблица: откройте её или перейдите в её окно и повторите.",
+                               "Ошибка", MessageIcon::Error}}));
     EXPECT_EQ(office->TerminationRequests(), 0);
     EXPECT_EQ(office->DocumentText(), "x");
 }

@@ -14,7 +14,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -37,11 +42,23 @@ bool IsRoot()
     return getuid() == 0;
 }
 
-// What stands on the folder's path before the backend makes it.
+// Every folder of pipes of the base, and whatever a test put beside them.
+void RemovePipeFolders(const std::string& base)
+{
+    const fs::path first = PipeSocketPath(base);
+    std::error_code ignored;
+    for (const fs::directory_entry& entry : fs::directory_iterator(first.parent_path(), ignored)) {
+        if (entry.path().string().starts_with(first.string()))
+            fs::remove_all(entry.path(), ignored);
+    }
+}
+
+// What stands on a name of the folder's form before the backend looks.
 struct FolderCase {
     const char* name;
     std::function<void(const std::string& path)> arrange;
-    bool usable;
+    // Whether the folder there is the one taken; else a new one is made.
+    bool taken;
     bool needsRoot = false;
 };
 
@@ -50,36 +67,40 @@ void PrintTo(const FolderCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class PipeFolderTest : public ::testing::TestWithParam<FolderCase> {};
+class PipeFolderTest : public ::testing::TestWithParam<FolderCase> {
+protected:
+    void TearDown() override { RemovePipeFolders(m_base); }
 
-TEST_P(PipeFolderTest, OnlyAFolderOfOursThatNoOneElseMayEnterIsUsed)
+    const std::string m_base = UniqueBase("folder");
+};
+
+TEST_P(PipeFolderTest, OnlyAFolderOfOursThatNoOneElseMayEnterIsTaken)
 {
     if (GetParam().needsRoot && !IsRoot())
         GTEST_SKIP() << "only root can make a folder of another user";
-    const std::string base = UniqueBase(GetParam().name);
-    const std::string path = PipeSocketPath(base + "-offices");
-    GetParam().arrange(path);
+    const std::string arranged = m_base + ".aaaaaa";
+    GetParam().arrange(PipeSocketPath(arranged));
 
-    EXPECT_EQ(MakePrivatePipeFolder(base), GetParam().usable);
+    const std::optional<std::string> folder = PrivatePipeFolder(m_base);
 
+    ASSERT_TRUE(folder.has_value());
+    EXPECT_EQ(*folder == arranged, GetParam().taken) << *folder;
     struct stat info {};
-    if (GetParam().usable) {
-        ASSERT_EQ(lstat(path.c_str(), &info), 0);
-        EXPECT_EQ(info.st_mode & 07777, 0700u);
-    }
-    std::error_code ignored;
-    fs::remove_all(path, ignored);
-    fs::remove_all(path + "-target", ignored);
+    ASSERT_EQ(lstat(PipeSocketPath(*folder).c_str(), &info), 0);
+    EXPECT_TRUE(S_ISDIR(info.st_mode));
+    EXPECT_EQ(info.st_uid, getuid());
+    EXPECT_EQ(info.st_mode & 07777, 0700u);
+    EXPECT_EQ(PrivatePipeFolder(m_base), folder) << "the same folder is taken again";
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    OnThePath, PipeFolderTest,
-    ::testing::Values(FolderCase{"Nothing", [](const std::string&) {}, true},
+    OnAName, PipeFolderTest,
+    ::testing::Values(FolderCase{"Nothing", [](const std::string&) {}, false},
                       FolderCase{"OurPrivateFolder", [](const std::string& p) { mkdir(p.c_str(), 0700); }, true},
                       FolderCase{"OurFolderOthersMayEnter",
                                  [](const std::string& p) {
                                      mkdir(p.c_str(), 0700);
-                                     chmod(p.c_str(), 0711);
+                                     chmod(p.c_str(), 0755);
                                  },
                                  false},
                       FolderCase{"LinkToOurPrivateFolder",
@@ -89,6 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  },
                                  false},
                       FolderCase{"File", [](const std::string& p) { std::ofstream(p) << "x"; }, false},
+                      FolderCase{"Fifo", [](const std::string& p) { mkfifo(p.c_str(), 0666); }, false},
                       FolderCase{"AnotherUsersFolder",
                                  [](const std::string& p) {
                                      mkdir(p.c_str(), 0700);
@@ -151,7 +173,18 @@ struct InstallCase {
     bool underRootOnlyFolder;
     std::function<void(const fs::path& program)> weaken;
     bool launched;
+    // What happens to the installation once the office runs (an upgrade).
+    std::function<void(const fs::path& program)> afterStart = {};
 };
+
+// The office's program replaced as a package manager does: a new file
+// renamed over the old one, which lives on for the running process alone.
+void ReplaceProgram(const fs::path& program, uid_t owner)
+{
+    fs::copy_file(program / "soffice.bin", program / "soffice.bin.new");
+    (void)!chown((program / "soffice.bin.new").c_str(), owner, owner);
+    fs::rename(program / "soffice.bin.new", program / "soffice.bin");
+}
 
 void PrintTo(const InstallCase& c, std::ostream* os)
 {
@@ -189,16 +222,20 @@ TEST_P(LauncherTest, OnlyTheLauncherOfAnOfficeInstalledByRootRuns)
     if (c.weaken)
         c.weaken(program);
     ASSERT_TRUE(office.Start());
+    if (c.afterStart)
+        c.afterStart(program);
 
     const pid_t pid = office.Pid();
     RegisterLibreOfficeBackends(clipboard,
                                 {UniqueBase("launcher"), [pid](const OfficeProcess& o) { return o.pid == pid; }});
     std::shared_ptr<AutomationObject> word;
-    EXPECT_EQ(RunningObjectTable::Instance().GetActiveObject(kWordApplicationClassId, word), kUnavailable);
+    // An office whose launcher ran but which never listens does not answer;
+    // one that is never asked counts as none.
+    EXPECT_EQ(RunningObjectTable::Instance().GetActiveObject(kWordApplicationClassId, word),
+              c.launched ? kTimedOut : kUnavailable);
 
     EXPECT_EQ(office.Launched(), c.launched);
-    std::error_code ignored;
-    fs::remove_all(PipeSocketPath(UniqueBase("launcher") + "-offices"), ignored);
+    RemovePipeFolders(UniqueBase("launcher"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -212,8 +249,65 @@ INSTANTIATE_TEST_SUITE_P(
         InstallCase{"ProgramWritableByOthers", true,
                     [](const fs::path& p) { fs::permissions(p / "soffice.bin", fs::perms(0757)); }, false},
         InstallCase{"LauncherOfAnotherUser", true,
-                    [](const fs::path& p) { (void)!chown((p / "soffice").c_str(), kNobody, kNobody); }, false}),
+                    [](const fs::path& p) { (void)!chown((p / "soffice").c_str(), kNobody, kNobody); }, false},
+        InstallCase{"ProgramReplacedByRoot", true, {}, true, [](const fs::path& p) { ReplaceProgram(p, 0); }},
+        InstallCase{"ProgramReplacedByAnotherUsers",
+                    true,
+                    {},
+                    false,
+                    [](const fs::path& p) { ReplaceProgram(p, kNobody); }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+unsigned long long StartTimeOf(pid_t pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string field;
+    for (int i = 0; i < 20; ++i)
+        fields >> field;
+    return std::stoull(field);
+}
+
+// A socket at the path that nothing listens on any more.
+void LeftBehindSocket(const std::string& path)
+{
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    path.copy(address.sun_path, sizeof address.sun_path - 1);
+    ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0) << path;
+    close(fd);
+}
+
+TEST(PipeCleanupTest, SocketsOfEndedOfficesGoAndThoseOfARunningOneStay)
+{
+    char made[] = "/tmp/velmora-test-office-XXXXXX";
+    ASSERT_NE(mkdtemp(made), nullptr);
+    const fs::path root = made;
+    const std::string base = UniqueBase("cleanup");
+    {
+        FakeOffice office(root / "program");
+        ASSERT_TRUE(office.Start());
+        const std::optional<std::string> folder = PrivatePipeFolder(base);
+        ASSERT_TRUE(folder.has_value());
+        const std::string running = std::to_string(office.Pid()) + "-" + std::to_string(StartTimeOf(office.Pid()));
+        const std::string ended = std::to_string(office.Pid()) + "-" + std::to_string(StartTimeOf(office.Pid()) + 1);
+        const std::string notAnOffice = std::to_string(getpid()) + "-" + std::to_string(StartTimeOf(getpid()));
+        for (const std::string& name : {running + "-aaaaaa", ended + "-bbbbbb", notAnOffice + "-cccccc"})
+            LeftBehindSocket(PipeSocketPath(*folder + "/" + name));
+
+        RemovePipesOfEndedOffices(*folder);
+
+        EXPECT_EQ(InspectPipeSocket(PipeSocketPath(*folder + "/" + running + "-aaaaaa")), PipeSocketState::Ours);
+        EXPECT_EQ(InspectPipeSocket(PipeSocketPath(*folder + "/" + ended + "-bbbbbb")), PipeSocketState::Absent);
+        EXPECT_EQ(InspectPipeSocket(PipeSocketPath(*folder + "/" + notAnOffice + "-cccccc")),
+                  PipeSocketState::Absent);
+    }
+    RemovePipeFolders(base);
+    std::error_code ignored;
+    fs::remove_all(root, ignored);
+}
 
 }  // namespace
 }  // namespace velmora::libreoffice

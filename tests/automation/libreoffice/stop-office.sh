@@ -1,8 +1,8 @@
 #!/bin/bash
 # Ends the office that start-office.sh started in STATE_DIR, and removes its
 # profile, its home and the sockets of the pipe it listened on (PIPE, and the
-# PIPE-... the tests asked it to listen on, with their folders of pipes),
-# which a killed office leaves behind.
+# PIPE-... the tests asked it to listen on, and the folders of pipes of
+# those names, PIPE.* and PIPE-*), which a killed office leaves behind.
 # Usage: stop-office.sh STATE_DIR [PIPE]
 set -uo pipefail
 state_dir=$1
@@ -39,5 +39,5 @@ if [ -f "$pgid_file" ]; then
 fi
 rm -rf "$state_dir/profile" "$state_dir/home"
 if [ -n "$pipe" ]; then
-  rm -rf "/tmp/OSL_PIPE_$(id -u)_$pipe" "/tmp/OSL_PIPE_$(id -u)_$pipe"-*
+  rm -rf "/tmp/OSL_PIPE_$(id -u)_$pipe" "/tmp/OSL_PIPE_$(id -u)_$pipe"-* "/tmp/OSL_PIPE_$(id -u)_$pipe".*
 fi
