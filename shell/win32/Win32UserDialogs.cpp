@@ -3,6 +3,7 @@
 #include "ControlIds.h"
 #include "DesignLayout.h"
 #include "DialogLook.h"
+#include "TextFieldFont.h"
 #include "WideText.h"
 
 #include <string>
@@ -14,6 +15,7 @@ struct PromptTexts {
     std::wstring caption;
     std::wstring prompt;
     std::wstring text;  // in: the default text; out: the text after OK
+    HFONT fieldFont = nullptr;
 };
 
 INT_PTR CALLBACK InputBoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
@@ -27,6 +29,8 @@ INT_PTR CALLBACK InputBoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM l
         SetWindowTextW(dialog, texts->caption.c_str());
         SetDlgItemTextW(dialog, IDC_PROMPTLINE, texts->prompt.c_str());
         HWND field = GetDlgItem(dialog, IDC_PROMPTEDIT);
+        texts->fieldFont = CreateTextFieldFont(dialog, 0);
+        SendMessageW(field, WM_SETFONT, reinterpret_cast<WPARAM>(texts->fieldFont), FALSE);
         SendMessageW(field, EM_LIMITTEXT, Win32UserDialogs::kPromptMaxLength, 0);
         SetWindowTextW(field, texts->text.c_str());
         SendMessageW(field, EM_SETSEL, 0, -1);
@@ -74,6 +78,8 @@ std::string Win32UserDialogs::InputBox(const std::string& caption, const std::st
     PromptTexts texts{Widen(caption), Widen(prompt), Widen(defaultText)};
     const INT_PTR result = DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_INPUTBOX), Owner(),
                                            InputBoxProc, reinterpret_cast<LPARAM>(&texts));
+    if (texts.fieldFont)
+        DeleteObject(texts.fieldFont);
     if (result != IDOK)
         return defaultText;
     return Narrow(texts.text);

@@ -8,7 +8,9 @@
 // and the objects still held. Each shows a top-level window (Word's
 // captioned "Microsoft Word", Excel's of class XLMAIN, which its
 // Application.Hwnd names) and notes the close request it receives. The fake
-// Word's Selection.Cut puts SELECTION on the clipboard as Unicode text. The
+// Word's Selection.Cut puts SELECTION on the clipboard as Unicode text
+// (written "cp1251:" and the hexadecimal bytes of the ANSI text, it is that
+// text, which may hold any byte, a zero byte included). The
 // slow Word sets the event EVENT-typing when TypeText arrives, answers it
 // kSlowTypeTextMs later without serving anything meanwhile, and sets
 // EVENT-typed just before it answers. The busy Word turns every call of its
@@ -83,6 +85,23 @@ void PumpMessages(DWORD milliseconds)
     }
 }
 
+// The selection as given: plain, or "cp1251:" and the bytes of the ANSI text
+// in hexadecimal, which carries any character, quotes and zeros too.
+std::wstring SelectionText(const std::wstring& argument)
+{
+    const std::wstring prefix = L"cp1251:";
+    if (argument.rfind(prefix, 0) != 0)
+        return argument;
+    std::string bytes;
+    for (size_t i = prefix.size(); i + 1 < argument.size(); i += 2)
+        bytes += static_cast<char>(std::stoi(argument.substr(i, 2), nullptr, 16));
+    std::wstring text(bytes.size(), L'\0');
+    if (!bytes.empty())
+        text.resize(static_cast<size_t>(MultiByteToWideChar(1251, 0, bytes.data(), static_cast<int>(bytes.size()),
+                                                            text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv)
@@ -107,7 +126,7 @@ int wmain(int argc, wchar_t** argv)
         };
     }
     if (argc == 5) {
-        const std::wstring selection = argv[4];
+        const std::wstring selection = SelectionText(argv[4]);
         state->onCut = [selection] { velmora::testing::PutUnicodeTextOnClipboard(selection); };
     }
     int held = 0;

@@ -5,7 +5,8 @@
 # PREFIX is a Wine prefix for the X tests alone (the other Wine tests use the
 # null driver in a prefix of their own); it is made on first use. The
 # scenario runs in a scratch folder, which is also the current directory of
-# velmora.exe ("Saved.dat"). The prefix's Wine server is ended afterwards,
+# velmora.exe ("Saved.dat"); the driver has $VELMORA_UI_DRIVER_SECONDS (240
+# unless set) to run it. The prefix's Wine server is ended afterwards,
 # so that the next test starts one for its own X server.
 set -uo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -51,7 +52,7 @@ inside_x() {
   timeout 120 "$wine" wineboot >/dev/null 2>&1 </dev/null
   key_server &
   local key_server_pid=$!
-  timeout 240 "$wine" "$driver" "$scenario" "$velmora" "Z:$scratch" </dev/null
+  timeout "${VELMORA_UI_DRIVER_SECONDS:-240}" "$wine" "$driver" "$scenario" "$velmora" "Z:$scratch" </dev/null
   local status=$?
   kill "$key_server_pid" 2>/dev/null
   wait "$key_server_pid" 2>/dev/null
