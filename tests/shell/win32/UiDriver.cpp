@@ -10,6 +10,8 @@
 #include "ControlIds.h"
 #include "UnicodeClipboardText.h"
 #include "conversion/ConvertAmount.h"
+#include "settings/VatRateText.h"
+#include "tests/settings/RateEntryTable.h"
 
 #include <windows.h>
 
@@ -1151,6 +1153,82 @@ void FieldsCodePageScenario(const Context& context)
         session.Close();
 }
 
+// The keys that type the text, as xdotool names them; BackSpace for none
+// (the prompt's text is selected, so it empties the field).
+std::string KeyNames(const std::string& text)
+{
+    if (text.empty())
+        return "BackSpace";
+    std::string keys;
+    for (char c : text) {
+        const std::string name = c == ','   ? "comma"
+                                 : c == '.' ? "period"
+                                 : c == ' ' ? "space"
+                                 : c == '-' ? "minus"
+                                 : c == '+' ? "plus"
+                                            : std::string(1, c);
+        keys += (keys.empty() ? "" : " ") + name;
+    }
+    return keys;
+}
+
+// The rate prompt with texts typed on the real keyboard, through the table
+// of the rate rule's own test: the same warnings, the same texts offered by
+// each prompt, the same rate afterwards (offered by the next prompt).
+void RatePromptKeysScenario(const Context& context)
+{
+    WriteFile(context.folder + L"/Saved.dat", "18.5");
+    Session session;
+    if (!session.Open(context))
+        return;
+    HWND toolBar = session.Control(IDC_TOOLBAR1);
+    auto openPrompt = [&] {
+        ClickToolButton(toolBar, 0);
+        return WaitForWindow(session.program, L"Установка НДС");
+    };
+    for (const velmora::testing::RateEntry& entry : velmora::testing::RateEntries()) {
+        const std::string what = std::string("\"") + entry.typed + "\"";
+        HWND prompt = openPrompt();
+        if (!prompt)
+            return;
+        std::vector<std::string> offered{Utf8(TextOf(GetDlgItem(prompt, IDC_PROMPTEDIT)))};
+        StrikeKeys(context, prompt, KeyNames(entry.typed) + " Return");
+        for (const std::string& warning : entry.warnings)
+            AnswerMessageBox(session.program, L"Внимание!", Wide(warning));
+        if (!entry.warnings.empty()) {
+            if (!(prompt = WaitForWindow(session.program, L"Установка НДС")))
+                return;
+            offered.push_back(Utf8(TextOf(GetDlgItem(prompt, IDC_PROMPTEDIT))));
+            StrikeKeys(context, prompt, "7 Return");
+        }
+        Check(WaitForWindowGone(prompt), what + ": the prompt closes");
+        std::string said;
+        for (const std::string& text : offered)
+            said += " \"" + text + "\"";
+        Check(offered == entry.defaults,
+              what + ": the prompts offer what the rule's test says (they offer" + said + ")");
+
+        if (!(prompt = openPrompt()))
+            return;
+        CheckText(TextOf(GetDlgItem(prompt, IDC_PROMPTEDIT)), Wide(velmora::RateDefaultText(entry.rate)),
+                  what + ": the rate afterwards");
+        StrikeKeys(context, prompt, "1 8 comma 5 Return");
+        Check(WaitForWindowGone(prompt), what + ": the prompt closes at 18,5");
+    }
+    // The sign and the digit from the numeric keypad are the same keys to the field.
+    HWND prompt = openPrompt();
+    if (!prompt)
+        return;
+    StrikeKeys(context, prompt, "KP_Subtract KP_5 Return");
+    AnswerMessageBox(session.program, L"Внимание!", Wide(velmora::testing::kRateNotPositive));
+    if (!(prompt = WaitForWindow(session.program, L"Установка НДС")))
+        return;
+    CheckText(TextOf(GetDlgItem(prompt, IDC_PROMPTEDIT)), L"-5", "the prompt after -5 from the keypad");
+    StrikeKeys(context, prompt, "7 Return");
+    Check(WaitForWindowGone(prompt), "the prompt closes at 7");
+    session.Close();
+}
+
 // Neither Word nor Excel runs: "velmora.exe w" says so and ends; in the
 // window both deliveries say so and leave the whole rubles in Edit1. The page
 // switch carries the amount over, and Enter on "Кратко" runs "Прописью". The
@@ -1330,6 +1408,8 @@ int RunScenario(const std::wstring& name, const Context& context)
         WordModeCodePageScenario(context, Place::Middle);
     else if (name == L"word-mode-code-page-last")
         WordModeCodePageScenario(context, Place::Last);
+    else if (name == L"rate-prompt-keys")
+        RatePromptKeysScenario(context);
     else if (name == L"fields-code-page")
         FieldsCodePageScenario(context);
     else if (name == L"no-office")
