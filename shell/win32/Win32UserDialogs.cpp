@@ -3,8 +3,11 @@
 #include "ControlIds.h"
 #include "DesignLayout.h"
 #include "DialogLook.h"
+#include "KeypadDigits.h"
 #include "TextFieldFont.h"
 #include "WideText.h"
+
+#include <commctrl.h>
 
 #include <string>
 
@@ -17,6 +20,15 @@ struct PromptTexts {
     std::wstring text;  // in: the default text; out: the text after OK
     HFONT fieldFont = nullptr;
 };
+
+LRESULT CALLBACK PromptFieldProc(HWND field, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
+{
+    if (message == WM_KEYDOWN)
+        TypeKeypadCharacter(field, wParam);
+    else if (message == WM_NCDESTROY)
+        RemoveWindowSubclass(field, PromptFieldProc, 1);
+    return DefSubclassProc(field, message, wParam, lParam);
+}
 
 INT_PTR CALLBACK InputBoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -32,6 +44,7 @@ INT_PTR CALLBACK InputBoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM l
         texts->fieldFont = CreateTextFieldFont(dialog, 0);
         SendMessageW(field, WM_SETFONT, reinterpret_cast<WPARAM>(texts->fieldFont), FALSE);
         SendMessageW(field, EM_LIMITTEXT, Win32UserDialogs::kPromptMaxLength, 0);
+        SetWindowSubclass(field, PromptFieldProc, 1, 0);
         SetWindowTextW(field, texts->text.c_str());
         SendMessageW(field, EM_SETSEL, 0, -1);
         SetFocus(field);

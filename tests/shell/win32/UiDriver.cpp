@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -1153,6 +1154,23 @@ void FieldsCodePageScenario(const Context& context)
         session.Close();
 }
 
+// Keys sent as another program sends them (SendInput) to the window in
+// front: each pressed and released.
+void SendKeys(std::initializer_list<WORD> keys)
+{
+    std::vector<INPUT> inputs;
+    for (WORD key : keys) {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = key;
+        inputs.push_back(input);
+        input.ki.dwFlags = KEYEVENTF_KEYUP;
+        inputs.push_back(input);
+    }
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+    Sleep(200);
+}
+
 // The keys that type the text, as xdotool names them; BackSpace for none
 // (the prompt's text is selected, so it empties the field).
 std::string KeyNames(const std::string& text)
@@ -1215,17 +1233,36 @@ void RatePromptKeysScenario(const Context& context)
         StrikeKeys(context, prompt, "1 8 comma 5 Return");
         Check(WaitForWindowGone(prompt), what + ": the prompt closes at 18,5");
     }
-    // The sign and the digit from the numeric keypad are the same keys to the field.
-    HWND prompt = openPrompt();
-    if (!prompt)
-        return;
-    StrikeKeys(context, prompt, "KP_Subtract KP_5 Return");
-    AnswerMessageBox(session.program, L"Внимание!", Wide(velmora::testing::kRateNotPositive));
-    if (!(prompt = WaitForWindow(session.program, L"Установка НДС")))
-        return;
-    CheckText(TextOf(GetDlgItem(prompt, IDC_PROMPTEDIT)), L"-5", "the prompt after -5 from the keypad");
-    StrikeKeys(context, prompt, "7 Return");
-    Check(WaitForWindowGone(prompt), "the prompt closes at 7");
+    // "12,5" from the keypad into the amount field, sent while NumLock is off.
+    if (GetKeyState(VK_NUMLOCK) & 1)
+        SendKeys({VK_NUMLOCK});
+    Check(!(GetKeyState(VK_NUMLOCK) & 1), "NumLock is off");
+    HWND edit2 = session.Control(IDC_EDIT2);
+    SendMessageW(edit2, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
+    SetForegroundWindow(session.main);
+    WaitUntil([&] { return GetForegroundWindow() == session.main && GetFocusOf(session.main) == edit2; }, 5000);
+    SendKeys({VK_NUMPAD1, VK_NUMPAD2, VK_DECIMAL, VK_NUMPAD5});
+    WaitUntil([&] { return TextOf(edit2).size() >= 4; }, 5000);
+    CheckText(TextOf(edit2), L"12,5", "Edit2 after 12,5 from the keypad sent while NumLock is off");
+    // "-5" from the numeric keypad, struck on the keyboard, and sent by a
+    // program while Wine's NumLock state is off (whatever the keyboard's).
+    for (const bool sent : {true, false}) {
+        const std::string how = sent ? " sent while NumLock is off" : "";
+        HWND prompt = openPrompt();
+        if (!prompt)
+            return;
+        if (sent) {
+            SendKeys({VK_SUBTRACT, VK_NUMPAD5, VK_RETURN});
+        } else {
+            StrikeKeys(context, prompt, "KP_Subtract KP_5 Return");
+        }
+        AnswerMessageBox(session.program, L"Внимание!", Wide(velmora::testing::kRateNotPositive));
+        if (!(prompt = WaitForWindow(session.program, L"Установка НДС")))
+            return;
+        CheckText(TextOf(GetDlgItem(prompt, IDC_PROMPTEDIT)), L"-5", "the prompt after -5 from the keypad" + how);
+        StrikeKeys(context, prompt, "7 Return");
+        Check(WaitForWindowGone(prompt), "the prompt closes at 7");
+    }
     session.Close();
 }
 
