@@ -30,8 +30,13 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export LC_ALL=ru_RU.UTF-8
 unset DISPLAY WAYLAND_DISPLAY
-wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver
+# Without address randomisation, for the reason tests/support/wine-run.sh
+# gives (a Wine process that now and then ends at its start).
+wine=(/usr/lib/wine/wine64)
+if setarch "$(uname -m)" -R true 2>/dev/null; then
+  wine=(setarch "$(uname -m)" -R /usr/lib/wine/wine64)
+fi
 cleanup() {
   "$wineserver" -k >/dev/null 2>&1
   timeout 30 "$wineserver" -w >/dev/null 2>&1
@@ -51,7 +56,7 @@ check() {
   fi
 }
 
-run() { timeout 120 "$wine" "$@" </dev/null 2>/dev/null | tr -d '\r'; }
+run() { timeout 120 "${wine[@]}" "$@" </dev/null 2>/dev/null | tr -d '\r'; }
 # Waits until every program of the prefix has ended (the uninstaller runs
 # from a copy of itself that it starts) and the registry is on disk.
 settle() { timeout 60 "$wineserver" -w; }
@@ -63,7 +68,7 @@ reg_value() {
 }
 has_key() { run reg query "$1" >/dev/null && [ -n "$(run reg query "$1")" ]; }
 
-timeout 180 "$wine" wineboot -i >/dev/null 2>&1
+timeout 180 "${wine[@]}" wineboot -i >/dev/null 2>&1
 reg_add 'HKCU\Software\Wine\Drivers' /v Graphics /d null
 reg_add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0
 settle
@@ -134,7 +139,7 @@ check_installed "after the first install"
 check "Excel 2016 keeps the other add-in" same_text "$(reg_value "$office\\16.0\\Excel\\Options" OPEN)" "$other"
 check "Excel 2016 (64-bit) opens velmora.xll" same_path "$(reg_value "$office\\16.0\\Excel\\Options" OPEN1)" "$ours64"
 check "Excel 2010 (32-bit) opens velmora32.xll" same_path "$(reg_value "$office\\14.0\\Excel\\Options" OPEN)" "$ours32"
-check "Office 2013, not installed, gets nothing" bash -c "! $wine reg query '$office\\15.0' >/dev/null 2>&1"
+check "Office 2013, not installed, gets nothing" bash -c "! ${wine[*]} reg query '$office\\15.0' >/dev/null 2>&1"
 
 # The user works with Velmora and adds another add-in; then installs again.
 printf '20' >"$unix_work/Saved.dat"
@@ -155,7 +160,7 @@ check "the uninstaller runs silently" run "$unix_programs/uninstall.exe" /S
 settle
 check "the program folder is gone" test ! -e "$unix_programs"
 check "the Start menu entry is gone" test ! -e "$unix_shortcut"
-check "the uninstall entry is gone" bash -c "! $wine reg query '$uninstall' >/dev/null 2>&1"
+check "the uninstall entry is gone" bash -c "! ${wine[*]} reg query '$uninstall' >/dev/null 2>&1"
 check "Excel 2016 keeps the others' add-ins, one list without a gap" same_text \
   "$(reg_value "$office\\16.0\\Excel\\Options" OPEN)|$(reg_value "$office\\16.0\\Excel\\Options" OPEN1)|$(reg_value "$office\\16.0\\Excel\\Options" OPEN2)" \
   "$other|$later|"
