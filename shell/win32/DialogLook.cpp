@@ -64,7 +64,7 @@ int ProgramMessageBox(HWND owner, const wchar_t* text, const wchar_t* caption, U
     return answer;
 }
 
-HFONT DerivedFont(HWND dialog, bool bold, int points)
+LOGFONTW DerivedLogFont(HWND dialog, bool bold, int points)
 {
     LOGFONTW font{};
     const auto dialogFont = reinterpret_cast<HFONT>(SendMessageW(dialog, WM_GETFONT, 0, 0));
@@ -73,6 +73,12 @@ HFONT DerivedFont(HWND dialog, bool bold, int points)
         font.lfWeight = FW_BOLD;
     if (points > 0)
         font.lfHeight = MulDiv(font.lfHeight, points, 8);  // the dialog font has 8 points
+    return font;
+}
+
+HFONT DerivedFont(HWND dialog, bool bold, int points)
+{
+    const LOGFONTW font = DerivedLogFont(dialog, bold, points);
     return CreateFontIndirectW(&font);
 }
 

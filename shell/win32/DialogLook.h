@@ -23,6 +23,7 @@ int ProgramMessageBox(HWND owner, const wchar_t* text, const wchar_t* caption, U
 // The dialog's font with another weight or point size; the caller deletes it.
 // points 0 keeps the size.
 HFONT DerivedFont(HWND dialog, bool bold, int points);
+LOGFONTW DerivedLogFont(HWND dialog, bool bold, int points);
 
 // A tool tip window for the dialog's controls. It has no owner (see
 // DetachFromOwner), so the dialog destroys it when it goes.

@@ -5,7 +5,8 @@
 namespace velmora::win32 {
 
 // The main window's fonts, derived from its dialog font: bold for the tabs
-// and the conversion buttons, 10 points for Label1, 9 points for Edit2.
+// and the conversion buttons, 10 points for Label1; the amount fields'
+// (9 points for Edit2) are text fields' fonts (TextFieldFont.h).
 class MainWindowFonts {
 public:
     MainWindowFonts() = default;
@@ -20,6 +21,7 @@ public:
 private:
     HFONT m_boldFont = nullptr;
     HFONT m_labelFont = nullptr;
+    HFONT m_edit1Font = nullptr;
     HFONT m_edit2Font = nullptr;
 };
 

@@ -4,6 +4,7 @@
 #include "ConversionButtonControls.h"
 #include "DesignLayout.h"
 #include "DialogLook.h"
+#include "KeypadDigits.h"
 #include "MainWindowPages.h"
 #include "PageControlKeys.h"
 #include "TAboutBox.h"
@@ -228,6 +229,9 @@ LRESULT CALLBACK TFMain::AmountFieldProc(HWND field, UINT message, WPARAM wParam
 {
     auto* window = reinterpret_cast<TFMain*>(self);
     switch (message) {
+    case WM_KEYDOWN:
+        TypeKeypadCharacter(field, wParam);
+        break;
     case WM_CHAR: {
         bool handled = false;
         RunHandler([&] { handled = window->m_keyFilter.FilterTypedCharacter(field, static_cast<wchar_t>(wParam)); });

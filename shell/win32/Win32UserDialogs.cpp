@@ -3,7 +3,11 @@
 #include "ControlIds.h"
 #include "DesignLayout.h"
 #include "DialogLook.h"
+#include "KeypadDigits.h"
+#include "TextFieldFont.h"
 #include "WideText.h"
+
+#include <commctrl.h>
 
 #include <string>
 
@@ -14,7 +18,17 @@ struct PromptTexts {
     std::wstring caption;
     std::wstring prompt;
     std::wstring text;  // in: the default text; out: the text after OK
+    HFONT fieldFont = nullptr;
 };
+
+LRESULT CALLBACK PromptFieldProc(HWND field, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
+{
+    if (message == WM_KEYDOWN)
+        TypeKeypadCharacter(field, wParam);
+    else if (message == WM_NCDESTROY)
+        RemoveWindowSubclass(field, PromptFieldProc, 1);
+    return DefSubclassProc(field, message, wParam, lParam);
+}
 
 INT_PTR CALLBACK InputBoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -27,7 +41,10 @@ INT_PTR CALLBACK InputBoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM l
         SetWindowTextW(dialog, texts->caption.c_str());
         SetDlgItemTextW(dialog, IDC_PROMPTLINE, texts->prompt.c_str());
         HWND field = GetDlgItem(dialog, IDC_PROMPTEDIT);
+        texts->fieldFont = CreateTextFieldFont(dialog, 0);
+        SendMessageW(field, WM_SETFONT, reinterpret_cast<WPARAM>(texts->fieldFont), FALSE);
         SendMessageW(field, EM_LIMITTEXT, Win32UserDialogs::kPromptMaxLength, 0);
+        SetWindowSubclass(field, PromptFieldProc, 1, 0);
         SetWindowTextW(field, texts->text.c_str());
         SendMessageW(field, EM_SETSEL, 0, -1);
         SetFocus(field);
@@ -74,6 +91,8 @@ std::optional<std::string> Win32UserDialogs::InputBox(const std::string& caption
     PromptTexts texts{Widen(caption), Widen(prompt), Widen(defaultText)};
     const INT_PTR result = DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_INPUTBOX), Owner(),
                                            InputBoxProc, reinterpret_cast<LPARAM>(&texts));
+    if (texts.fieldFont)
+        DeleteObject(texts.fieldFont);
     if (result != IDOK)
         return std::nullopt;
     return Narrow(texts.text);

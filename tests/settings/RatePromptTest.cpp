@@ -1,4 +1,5 @@
 #include "settings/RatePrompt.h"
+#include "tests/settings/RateEntryTable.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
@@ -6,13 +7,21 @@
 #include <vector>
 
 namespace velmora {
+namespace testing {
+
+// Found by the argument's namespace.
+void PrintTo(const RateEntry& e, std::ostream* os)
+{
+    *os << '"' << e.typed << '"';
+}
+
+}  // namespace testing
 namespace {
 
 using testing::ScriptedDialogs;
 using Answer = ScriptedDialogs::Answer;
 
-const char* kInvalid = "Вы ввели данные, содержащие недопустимые символы.";
-const char* kNotPositive = "Процентная ставка НДС должна быть больше нуля.";
+const char* const kNotPositive = testing::kRateNotPositive;
 
 std::vector<std::string> DefaultsOffered(const ScriptedDialogs& dialogs)
 {
@@ -45,23 +54,13 @@ TEST(RatePrompt, CancelAtTheFirstPromptKeepsTheRate)
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
-struct Entry {
-    const char* typed;
-    float rate;                         // the rate when the prompt is left (after "7" if refused)
-    std::vector<std::string> warnings;  // shown before the prompt is left
-    std::vector<std::string> defaults;  // offered by each prompt, starting from 18,5
-};
+using testing::RateEntry;
 
-void PrintTo(const Entry& e, std::ostream* os)
-{
-    *os << '"' << e.typed << '"';
-}
-
-class RatePromptEntry : public ::testing::TestWithParam<Entry> {};
+class RatePromptEntry : public ::testing::TestWithParam<RateEntry> {};
 
 TEST_P(RatePromptEntry, AcceptsOnlyPositiveNumbers)
 {
-    const Entry& e = GetParam();
+    const RateEntry& e = GetParam();
     ScriptedDialogs dialogs;
     dialogs.answers = {ScriptedDialogs::Ok(e.typed), ScriptedDialogs::Ok("7")};
     float rate = 18.5f;
@@ -71,18 +70,7 @@ TEST_P(RatePromptEntry, AcceptsOnlyPositiveNumbers)
     EXPECT_EQ(DefaultsOffered(dialogs), e.defaults);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, RatePromptEntry,
-    ::testing::Values(
-        Entry{"20", 20.0f, {}, {"18,5"}}, Entry{" 18,5 ", 18.5f, {}, {"18,5"}}, Entry{"1e1", 10.0f, {}, {"18,5"}},
-        Entry{"0,0001", 0.0001f, {}, {"18,5"}}, Entry{"1000", 1000.0f, {}, {"18,5"}},
-        Entry{"", 7.0f, {kInvalid}, {"18,5", "18,5"}}, Entry{"18.5", 7.0f, {kInvalid}, {"18,5", "18,5"}},
-        Entry{"1 000", 7.0f, {kInvalid}, {"18,5", "18,5"}}, Entry{"abc", 7.0f, {kInvalid}, {"18,5", "18,5"}},
-        Entry{"0", 7.0f, {kNotPositive}, {"18,5", "0"}}, Entry{"-5", 7.0f, {kNotPositive}, {"18,5", "-5"}},
-        Entry{"1e39",
-              7.0f,
-              {"Слишком большая процентная ставка НДС: допускается не более 3,4E38."},
-              {"18,5", "18,5"}}));
+INSTANTIATE_TEST_SUITE_P(Table, RatePromptEntry, ::testing::ValuesIn(testing::RateEntries()));
 
 // After refused entries Cancel leaves at once with the rate the loop started
 // with, whatever the refused entries had stored meanwhile.

@@ -8,6 +8,7 @@
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/ScriptedResultDialog.h"
 #include "tests/support/TempDirectory.h"
+#include "tests/support/Windows1251.h"
 
 #include <gtest/gtest.h>
 
@@ -198,6 +199,21 @@ INSTANTIATE_TEST_SUITE_P(Typing, KeyFilter,
                                            KeyCase{" ", "", true}, KeyCase{"-", "", true}, KeyCase{"ж", "", true},
                                            KeyCase{"1ж.", "1,", true}, KeyCase{"\t", "", true},
                                            KeyCase{"\u00A0", "", true}, KeyCase{"", "", false}));
+
+// Every character of the ANSI code page typed into an amount field: the
+// field takes only digits, the comma, Backspace and a full stop as a comma;
+// any other character, whichever of its bytes, is refused with one beep.
+TEST_F(MainWindowLogicTest, TheKeyFilterTakesNoOtherCharacterOfTheCodePage)
+{
+    for (int byte = 0; byte < 256; ++byte) {
+        const std::string typed = testing::Windows1251ToUtf8(static_cast<uint8_t>(byte));
+        const bool digit = byte >= '0' && byte <= '9';
+        const std::string taken = digit || byte == ',' || byte == '\b' ? typed : byte == '.' ? "," : "";
+        const int beepsBefore = view.beeps;
+        EXPECT_EQ(logic.Edit1KeyPress(typed), taken) << "byte " << byte;
+        EXPECT_EQ(view.beeps - beepsBefore, taken.empty() ? 1 : 0) << "byte " << byte;
+    }
+}
 
 TEST_F(MainWindowLogicTest, TheKeyFilterBeepsThroughTheWindowServicesWhenThereAreAny)
 {

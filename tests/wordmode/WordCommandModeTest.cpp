@@ -10,6 +10,7 @@
 #include "tests/support/RecordingWindowServices.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/ScriptedResultDialog.h"
+#include "tests/support/Windows1251.h"
 #include "tests/support/office/FakeWord.h"
 
 #include <gtest/gtest.h>
@@ -49,9 +50,10 @@ private:
     WordModeHost& m_host;
 };
 
-class WordModeTest : public ::testing::Test {
-protected:
-    WordModeTest()
+// Word with a document around the selection, the main window's logic and
+// the mode, fresh for each run.
+struct WordModeRig {
+    WordModeRig()
     {
         m_view.windowId = kMain;
         m_windows.onEvent = [this](const std::string& event) { m_word.journal.push_back(event); };
@@ -91,6 +93,11 @@ protected:
         {{kMain, "Orlinex Velmora"}, {kWord, "Microsoft Word"}, {kOtherWord, "Microsoft Word"}}};
     TWordApplication Word1{m_dialogs};
     WordCommandMode m_mode{m_state, m_window, m_dialogs, m_clipboard, Word1, m_windows};
+};
+
+class WordModeTest : public ::testing::Test, protected WordModeRig {
+protected:
+    using WordModeRig::Run;
 };
 
 TEST_F(WordModeTest, ReplacesTheSelectedAmountByThePhraseAndExits)
@@ -429,6 +436,58 @@ INSTANTIATE_TEST_SUITE_P(
                                   1,
                                   "Вызов Selection.TypeText не удался: 0x800A03EC (-2146827284)"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Every character of the ANSI code page, first, amid or last in the
+// selection: the selection is converted as the window would convert it, or
+// refused with the warning and given back; the mode always ends with Word
+// let go and exit status 0.
+enum class Place { First, Middle, Last };
+
+std::string SelectionWith(const std::string& character, Place place)
+{
+    switch (place) {
+    case Place::First:
+        return character + "12";
+    case Place::Middle:
+        return "1" + character + "2";
+    case Place::Last:
+        return "12" + character;
+    }
+    return character;
+}
+
+class WordModeCodePage : public ::testing::TestWithParam<Place> {};
+
+TEST_P(WordModeCodePage, EveryCharacterIsConvertedOrGivenBack)
+{
+    for (int byte = 0; byte < 256; ++byte) {
+        const std::string selected = SelectionWith(testing::Windows1251ToUtf8(static_cast<uint8_t>(byte)),
+                                                   GetParam());
+        SCOPED_TRACE("byte " + std::to_string(byte));
+        UMainState reference;
+        const ConversionOutcome expected = ConvertAmount(ConversionMode::AmountInWords, RemoveBlanks(selected), "",
+                                                         reference);
+        WordModeRig rig;
+        rig.m_word.selected = selected;
+
+        EXPECT_EQ(rig.Run(), 0);
+
+        EXPECT_FALSE(rig.Word1.IsConnected());
+        if (expected.Succeeded()) {
+            EXPECT_EQ(rig.m_word.Document(), "Сумма: " + reference.ResultText + " по договору");
+            EXPECT_TRUE(rig.m_dialogs.messages.empty());
+        } else {
+            EXPECT_EQ(rig.m_word.Document(), "Сумма: " + selected + " по договору");
+            EXPECT_EQ(rig.m_dialogs.messages, (std::vector<Message>{{ConversionErrorMessage(expected.error),
+                                                                     "Внимание!", MessageIcon::Warning}}));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, WordModeCodePage, ::testing::Values(Place::First, Place::Middle, Place::Last), [](const auto& info) {
+        return std::string(info.param == Place::First ? "First" : info.param == Place::Middle ? "Middle" : "Last");
+    });
 
 TEST(RemoveBlanksTest, RemovesCode32Only)
 {

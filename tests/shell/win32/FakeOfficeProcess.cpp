@@ -8,10 +8,12 @@
 // and the objects still held. Each shows a top-level window (Word's
 // captioned "Microsoft Word", Excel's of class XLMAIN, which its
 // Application.Hwnd names) and notes the close request it receives. The fake
-// Word's Selection.Cut puts SELECTION on the clipboard as Unicode text. Each
-// sets the event EVENT-writing when TypeText or FormulaR1C1 arrives; the slow
-// Word answers TypeText kSlowTypeTextMs later without serving anything
-// meanwhile, and sets EVENT-typed just before it answers. The busy Word turns every call of its
+// Word's Selection.Cut puts SELECTION on the clipboard as Unicode text
+// (written "cp1251:" and the hexadecimal bytes of the ANSI text, it is that
+// text, which may hold any byte, a zero byte included). Each sets the event
+// EVENT-writing when TypeText or FormulaR1C1 arrives; the slow Word answers
+// TypeText kSlowTypeTextMs later without serving anything meanwhile, and sets
+// EVENT-typed just before it answers. The busy Word turns every call of its
 // objects away as busy (its user has a dialog open, say). The failing Word
 // and Excel fail TypeText or FormulaR1C1 with CODE (hexadecimal); with
 // DISP_E_EXCEPTION they say why in EXCEPINFO.
@@ -87,6 +89,23 @@ void PumpMessages(DWORD milliseconds)
     }
 }
 
+// The selection as given: plain, or "cp1251:" and the bytes of the ANSI text
+// in hexadecimal, which carries any character, quotes and zeros too.
+std::wstring SelectionText(const std::wstring& argument)
+{
+    const std::wstring prefix = L"cp1251:";
+    if (argument.rfind(prefix, 0) != 0)
+        return argument;
+    std::string bytes;
+    for (size_t i = prefix.size(); i + 1 < argument.size(); i += 2)
+        bytes += static_cast<char>(std::stoi(argument.substr(i, 2), nullptr, 16));
+    std::wstring text(bytes.size(), L'\0');
+    if (!bytes.empty())
+        text.resize(static_cast<size_t>(MultiByteToWideChar(1251, 0, bytes.data(), static_cast<int>(bytes.size()),
+                                                            text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv)
@@ -122,7 +141,7 @@ int wmain(int argc, wchar_t** argv)
         Signal(event + L"-typed");
     };
     if (argc == 5) {
-        const std::wstring selection = argv[4];
+        const std::wstring selection = SelectionText(argv[4]);
         state->onCut = [selection] { velmora::testing::PutUnicodeTextOnClipboard(selection); };
     }
     int held = 0;

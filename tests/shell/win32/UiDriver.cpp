@@ -9,6 +9,9 @@
 // only and needs no screen.
 #include "ControlIds.h"
 #include "UnicodeClipboardText.h"
+#include "conversion/ConvertAmount.h"
+#include "settings/VatRateText.h"
+#include "tests/settings/RateEntryTable.h"
 
 #include <windows.h>
 
@@ -21,6 +24,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -43,6 +47,14 @@ std::string Utf8(const std::wstring& text)
     WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), result.data(), length, nullptr,
                         nullptr);
     return result;
+}
+
+std::wstring Wide(const std::string& utf8)
+{
+    std::wstring text(utf8.size(), L'\0');
+    text.resize(static_cast<size_t>(MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()),
+                                                        text.data(), static_cast<int>(text.size()))));
+    return text;
 }
 
 void Check(bool holds, const std::string& what)
@@ -1174,6 +1186,260 @@ void WordModeScenario(const Context& context, bool amountSelected)
           "velmora.exe w writes no Saved.dat");
 }
 
+// Every character of the ANSI code page (Windows-1251) first, amid or last
+// in a selection or a field.
+enum class Place { First, Middle, Last };
+
+std::string SelectionBytes(uint8_t byte, Place place)
+{
+    const std::string character(1, static_cast<char>(byte));
+    return place == Place::First    ? character + "12"
+           : place == Place::Middle ? "1" + character + "2"
+                                    : "12" + character;
+}
+
+std::wstring FromAnsi(const std::string& bytes)
+{
+    std::wstring text(bytes.size(), L'\0');
+    text.resize(static_cast<size_t>(MultiByteToWideChar(1251, 0, bytes.data(), static_cast<int>(bytes.size()),
+                                                        text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+std::wstring Hex(const std::string& bytes)
+{
+    std::wstring hex;
+    for (unsigned char byte : bytes) {
+        wchar_t digits[3];
+        std::swprintf(digits, 3, L"%02X", byte);
+        hex += digits;
+    }
+    return hex;
+}
+
+// The texts of a program's box of the caption, which is then closed; empty
+// when none came up.
+std::wstring CloseMessageBox(const Program& program, const std::wstring& caption)
+{
+    HWND box = nullptr;
+    WaitUntil(
+        [&] { return (box = FindProgramWindow(program, caption, kDialogClass)) != nullptr || !program.Running(); });
+    if (!box)
+        return {};
+    std::vector<std::wstring> texts;
+    EnumChildWindows(box, CollectStaticText, reinterpret_cast<LPARAM>(&texts));
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    WaitForWindowGone(box);
+    std::wstring said;
+    for (const std::wstring& text : texts)
+        said += text;
+    return said;
+}
+
+// "velmora.exe w" on one selection (the bytes of its ANSI text): what the
+// conversion makes of the clipboard's text (up to a zero, where Unicode text
+// ends), blanks removed, is typed in its place; a text it refuses brings the
+// warning and is typed back. Never a crash: exit status 0 every time.
+void WordModeOnSelection(const Context& context, const std::string& bytes, const std::string& what)
+{
+    std::wstring taken = FromAnsi(bytes);
+    taken = taken.substr(0, taken.find(L'\0'));
+    std::string amount = Utf8(taken);
+    std::erase(amount, ' ');
+    velmora::UMainState reference;
+    const velmora::ConversionOutcome expected = velmora::ConvertAmount(velmora::ConversionMode::AmountInWords, amount,
+                                                                       "", reference);
+
+    FakeOffice word;
+    if (!word.Start(context, L"word", L"cp1251:" + Hex(bytes)))
+        return;
+    Program velmora = Start(Quoted(context.velmora) + L" w", context.folder);
+    std::wstring warning;
+    if (!expected.Succeeded())
+        warning = CloseMessageBox(velmora, L"Внимание!");
+    const long status = WaitForExit(velmora);
+    // A Word that nobody let go waits a minute for it: it is ended at once.
+    if (status != 0)
+        TerminateProcess(word.program.info.hProcess, 1);
+    Check(WaitForSingleObject(word.program.info.hProcess, 60000) == WAIT_OBJECT_0, what + ": the fake Word ends");
+    const std::string journal = ReadFile(word.journalPath);
+    const std::string typed = expected.Succeeded() ? reference.ResultText : Utf8(taken);
+    const bool typedBack = typed.empty() ? !Contains(journal, "Selection.TypeText")
+                                         : Contains(journal, "):" + typed + "] named=[]");
+    const bool warned = expected.Succeeded() ? warning.empty()
+                                             : warning == Wide(velmora::ConversionErrorMessage(expected.error));
+    Check(status == 0 && warned && typedBack && Contains(journal, "Application.Quit method"),
+          what + ": exit status " + std::to_string(status) + (expected.Succeeded() ? ", converted" : ", warned") +
+              " and typed \"" + typed + "\"" + (warned && typedBack ? "" : "\n" + journal));
+}
+
+void WordModeCodePageScenario(const Context& context, Place place)
+{
+    for (int byte = 0; byte < 256; ++byte)
+        WordModeOnSelection(context, SelectionBytes(static_cast<uint8_t>(byte), place),
+                            "byte " + std::to_string(byte));
+    if (place == Place::First)
+        WordModeOnSelection(context, "\xE4\xE2\xE5\xF1\xF2\xE8", "\"двести\"");
+}
+
+// Pastes text into a field in place of what it holds.
+void PasteInto(HWND field, const std::wstring& text)
+{
+    velmora::testing::PutUnicodeTextOnClipboard(text);
+    SendMessageW(field, EM_SETSEL, 0, -1);
+    SendMessageW(field, WM_PASTE, 0, 0);
+}
+
+// Every character pasted into the amount fields and the rate prompt's field,
+// first, amid or last: each field shows the text (a one-line field takes the
+// text before a line break only), and the program runs on.
+void FieldsCodePageScenario(const Context& context)
+{
+    Session session;
+    if (!session.Open(context))
+        return;
+    ClickToolButton(session.Control(IDC_TOOLBAR1), 0);
+    HWND prompt = WaitForWindow(session.program, L"Установка НДС");
+    if (!prompt)
+        return;
+    const struct {
+        HWND field;
+        const char* name;
+    } fields[] = {{session.Control(IDC_EDIT1), "Edit1"},
+                  {session.Control(IDC_EDIT2), "Edit2"},
+                  {GetDlgItem(prompt, IDC_PROMPTEDIT), "the prompt's field"}};
+    for (const auto& field : fields) {
+        std::string wrong;
+        for (Place place : {Place::First, Place::Middle, Place::Last}) {
+            for (int byte = 1; byte < 256 && session.program.Running(); ++byte) {
+                const std::wstring text = FromAnsi(SelectionBytes(static_cast<uint8_t>(byte), place));
+                PasteInto(field.field, text);
+                const std::wstring shown = TextOf(field.field);
+                if (shown != text && shown != text.substr(0, text.find_first_of(L"\r\n")))
+                    wrong += " " + std::to_string(byte);
+            }
+        }
+        Check(session.program.Running() && wrong.empty(), std::string(field.name) + " shows every character pasted" +
+                                                              (wrong.empty() ? "" : " (not the bytes" + wrong + ")"));
+    }
+    PostMessageW(prompt, WM_COMMAND, IDCANCEL, 0);
+    Check(WaitForWindowGone(prompt), "the prompt closes");
+    if (session.program.Running())
+        session.Close();
+}
+
+// Keys sent as another program sends them (SendInput) to the window in
+// front: each pressed and released.
+void SendKeys(std::initializer_list<WORD> keys)
+{
+    std::vector<INPUT> inputs;
+    for (WORD key : keys) {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = key;
+        inputs.push_back(input);
+        input.ki.dwFlags = KEYEVENTF_KEYUP;
+        inputs.push_back(input);
+    }
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+    Sleep(200);
+}
+
+// The keys that type the text, as xdotool names them; BackSpace for none
+// (the prompt's text is selected, so it empties the field).
+std::string KeyNames(const std::string& text)
+{
+    if (text.empty())
+        return "BackSpace";
+    std::string keys;
+    for (char c : text) {
+        const std::string name = c == ','   ? "comma"
+                                 : c == '.' ? "period"
+                                 : c == ' ' ? "space"
+                                 : c == '-' ? "minus"
+                                 : c == '+' ? "plus"
+                                            : std::string(1, c);
+        keys += (keys.empty() ? "" : " ") + name;
+    }
+    return keys;
+}
+
+// The rate prompt with texts typed on the real keyboard, through the table
+// of the rate rule's own test: the same warnings, the same texts offered by
+// each prompt, the same rate afterwards (offered by the next prompt).
+void RatePromptKeysScenario(const Context& context)
+{
+    WriteFile(context.folder + L"/Saved.dat", "18.5");
+    Session session;
+    if (!session.Open(context))
+        return;
+    HWND toolBar = session.Control(IDC_TOOLBAR1);
+    auto openPrompt = [&] {
+        ClickToolButton(toolBar, 0);
+        return WaitForWindow(session.program, L"Установка НДС");
+    };
+    for (const velmora::testing::RateEntry& entry : velmora::testing::RateEntries()) {
+        const std::string what = std::string("\"") + entry.typed + "\"";
+        HWND prompt = openPrompt();
+        if (!prompt)
+            return;
+        std::vector<std::string> offered{Utf8(TextOf(GetDlgItem(prompt, IDC_PROMPTEDIT)))};
+        StrikeKeys(context, prompt, KeyNames(entry.typed) + " Return");
+        for (const std::string& warning : entry.warnings)
+            AnswerMessageBox(session.program, L"Внимание!", Wide(warning));
+        if (!entry.warnings.empty()) {
+            if (!(prompt = WaitForWindow(session.program, L"Установка НДС")))
+                return;
+            offered.push_back(Utf8(TextOf(GetDlgItem(prompt, IDC_PROMPTEDIT))));
+            StrikeKeys(context, prompt, "7 Return");
+        }
+        Check(WaitForWindowGone(prompt), what + ": the prompt closes");
+        std::string said;
+        for (const std::string& text : offered)
+            said += " \"" + text + "\"";
+        Check(offered == entry.defaults,
+              what + ": the prompts offer what the rule's test says (they offer" + said + ")");
+
+        if (!(prompt = openPrompt()))
+            return;
+        CheckText(TextOf(GetDlgItem(prompt, IDC_PROMPTEDIT)), Wide(velmora::RateDefaultText(entry.rate)),
+                  what + ": the rate afterwards");
+        StrikeKeys(context, prompt, "1 8 comma 5 Return");
+        Check(WaitForWindowGone(prompt), what + ": the prompt closes at 18,5");
+    }
+    // "12,5" from the keypad into the amount field, sent while NumLock is off.
+    if (GetKeyState(VK_NUMLOCK) & 1)
+        SendKeys({VK_NUMLOCK});
+    Check(!(GetKeyState(VK_NUMLOCK) & 1), "NumLock is off");
+    HWND edit2 = session.Control(IDC_EDIT2);
+    SendMessageW(edit2, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
+    SetForegroundWindow(session.main);
+    WaitUntil([&] { return GetForegroundWindow() == session.main && GetFocusOf(session.main) == edit2; }, 5000);
+    SendKeys({VK_NUMPAD1, VK_NUMPAD2, VK_DECIMAL, VK_NUMPAD5});
+    WaitUntil([&] { return TextOf(edit2).size() >= 4; }, 5000);
+    CheckText(TextOf(edit2), L"12,5", "Edit2 after 12,5 from the keypad sent while NumLock is off");
+    // "-5" from the numeric keypad, struck on the keyboard, and sent by a
+    // program while Wine's NumLock state is off (whatever the keyboard's).
+    for (const bool sent : {true, false}) {
+        const std::string how = sent ? " sent while NumLock is off" : "";
+        HWND prompt = openPrompt();
+        if (!prompt)
+            return;
+        if (sent) {
+            SendKeys({VK_SUBTRACT, VK_NUMPAD5, VK_RETURN});
+        } else {
+            StrikeKeys(context, prompt, "KP_Subtract KP_5 Return");
+        }
+        AnswerMessageBox(session.program, L"Внимание!", Wide(velmora::testing::kRateNotPositive));
+        if (!(prompt = WaitForWindow(session.program, L"Установка НДС")))
+            return;
+        CheckText(TextOf(GetDlgItem(prompt, IDC_PROMPTEDIT)), L"-5", "the prompt after -5 from the keypad" + how);
+        StrikeKeys(context, prompt, "7 Return");
+        Check(WaitForWindowGone(prompt), "the prompt closes at 7");
+    }
+    session.Close();
+}
+
 // Neither Word nor Excel runs: "velmora.exe w" says so and ends; in the
 // window both deliveries say so and leave the whole rubles in Edit1. The page
 // switch carries the amount over, and Enter on "Кратко" runs "Прописью". The
@@ -1597,6 +1863,16 @@ int RunScenario(const std::wstring& name, const Context& context)
         WordModeScenario(context, true);
     else if (name == L"word-mode-refused")
         WordModeScenario(context, false);
+    else if (name == L"word-mode-code-page-first")
+        WordModeCodePageScenario(context, Place::First);
+    else if (name == L"word-mode-code-page-middle")
+        WordModeCodePageScenario(context, Place::Middle);
+    else if (name == L"word-mode-code-page-last")
+        WordModeCodePageScenario(context, Place::Last);
+    else if (name == L"rate-prompt-keys")
+        RatePromptKeysScenario(context);
+    else if (name == L"fields-code-page")
+        FieldsCodePageScenario(context);
     else if (name == L"no-office")
         NoOfficeScenario(context);
     else if (name == L"high-dpi")

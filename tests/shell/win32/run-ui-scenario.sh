@@ -5,7 +5,8 @@
 # PREFIX is a Wine prefix for the X tests alone (the other Wine tests use the
 # null driver in a prefix of their own); it is made on first use. The
 # scenario runs in a scratch folder, which is also the current directory of
-# velmora.exe ("Saved.dat"). The prefix's Wine server is ended afterwards,
+# velmora.exe ("Saved.dat"); the driver has $VELMORA_UI_DRIVER_SECONDS (240
+# unless set) to run it. The prefix's Wine server is ended afterwards,
 # so that the next test starts one for its own X server.
 set -uo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -19,8 +20,8 @@ export WINEARCH=win64
 export WINEDEBUG="${WINEDEBUG:--all}"
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export LC_ALL=ru_RU.UTF-8
-wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver
+wine=/usr/lib/wine/wine64
 
 scratch="$(mktemp -d)"
 cleanup() {
@@ -31,6 +32,14 @@ cleanup() {
 trap cleanup EXIT
 
 inside_x() {
+  # Without address randomisation, for the reason tests/support/wine-run.sh
+  # gives: now and then a Wine process's heap took the page of the shared
+  # user data and the process ended at its start (so that CreateProcess
+  # failed). The driver's programs inherit it; some scenarios start hundreds.
+  local no_aslr=()
+  if setarch "$(uname -m)" -R true 2>/dev/null; then
+    no_aslr=(setarch "$(uname -m)" -R)
+  fi
   # Made once, under a lock; Wine's X11 driver is its default graphics
   # driver. A program that crashes ends with Wine's backtrace instead of
   # waiting in a crash dialog.
@@ -48,10 +57,10 @@ inside_x() {
     flock -u 9
     exec 9>&-
   fi
-  timeout 120 "$wine" wineboot >/dev/null 2>&1 </dev/null
+  timeout 120 "${no_aslr[@]}" "$wine" wineboot >/dev/null 2>&1 </dev/null
   key_server &
   local key_server_pid=$!
-  timeout 240 "$wine" "$driver" "$scenario" "$velmora" "Z:$scratch" </dev/null
+  timeout "${VELMORA_UI_DRIVER_SECONDS:-240}" "${no_aslr[@]}" "$wine" "$driver" "$scenario" "$velmora" "Z:$scratch" </dev/null
   local status=$?
   kill "$key_server_pid" 2>/dev/null
   wait "$key_server_pid" 2>/dev/null
