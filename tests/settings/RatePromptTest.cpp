@@ -22,6 +22,7 @@ using testing::ScriptedDialogs;
 using Answer = ScriptedDialogs::Answer;
 
 const char* const kNotPositive = testing::kRateNotPositive;
+const char* const kInvalid = testing::kRateInvalid;
 
 std::vector<std::string> DefaultsOffered(const ScriptedDialogs& dialogs)
 {

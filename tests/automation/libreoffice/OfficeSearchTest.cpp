@@ -98,7 +98,8 @@ TEST(OfficeSearchTest, TenHalfStartedOfficesEndOneSearchWithinItsLimit)
 
     const auto start = std::chrono::steady_clock::now();
     std::shared_ptr<AutomationObject> word;
-    EXPECT_EQ(RunningObjectTable::Instance().GetActiveObject(kWordApplicationClassId, word), kUnavailable);
+    EXPECT_EQ(RunningObjectTable::Instance().GetActiveObject(kWordApplicationClassId, word), kTimedOut)
+        << "offices that never answer are said to give no answer in time";
     const auto took = std::chrono::steady_clock::now() - start;
 
     EXPECT_LT(took, 12s) << "the search took " << std::chrono::duration_cast<std::chrono::milliseconds>(took).count()
