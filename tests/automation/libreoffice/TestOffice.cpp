@@ -221,6 +221,20 @@ Reference<css::text::XText> InsetOf(const Reference<css::text::XTextDocument>& d
     return {};
 }
 
+// The X window of the document's frame (its container window's system
+// handle).
+unsigned long XWindowOf(const Reference<css::frame::XModel>& model)
+{
+    Reference<css::awt::XSystemDependentWindowPeer> peer(
+        model->getCurrentController()->getFrame()->getContainerWindow(), UNO_QUERY_THROW);
+    css::uno::Sequence<sal_Int8> processId(16);
+    rtl_getGlobalProcessId(reinterpret_cast<sal_uInt8*>(processId.getArray()));
+    css::awt::SystemDependentXWindow window;
+    if (!(peer->getWindowHandle(processId, css::lang::SystemDependent::SYSTEM_XWINDOW) >>= window))
+        throw std::runtime_error("the document has no X window");
+    return static_cast<unsigned long>(window.WindowHandle);
+}
+
 // What a document held when the office closed it: the text of a text
 // document, the cells A1:J20 of a spreadsheet's first sheet (a text cell's
 // value is a string, a number's a double).
@@ -299,6 +313,7 @@ struct TestOffice::State {
     std::vector<rtl::Reference<ClosingRecorder>> recorders;
     std::vector<bool> textKinds;
     rtl::Reference<VetoingListener> veto;
+    std::function<void(unsigned long)> bringToFront;
 
     Reference<css::frame::XModel> Open(const rtl::OUString& url,
                                        const css::uno::Sequence<css::beans::PropertyValue>& arguments = {})
@@ -313,7 +328,23 @@ struct TestOffice::State {
         textKinds.push_back(Reference<css::text::XTextDocument>(model, UNO_QUERY).is());
         Reference<css::frame::XController> controller(model->getCurrentController(), UNO_SET_THROW);
         controller->getFrame()->activate();
+        if (bringToFront) {
+            bringToFront(XWindowOf(model));
+            WaitUntilCurrent(model);
+        }
         return model;
+    }
+
+    void WaitUntilCurrent(const Reference<css::frame::XModel>& model) const
+    {
+        const Reference<css::uno::XInterface> wanted(model, UNO_QUERY);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (Reference<css::uno::XInterface>(desktop->getCurrentComponent(), UNO_QUERY) != wanted) {
+            if (std::chrono::steady_clock::now() >= deadline)
+                throw std::runtime_error(
+                    "the office did not make the document in front its current one (its main loop is busy or hung)");
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
     }
 
     // The document of that kind opened last.
@@ -583,16 +614,14 @@ void TestOffice::OpenReadOnly(const std::string& url)
 unsigned long TestOffice::SpreadsheetWindow()
 {
     return UnoErrorsAsRuntimeErrors([&] {
-        Reference<css::frame::XModel> model(m_state->Last<css::sheet::XSpreadsheetDocument>(), UNO_QUERY_THROW);
-        Reference<css::awt::XSystemDependentWindowPeer> peer(
-            model->getCurrentController()->getFrame()->getContainerWindow(), UNO_QUERY_THROW);
-        css::uno::Sequence<sal_Int8> processId(16);
-        rtl_getGlobalProcessId(reinterpret_cast<sal_uInt8*>(processId.getArray()));
-        css::awt::SystemDependentXWindow window;
-        if (!(peer->getWindowHandle(processId, css::lang::SystemDependent::SYSTEM_XWINDOW) >>= window))
-            throw std::runtime_error("the spreadsheet has no X window");
-        return static_cast<unsigned long>(window.WindowHandle);
+        return XWindowOf(
+            Reference<css::frame::XModel>(m_state->Last<css::sheet::XSpreadsheetDocument>(), UNO_QUERY_THROW));
     });
+}
+
+void TestOffice::BringOpenedDocumentsToTheFront(std::function<void(unsigned long window)> bring)
+{
+    m_state->bringToFront = std::move(bring);
 }
 
 bool TestOffice::CellEditorShown()
