@@ -113,6 +113,8 @@ TEST_P(TextDeliveryTest, ClosesOnlyTheTextDocumentAsTheSaveQuestionIsAnswered)
     std::future<DeliveryResult> delivery = DeliverToWordInTheBackground();
     EXPECT_TRUE(office->AnswerSaveQuestion(GetParam(), kAnswerSeconds));
     EXPECT_EQ(delivery.get(), DeliveryResult::Completed);
+    for (const auto& message : dialogs.messages)
+        ADD_FAILURE() << "message: " << message.text;
 
     const std::string delivered = std::string("Сумма: ") + kPhrase + " руб.";
     EXPECT_EQ(Control().TextDocumentOpen(), !save);

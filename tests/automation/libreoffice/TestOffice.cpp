@@ -4,8 +4,10 @@
 #include <com/sun/star/accessibility/XAccessible.hpp>
 #include <com/sun/star/accessibility/XAccessibleAction.hpp>
 #include <com/sun/star/accessibility/XAccessibleContext.hpp>
+#include <com/sun/star/awt/AsyncCallback.hpp>
 #include <com/sun/star/awt/FontWeight.hpp>
 #include <com/sun/star/awt/SystemDependentXWindow.hpp>
+#include <com/sun/star/awt/XCallback.hpp>
 #include <com/sun/star/awt/XDialog.hpp>
 #include <com/sun/star/awt/XExtendedToolkit.hpp>
 #include <com/sun/star/awt/XSystemDependentWindowPeer.hpp>
@@ -57,6 +59,8 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <exception>
+#include <future>
 #include <map>
 #include <mutex>
 #include <stdexcept>
@@ -235,6 +239,30 @@ unsigned long XWindowOf(const Reference<css::frame::XModel>& model)
     return static_cast<unsigned long>(window.WindowHandle);
 }
 
+// Work that the office's main thread runs: the office calls notify() there,
+// and the calls the work makes into the office meanwhile are nested in that
+// call, so the office runs them on its main thread too.
+class MainThreadWork : public cppu::WeakImplHelper1<css::awt::XCallback> {
+public:
+    explicit MainThreadWork(std::function<void()> work) : m_work(std::move(work)) {}
+
+    void SAL_CALL notify(const css::uno::Any&) override
+    {
+        try {
+            m_work();
+            m_done.set_value();
+        } catch (...) {
+            m_done.set_exception(std::current_exception());
+        }
+    }
+
+    std::future<void> Done() { return m_done.get_future(); }
+
+private:
+    std::function<void()> m_work;
+    std::promise<void> m_done;
+};
+
 // What a document held when the office closed it: the text of a text
 // document, the cells A1:J20 of a spreadsheet's first sheet (a text cell's
 // value is a string, a number's a double).
@@ -314,13 +342,32 @@ struct TestOffice::State {
     std::vector<bool> textKinds;
     rtl::Reference<VetoingListener> veto;
     std::function<void(unsigned long)> bringToFront;
+    bool onTheMainThread = false;
+
+    // Runs the work on the office's main thread when asked to, else here.
+    void Run(const std::function<void()>& work) const
+    {
+        if (!onTheMainThread) {
+            work();
+            return;
+        }
+        rtl::Reference<MainThreadWork> call = new MainThreadWork(work);
+        std::future<void> done = call->Done();
+        css::awt::AsyncCallback::create(remote)->addCallback(call.get(), {});
+        if (done.wait_for(std::chrono::seconds(120)) != std::future_status::ready)
+            throw std::runtime_error("the office's main thread did not run the test's work within 120 s");
+        done.get();
+    }
 
     Reference<css::frame::XModel> Open(const rtl::OUString& url,
                                        const css::uno::Sequence<css::beans::PropertyValue>& arguments = {})
     {
         Reference<css::frame::XComponentLoader> loader(desktop, UNO_QUERY_THROW);
-        Reference<css::frame::XModel> model(loader->loadComponentFromURL(url, "_blank", 0, arguments),
-                                            UNO_QUERY_THROW);
+        Reference<css::frame::XModel> model;
+        Run([&] {
+            model.set(loader->loadComponentFromURL(url, "_blank", 0, arguments), UNO_QUERY_THROW);
+            model->getCurrentController()->getFrame()->activate();
+        });
         documents.push_back(model);
         rtl::Reference<ClosingRecorder> recorder = new ClosingRecorder;
         Reference<css::util::XCloseBroadcaster>(model, UNO_QUERY_THROW)->addCloseListener(recorder.get());
@@ -403,7 +450,9 @@ struct TestOffice::State {
     {
         Reference<css::frame::XModel> document(Last<Kind>(), UNO_QUERY_THROW);
         Reference<css::view::XSelectionSupplier> view(document->getCurrentController(), UNO_QUERY_THROW);
-        if (!view->select(what))
+        bool selected = false;
+        Run([&] { selected = view->select(what); });
+        if (!selected)
             throw std::runtime_error("the office refused the selection");
     }
 };
@@ -617,6 +666,11 @@ unsigned long TestOffice::SpreadsheetWindow()
         return XWindowOf(
             Reference<css::frame::XModel>(m_state->Last<css::sheet::XSpreadsheetDocument>(), UNO_QUERY_THROW));
     });
+}
+
+void TestOffice::OpenAndSelectOnTheMainThread()
+{
+    m_state->onTheMainThread = true;
 }
 
 void TestOffice::BringOpenedDocumentsToTheFront(std::function<void(unsigned long window)> bring)

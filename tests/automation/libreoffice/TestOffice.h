@@ -87,6 +87,13 @@ public:
     // window manager, DesktopOffice::AnswerSaveQuestion answers in any face.
     bool AnswerSaveQuestion(const std::string& button, int seconds);
 
+    // From now on documents are opened and selected in on the office's main
+    // thread, as the office does when the user opens and selects. Called from
+    // another thread (as every call over UNO is) the GTK face asks the
+    // clipboard what it holds in a main loop of its own on that thread, which
+    // now and then never sees the answer: the office then hangs for good.
+    void OpenAndSelectOnTheMainThread();
+
     // From now on every document opened here is brought to the front with
     // bring(X window of its frame), as a user clicks into the window to work
     // in it, and opening waits (up to 30 s) until the office calls it the

@@ -223,6 +223,7 @@ DesktopOffice::DesktopOffice(Profile profile) : m_profile(profile)
         std::this_thread::sleep_for(250ms);
     }
     m_control = std::make_unique<TestOffice>(m_controlPipe);
+    m_control->OpenAndSelectOnTheMainThread();
     m_control->BringOpenedDocumentsToTheFront([](unsigned long window) {
         if (RunOfficeWindowTool({"activate", std::to_string(window), "30"}) != 0)
             throw std::runtime_error("the window of the opened document did not come to the front");

@@ -219,8 +219,8 @@ int AnswerQuestion(Display* display, const std::string& title, const std::string
                     return 0;
                 std::this_thread::sleep_for(50ms);
             }
-            std::fprintf(stderr, "velmora-test-office-window: the window 0x%lx \"%s\" stayed after Alt+%s\n", question,
-                         title.c_str(), key.c_str());
+            std::fprintf(stderr, "velmora-test-office-window: the window 0x%lx \"%s\" stayed after Alt+%s\n",
+                         question, title.c_str(), key.c_str());
             return 1;
         }
         std::this_thread::sleep_for(100ms);
@@ -235,8 +235,9 @@ int AnswerQuestion(Display* display, const std::string& title, const std::string
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: velmora-test-office-window activate WINDOW SECONDS\n"
-                         "       velmora-test-office-window answer TITLE KEY SECONDS PID...\n");
+    std::fprintf(stderr,
+                 "usage: velmora-test-office-window activate WINDOW SECONDS\n"
+                 "       velmora-test-office-window answer TITLE KEY SECONDS PID...\n");
     return 2;
 }
 
