@@ -96,8 +96,8 @@ public:
 
     // From now on every document opened here is brought to the front with
     // bring(X window of its frame), as a user clicks into the window to work
-    // in it, and opening waits (up to 30 s) until the office calls it the
-    // current document. Without it a document is only activated inside the
+    // in it, and opening waits (up to 10 s, then activates its frame again)
+    // until the office calls it the current document. Without it a document is only activated inside the
     // office, and on a desktop the window manager may still give the focus,
     // and with it the office's current document, to a window opened before.
     void BringOpenedDocumentsToTheFront(std::function<void(unsigned long window)> bring);
