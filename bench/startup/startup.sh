@@ -107,7 +107,9 @@ stop_office() {
   # The program's pipe of the office that ended (none was there before).
   [ -S "$program_pipe" ] && [ -O "$program_pipe" ] && rm -f "$program_pipe"
 }
-if ! VELMORA_TEST_OFFICE_WINDOWS=1 "$office_scripts/start-office.sh" "$office_dir" "$office_state" "$control" "$probe" \
+# The save question is answered through the office's own dialog windows,
+# which the gen face has (the GTK face's is a native one).
+if ! SAL_USE_VCLPLUGIN=gen VELMORA_TEST_OFFICE_WINDOWS=1 "$office_scripts/start-office.sh" "$office_dir" "$office_state" "$control" "$probe" \
   >/dev/null; then
   echo "velmora w against LibreOffice: not measured (the office did not start)"
   exit 0

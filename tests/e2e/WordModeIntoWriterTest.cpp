@@ -61,8 +61,7 @@ TEST(WordModeIntoWriter, ThePhraseReplacesTheSelectedAmount)
         office.Control().NewTextDocument("Итого 1 234,5 по договору");
         office.Control().SelectText(6, 7);
         // Letting go of the office asks it to quit: its save question comes.
-        auto answer = std::async(std::launch::async,
-                                 [&] { return office.Control().AnswerSaveQuestion("Don’t Save", 60); });
+        auto answer = std::async(std::launch::async, [&] { return office.AnswerSaveQuestion("Don’t Save", 60); });
         EXPECT_EQ(RunWordMode(folder.Path(), 90), 0);
         EXPECT_TRUE(answer.get());
         EXPECT_EQ(office.Control().DocumentText(),

@@ -1,5 +1,7 @@
 #include "LibreOfficeApplication.h"
 
+#include "OfficeMainThread.h"
+
 namespace velmora::libreoffice {
 
 using namespace automation;
@@ -23,7 +25,10 @@ HResult LibreOfficeApplication::Quit(const std::vector<Variant>& args)
     if (AnyDocumentLeft(link))
         return kOk;
     // The office asks once more about any document that came meanwhile.
-    return link.Desktop()->terminate() ? kOk : kDispException;
+    const css::uno::Reference<css::frame::XDesktop> desktop = link.Desktop();
+    return RunOnTheOfficeMainThread(link, [desktop] { return static_cast<bool>(desktop->terminate()); })
+               ? kOk
+               : kDispException;
 }
 
 }  // namespace velmora::libreoffice

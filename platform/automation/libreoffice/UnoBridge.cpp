@@ -48,6 +48,7 @@ std::shared_ptr<UnoBridge> UnoBridge::Connect(int fd, std::chrono::steady_clock:
         link->m_desktop.set(
             remote->getServiceManager()->createInstanceWithContext("com.sun.star.frame.Desktop", remote),
             UNO_QUERY_THROW);
+        link->m_context = remote;
     } catch (const css::uno::Exception&) {
         link->Sever();
         return nullptr;

@@ -7,6 +7,7 @@
 
 #include <com/sun/star/frame/XDesktop.hpp>
 #include <com/sun/star/lang/XComponent.hpp>
+#include <com/sun/star/uno/XComponentContext.hpp>
 #include <rtl/ref.hxx>
 
 #include <atomic>
@@ -30,6 +31,7 @@ public:
     UnoBridge& operator=(const UnoBridge&) = delete;
 
     const css::uno::Reference<css::frame::XDesktop>& Desktop() const { return m_desktop; }
+    const css::uno::Reference<css::uno::XComponentContext>& Context() const { return m_context; }
 
     // A deadline on the calls made while it lives: when the limit passes, the
     // link is severed and the waiting call throws.
@@ -63,6 +65,7 @@ private:
     std::atomic<bool> m_severed{false};
     css::uno::Reference<css::lang::XComponent> m_bridge;
     css::uno::Reference<css::frame::XDesktop> m_desktop;
+    css::uno::Reference<css::uno::XComponentContext> m_context;
 };
 
 }  // namespace velmora::libreoffice

@@ -97,11 +97,11 @@ TEST(DesktopDelivery, SpreadsheetDeliveryClosesOnlyTheSpreadsheetsWindow)
     // user cancels: its window is still open for the closing step, whose close
     // request brings the question again; this time the user lets it go.
     auto answer = std::async(std::launch::async, [&] {
-        if (!office.Control().AnswerSaveQuestion("Cancel", 60))
+        if (!office.AnswerSaveQuestion("Cancel", 60))
             return false;
         const auto deadline = std::chrono::steady_clock::now() + 60s;
         while (office.Control().SpreadsheetOpen() && std::chrono::steady_clock::now() < deadline)
-            office.Control().AnswerSaveQuestion("Don’t Save", 2);
+            office.AnswerSaveQuestion("Don’t Save", 2);
         return !office.Control().SpreadsheetOpen();
     });
 

@@ -84,7 +84,7 @@ TEST_F(DesktopDeliveryTest, SpreadsheetDeliveryLeavesTheTextDocumentOpen)
     const auto before = office->OfficeProcesses();
 
     std::future<DeliveryResult> delivery = DeliverToExcelInTheBackground();
-    EXPECT_TRUE(Control().AnswerSaveQuestion("Save", kAnswerSeconds));
+    EXPECT_TRUE(office->AnswerSaveQuestion("Save", kAnswerSeconds));
     EXPECT_EQ(delivery.get(), DeliveryResult::Completed);
 
     EXPECT_FALSE(Control().SpreadsheetOpen());
@@ -111,8 +111,10 @@ TEST_P(TextDeliveryTest, ClosesOnlyTheTextDocumentAsTheSaveQuestionIsAnswered)
     const auto before = office->OfficeProcesses();
 
     std::future<DeliveryResult> delivery = DeliverToWordInTheBackground();
-    EXPECT_TRUE(Control().AnswerSaveQuestion(GetParam(), kAnswerSeconds));
+    EXPECT_TRUE(office->AnswerSaveQuestion(GetParam(), kAnswerSeconds));
     EXPECT_EQ(delivery.get(), DeliveryResult::Completed);
+    for (const auto& message : dialogs.messages)
+        ADD_FAILURE() << "message: " << message.text;
 
     const std::string delivered = std::string("Сумма: ") + kPhrase + " руб.";
     EXPECT_EQ(Control().TextDocumentOpen(), !save);
@@ -140,7 +142,7 @@ TEST_P(OwnProfileTest, OfficeIsFoundAndEndsWithItsLastDocument)
     const auto before = office->OfficeProcesses();
 
     std::future<DeliveryResult> delivery = DeliverToWordInTheBackground();
-    EXPECT_TRUE(Control().AnswerSaveQuestion("Save", kAnswerSeconds));
+    EXPECT_TRUE(office->AnswerSaveQuestion("Save", kAnswerSeconds));
     EXPECT_EQ(delivery.get(), DeliveryResult::Completed);
 
     EXPECT_TRUE(dialogs.messages.empty());

@@ -72,7 +72,7 @@ TEST(DesktopOutgoingCalls, OurWindowRepaintsWhileTheOfficeAsksItsSaveQuestion)
         const auto deadline = std::chrono::steady_clock::now() + 30s;
         while (window.paints < paintsBefore + 5 && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(50ms);
-        return office.Control().AnswerSaveQuestion("Don’t Save", 30);
+        return office.AnswerSaveQuestion("Don’t Save", 30);
     });
 
     EXPECT_EQ(DeliverToExcel({state, dialogs, Excel1, windows, 0}), DeliveryResult::Completed);

@@ -107,7 +107,7 @@ TEST_P(DesktopRefusal, IsReportedAndTheDocumentStaysAsItWas)
         return "not refused";
     });
     if (delivery.wait_for(60s) != std::future_status::ready) {
-        office.Control().AnswerSaveQuestion("Don’t Save", 30);
+        office.AnswerSaveQuestion("Don’t Save", 30);
         FAIL() << "the delivery waited on the office";
     }
 

@@ -82,8 +82,7 @@ TEST(DesktopResultDialog, EnterDeliversIntoTheTextDocumentOnlyFromTheFocusedButt
     {
         testing::ModalDriver driver;
         driver.Then([](QWidget* modal) { QTest::keyClick(modal->focusWidget(), Qt::Key_Return); });
-        auto answer = std::async(std::launch::async,
-                                 [&] { return office.Control().AnswerSaveQuestion("Cancel", 60); });
+        auto answer = std::async(std::launch::async, [&] { return office.AnswerSaveQuestion("Cancel", 60); });
         state.ResultText = kPhrase;
         DispatchResult(context);
         EXPECT_TRUE(driver.AllStepsRan());

@@ -42,7 +42,7 @@ int RunWordModeKeepingTheDocument(DesktopOffice& office, Clipboard& clipboard, U
     Session session({state, dialogs, clipboard, windows, nullptr}, [&](MainWindowHandlers&) {
         return SessionWindow{view, resultDialog};
     });
-    auto answer = std::async(std::launch::async, [&] { return office.Control().AnswerSaveQuestion("Cancel", 60); });
+    auto answer = std::async(std::launch::async, [&] { return office.AnswerSaveQuestion("Cancel", 60); });
     int status = -1;
     try {
         session.RunWordMode();

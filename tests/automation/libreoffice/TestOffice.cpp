@@ -4,8 +4,10 @@
 #include <com/sun/star/accessibility/XAccessible.hpp>
 #include <com/sun/star/accessibility/XAccessibleAction.hpp>
 #include <com/sun/star/accessibility/XAccessibleContext.hpp>
+#include <com/sun/star/awt/AsyncCallback.hpp>
 #include <com/sun/star/awt/FontWeight.hpp>
 #include <com/sun/star/awt/SystemDependentXWindow.hpp>
+#include <com/sun/star/awt/XCallback.hpp>
 #include <com/sun/star/awt/XDialog.hpp>
 #include <com/sun/star/awt/XExtendedToolkit.hpp>
 #include <com/sun/star/awt/XSystemDependentWindowPeer.hpp>
@@ -60,6 +62,8 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <exception>
+#include <future>
 #include <map>
 #include <mutex>
 #include <stdexcept>
@@ -224,6 +228,44 @@ Reference<css::text::XText> InsetOf(const Reference<css::text::XTextDocument>& d
     return {};
 }
 
+// The X window of the document's frame (its container window's system
+// handle).
+unsigned long XWindowOf(const Reference<css::frame::XModel>& model)
+{
+    Reference<css::awt::XSystemDependentWindowPeer> peer(
+        model->getCurrentController()->getFrame()->getContainerWindow(), UNO_QUERY_THROW);
+    css::uno::Sequence<sal_Int8> processId(16);
+    rtl_getGlobalProcessId(reinterpret_cast<sal_uInt8*>(processId.getArray()));
+    css::awt::SystemDependentXWindow window;
+    if (!(peer->getWindowHandle(processId, css::lang::SystemDependent::SYSTEM_XWINDOW) >>= window))
+        throw std::runtime_error("the document has no X window");
+    return static_cast<unsigned long>(window.WindowHandle);
+}
+
+// Work that the office's main thread runs: the office calls notify() there,
+// and the calls the work makes into the office meanwhile are nested in that
+// call, so the office runs them on its main thread too.
+class MainThreadWork : public cppu::WeakImplHelper1<css::awt::XCallback> {
+public:
+    explicit MainThreadWork(std::function<void()> work) : m_work(std::move(work)) {}
+
+    void SAL_CALL notify(const css::uno::Any&) override
+    {
+        try {
+            m_work();
+            m_done.set_value();
+        } catch (...) {
+            m_done.set_exception(std::current_exception());
+        }
+    }
+
+    std::future<void> Done() { return m_done.get_future(); }
+
+private:
+    std::function<void()> m_work;
+    std::promise<void> m_done;
+};
+
 // What a document held when the office closed it: the text of a text
 // document, the cells A1:J20 of a spreadsheet's first sheet (a text cell's
 // value is a string, a number's a double).
@@ -316,13 +358,33 @@ struct TestOffice::State {
     std::vector<bool> textKinds;
     rtl::Reference<VetoingListener> veto;
     rtl::Reference<Unmodifier> unmodifier;
+    std::function<void(unsigned long)> bringToFront;
+    bool onTheMainThread = false;
+
+    // Runs the work on the office's main thread when asked to, else here.
+    void Run(const std::function<void()>& work) const
+    {
+        if (!onTheMainThread) {
+            work();
+            return;
+        }
+        rtl::Reference<MainThreadWork> call = new MainThreadWork(work);
+        std::future<void> done = call->Done();
+        css::awt::AsyncCallback::create(remote)->addCallback(call.get(), {});
+        if (done.wait_for(std::chrono::seconds(120)) != std::future_status::ready)
+            throw std::runtime_error("the office's main thread did not run the test's work within 120 s");
+        done.get();
+    }
 
     Reference<css::frame::XModel> Open(const rtl::OUString& url,
                                        const css::uno::Sequence<css::beans::PropertyValue>& arguments = {})
     {
         Reference<css::frame::XComponentLoader> loader(desktop, UNO_QUERY_THROW);
-        Reference<css::frame::XModel> model(loader->loadComponentFromURL(url, "_blank", 0, arguments),
-                                            UNO_QUERY_THROW);
+        Reference<css::frame::XModel> model;
+        Run([&] {
+            model.set(loader->loadComponentFromURL(url, "_blank", 0, arguments), UNO_QUERY_THROW);
+            model->getCurrentController()->getFrame()->activate();
+        });
         documents.push_back(model);
         rtl::Reference<ClosingRecorder> recorder = new ClosingRecorder;
         Reference<css::util::XCloseBroadcaster>(model, UNO_QUERY_THROW)->addCloseListener(recorder.get());
@@ -330,7 +392,27 @@ struct TestOffice::State {
         textKinds.push_back(Reference<css::text::XTextDocument>(model, UNO_QUERY).is());
         Reference<css::frame::XController> controller(model->getCurrentController(), UNO_SET_THROW);
         controller->getFrame()->activate();
+        if (bringToFront) {
+            bringToFront(XWindowOf(model));
+            WaitUntilCurrent(model);
+        }
         return model;
+    }
+
+    // The office follows the window focus to the document's frame; should it
+    // not within seconds (a busy desktop), the frame is activated again, as
+    // when it was opened.
+    void WaitUntilCurrent(const Reference<css::frame::XModel>& model) const
+    {
+        const Reference<css::uno::XInterface> wanted(model, UNO_QUERY);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (Reference<css::uno::XInterface>(desktop->getCurrentComponent(), UNO_QUERY) != wanted) {
+            if (std::chrono::steady_clock::now() >= deadline) {
+                Run([&] { model->getCurrentController()->getFrame()->activate(); });
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
     }
 
     // The document of that kind opened last.
@@ -389,7 +471,9 @@ struct TestOffice::State {
     {
         Reference<css::frame::XModel> document(Last<Kind>(), UNO_QUERY_THROW);
         Reference<css::view::XSelectionSupplier> view(document->getCurrentController(), UNO_QUERY_THROW);
-        if (!view->select(what))
+        bool selected = false;
+        Run([&] { selected = view->select(what); });
+        if (!selected)
             throw std::runtime_error("the office refused the selection");
     }
 };
@@ -610,16 +694,19 @@ void TestOffice::OpenReadOnly(const std::string& url)
 unsigned long TestOffice::SpreadsheetWindow()
 {
     return UnoErrorsAsRuntimeErrors([&] {
-        Reference<css::frame::XModel> model(m_state->Last<css::sheet::XSpreadsheetDocument>(), UNO_QUERY_THROW);
-        Reference<css::awt::XSystemDependentWindowPeer> peer(
-            model->getCurrentController()->getFrame()->getContainerWindow(), UNO_QUERY_THROW);
-        css::uno::Sequence<sal_Int8> processId(16);
-        rtl_getGlobalProcessId(reinterpret_cast<sal_uInt8*>(processId.getArray()));
-        css::awt::SystemDependentXWindow window;
-        if (!(peer->getWindowHandle(processId, css::lang::SystemDependent::SYSTEM_XWINDOW) >>= window))
-            throw std::runtime_error("the spreadsheet has no X window");
-        return static_cast<unsigned long>(window.WindowHandle);
+        return XWindowOf(
+            Reference<css::frame::XModel>(m_state->Last<css::sheet::XSpreadsheetDocument>(), UNO_QUERY_THROW));
     });
+}
+
+void TestOffice::OpenAndSelectOnTheMainThread()
+{
+    m_state->onTheMainThread = true;
+}
+
+void TestOffice::BringOpenedDocumentsToTheFront(std::function<void(unsigned long window)> bring)
+{
+    m_state->bringToFront = std::move(bring);
 }
 
 bool TestOffice::CellEditorShown()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -81,11 +82,29 @@ public:
     // Presses the button (by its name, "Save", "Don’t Save", "Cancel") of the
     // office's save question once it shows, through the dialog's
     // accessibility; false when no such question came within the seconds.
+    // It sees only a question that is a window of the office's own toolkit
+    // (the gen face): the GTK face shows a native one. On a desktop with a
+    // window manager, DesktopOffice::AnswerSaveQuestion answers in any face.
     bool AnswerSaveQuestion(const std::string& button, int seconds);
 
     // From now on the document opened last never stays modified: whatever
     // changes it, closing it brings no save question.
     void KeepLastDocumentUnmodified();
+
+    // From now on documents are opened and selected in on the office's main
+    // thread, as the office does when the user opens and selects. Called from
+    // another thread (as every call over UNO is) the GTK face asks the
+    // clipboard what it holds in a main loop of its own on that thread, which
+    // now and then never sees the answer: the office then hangs for good.
+    void OpenAndSelectOnTheMainThread();
+
+    // From now on every document opened here is brought to the front with
+    // bring(X window of its frame), as a user clicks into the window to work
+    // in it, and opening waits (up to 10 s, then activates its frame again)
+    // until the office calls it the current document. Without it a document is only activated inside the
+    // office, and on a desktop the window manager may still give the focus,
+    // and with it the office's current document, to a window opened before.
+    void BringOpenedDocumentsToTheFront(std::function<void(unsigned long window)> bring);
 
     // The documents opened here stay open when this ends.
     void LeaveDocumentsOpen();

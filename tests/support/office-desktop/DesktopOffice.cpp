@@ -76,21 +76,54 @@ bool IsOfficeExecutable(const fs::path& processDir)
     return !error && (name == "soffice.bin" || name == "oosplash");
 }
 
-std::vector<std::string> SpawnEnvironment(const std::string& home)
+std::vector<std::string> SpawnEnvironment(const std::string& home, const std::string& face)
 {
     std::vector<std::string> env;
     for (char** entry = environ; *entry != nullptr; ++entry) {
         const std::string_view item(*entry);
         // Our own UNO runtime's settings are not the office's; a scratch HOME
-        // replaces the user's, and with it the default profile.
-        if (item.starts_with("URE_BOOTSTRAP=") ||
+        // replaces the user's, and with it the default profile. The Qt tests
+        // run on Qt's offscreen platform, which would hide the KDE face's
+        // windows.
+        if (item.starts_with("URE_BOOTSTRAP=") || item.starts_with("SAL_USE_VCLPLUGIN=") ||
+            item.starts_with("QT_QPA_PLATFORM=") ||
             (!home.empty() && (item.starts_with("HOME=") || item.starts_with("XDG_CONFIG_HOME="))))
             continue;
         env.emplace_back(item);
     }
     if (!home.empty())
         env.push_back("HOME=" + home);
+    env.push_back("SAL_USE_VCLPLUGIN=" + face);
     return env;
+}
+
+// The faces whose plugins an office process has mapped ("gtk3" for
+// libvclplug_gtk3lo.so).
+std::set<std::string> FacesMappedBy(pid_t pid)
+{
+    std::set<std::string> faces;
+    const std::string maps = ReadFile(fs::path("/proc") / std::to_string(pid) / "maps");
+    const std::string prefix = "/libvclplug_";
+    for (size_t at = maps.find(prefix); at != std::string::npos; at = maps.find(prefix, at + 1)) {
+        const size_t start = at + prefix.size();
+        const size_t end = maps.find("lo.so", start);
+        if (end != std::string::npos && end > start && maps.find('\n', start) > end)
+            faces.insert(maps.substr(start, end - start));
+    }
+    return faces;
+}
+
+// The mnemonic of a button of the office's save question
+// (sfx/ui/querysavedialog.ui).
+std::string MnemonicOf(const std::string& button)
+{
+    if (button == "Save")
+        return "s";
+    if (button == "Don’t Save")
+        return "n";
+    if (button == "Cancel")
+        return "c";
+    throw std::logic_error("the save question has no button " + button);
 }
 
 std::vector<char*> PointersTo(std::vector<std::string>& texts)
@@ -122,6 +155,22 @@ pid_t Spawn(std::vector<std::string> args, std::vector<std::string> env, const s
     if (failed != 0)
         throw std::runtime_error("cannot start " + args.front());
     return child;
+}
+
+// Runs velmora-test-office-window with the arguments; its exit status (it
+// bounds its own waits).
+int RunOfficeWindowTool(std::vector<std::string> args)
+{
+    args.insert(args.begin(), VELMORA_TEST_OFFICE_WINDOW);
+    std::vector<char*> argv = PointersTo(args);
+    pid_t child = 0;
+    if (posix_spawn(&child, argv.front(), nullptr, nullptr, argv.data(), environ) != 0)
+        throw std::runtime_error("cannot start " + args.front());
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {}
+    if (!WIFEXITED(status) || WEXITSTATUS(status) == 2)
+        throw std::runtime_error(args.front() + " failed (no display?)");
+    return WEXITSTATUS(status);
 }
 
 bool SessionRuns(pid_t session)
@@ -162,7 +211,7 @@ DesktopOffice::DesktopOffice(Profile profile) : m_profile(profile)
     args.push_back("--norestore");
     args.push_back("--accept=pipe,name=" + m_controlPipe + ";urp;");
     const std::string log = m_folder + "/office.log";
-    m_session = Spawn(args, SpawnEnvironment(m_home), log, true);
+    m_session = Spawn(args, SpawnEnvironment(m_home, Face()), log, true);
 
     const auto deadline = std::chrono::steady_clock::now() + 90s;
     while (!TestOffice::Answers(m_controlPipe)) {
@@ -174,6 +223,55 @@ DesktopOffice::DesktopOffice(Profile profile) : m_profile(profile)
         std::this_thread::sleep_for(250ms);
     }
     m_control = std::make_unique<TestOffice>(m_controlPipe);
+    m_control->OpenAndSelectOnTheMainThread();
+    m_control->BringOpenedDocumentsToTheFront([](unsigned long window) {
+        if (RunOfficeWindowTool({"activate", std::to_string(window), "30"}) != 0)
+            throw std::runtime_error("the window of the opened document did not come to the front");
+    });
+    try {
+        CheckFace();
+    } catch (...) {
+        m_control.reset();
+        EndSession();
+        throw;
+    }
+}
+
+std::string DesktopOffice::Face()
+{
+    const char* face = std::getenv("SAL_USE_VCLPLUGIN");
+    return face != nullptr && *face != '\0' ? face : "gen";
+}
+
+// An office that cannot take the face it is asked for takes another one
+// without a word (gen without a display for GTK, say): the tests would then
+// pass on a face they did not run under.
+void DesktopOffice::CheckFace() const
+{
+    std::set<std::string> faces;
+    for (pid_t pid : OfficeProcesses()) {
+        std::error_code error;
+        if (fs::read_symlink(fs::path("/proc") / std::to_string(pid) / "exe", error).filename() == "soffice.bin")
+            faces.merge(FacesMappedBy(pid));
+    }
+    // The KDE face is built on the Qt one and maps its plugin too.
+    if (Face() == "kf5")
+        faces.erase("qt5");
+    if (faces != std::set<std::string>{Face()}) {
+        std::string took;
+        for (const std::string& face : faces)
+            took += " " + face;
+        throw std::runtime_error("the office was to take the face " + Face() +
+                                 ", it took:" + (took.empty() ? std::string(" none") : took));
+    }
+}
+
+bool DesktopOffice::AnswerSaveQuestion(const std::string& button, int seconds) const
+{
+    std::vector<std::string> args{"answer", "Save Document?", MnemonicOf(button), std::to_string(seconds)};
+    for (pid_t pid : OfficeProcesses())
+        args.push_back(std::to_string(pid));
+    return RunOfficeWindowTool(args) == 0;
 }
 
 DesktopOffice::~DesktopOffice()

@@ -13,6 +13,8 @@
 //   EXPECT_TRUE(office.NewOfficeProcesses(before).empty());
 //   EXPECT_TRUE(other.Running());
 //
+// The office takes the face (VCL plugin) that SAL_USE_VCLPLUGIN names, gen
+// when it names none, and the start fails when the office took another one.
 // The office runs with a profile in a scratch folder of its own (or, with
 // Profile::DefaultOfAnotherHome, on the default profile of a scratch HOME),
 // in a session of its own; it listens on a control pipe of the test (the one
@@ -48,6 +50,15 @@ public:
 
     TestOffice& Control() { return *m_control; }
 
+    // The face the office is started with: "gen", "gtk3", "kf5", ...
+    static std::string Face();
+
+    // Presses the button ("Save", "Don’t Save", "Cancel") of the office's
+    // save question once it shows, with the button's mnemonic as a user
+    // does, in whichever face; false when no such question of this office
+    // came within the seconds, or it did not go away.
+    bool AnswerSaveQuestion(const std::string& button, int seconds) const;
+
     // A name no other test run uses at the same time (a pipe's, a window's).
     static std::string UniqueName(const std::string& stem);
 
@@ -68,6 +79,7 @@ public:
 
 private:
     bool RunsOnProfile(pid_t pid) const;
+    void CheckFace() const;
     void EndSession();
 
     Profile m_profile;
