@@ -224,10 +224,15 @@ DesktopOffice::DesktopOffice(Profile profile) : m_profile(profile)
     }
     m_control = std::make_unique<TestOffice>(m_controlPipe);
     m_control->OpenAndSelectOnTheMainThread();
-    m_control->BringOpenedDocumentsToTheFront([](unsigned long window) {
-        if (RunOfficeWindowTool({"activate", std::to_string(window), "30"}) != 0)
-            throw std::runtime_error("the window of the opened document did not come to the front");
-    });
+    // Through the X server only when the office's windows are X windows: an
+    // office started natively on Wayland (GDK_BACKEND=wayland, as the Wayland
+    // tests start it) has none to activate.
+    if (!RunsNativelyOnWayland()) {
+        m_control->BringOpenedDocumentsToTheFront([](unsigned long window) {
+            if (RunOfficeWindowTool({"activate", std::to_string(window), "30"}) != 0)
+                throw std::runtime_error("the window of the opened document did not come to the front");
+        });
+    }
     try {
         CheckFace();
     } catch (...) {
@@ -235,6 +240,12 @@ DesktopOffice::DesktopOffice(Profile profile) : m_profile(profile)
         EndSession();
         throw;
     }
+}
+
+bool DesktopOffice::RunsNativelyOnWayland()
+{
+    const char* backend = std::getenv("GDK_BACKEND");
+    return backend != nullptr && std::string_view(backend).starts_with("wayland");
 }
 
 std::string DesktopOffice::Face()

@@ -53,6 +53,10 @@ public:
     // The face the office is started with: "gen", "gtk3", "kf5", ...
     static std::string Face();
 
+    // Whether the office is started natively on Wayland (GDK_BACKEND), its
+    // windows then no X windows.
+    static bool RunsNativelyOnWayland();
+
     // Presses the button ("Save", "Don’t Save", "Cancel") of the office's
     // save question once it shows, with the button's mnemonic as a user
     // does, in whichever face; false when no such question of this office
