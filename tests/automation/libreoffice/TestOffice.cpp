@@ -392,27 +392,40 @@ struct TestOffice::State {
         textKinds.push_back(Reference<css::text::XTextDocument>(model, UNO_QUERY).is());
         Reference<css::frame::XController> controller(model->getCurrentController(), UNO_SET_THROW);
         controller->getFrame()->activate();
-        if (bringToFront) {
-            bringToFront(XWindowOf(model));
-            WaitUntilCurrent(model);
-        }
+        BringToTheFront(model);
         return model;
+    }
+
+    // As the user clicks into the document's window to work in it: the
+    // office then calls it its current document.
+    void BringToTheFront(const Reference<css::frame::XModel>& model) const
+    {
+        if (!bringToFront)
+            return;
+        bringToFront(XWindowOf(model));
+        WaitUntilCurrent(model);
     }
 
     // The office follows the window focus to the document's frame; should it
     // not within seconds (a busy desktop), the frame is activated again, as
-    // when it was opened.
+    // when it was opened, and the office gets as long again.
     void WaitUntilCurrent(const Reference<css::frame::XModel>& model) const
     {
         const Reference<css::uno::XInterface> wanted(model, UNO_QUERY);
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (Reference<css::uno::XInterface>(desktop->getCurrentComponent(), UNO_QUERY) != wanted) {
-            if (std::chrono::steady_clock::now() >= deadline) {
-                Run([&] { model->getCurrentController()->getFrame()->activate(); });
-                return;
+        auto isCurrent = [&] {
+            return Reference<css::uno::XInterface>(desktop->getCurrentComponent(), UNO_QUERY) == wanted;
+        };
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (std::chrono::steady_clock::now() < deadline) {
+                if (isCurrent())
+                    return;
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
             }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            Run([&] { model->getCurrentController()->getFrame()->activate(); });
         }
+        if (!isCurrent())
+            throw std::runtime_error("the office did not make the opened document its current one");
     }
 
     // The document of that kind opened last.
@@ -475,6 +488,9 @@ struct TestOffice::State {
         Run([&] { selected = view->select(what); });
         if (!selected)
             throw std::runtime_error("the office refused the selection");
+        // Storing or another window may have taken the office's focus since
+        // the document opened; the user selects in the window in front.
+        BringToTheFront(document);
     }
 };
 

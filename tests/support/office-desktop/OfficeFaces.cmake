@@ -16,7 +16,11 @@ function(velmora_add_office_desktop_test)
     add_test(NAME ${arg_NAME}.${face} COMMAND ${arg_COMMAND})
     set_tests_properties(${arg_NAME}.${face} PROPERTIES TIMEOUT ${arg_TIMEOUT} LABELS "office;x11"
       ENVIRONMENT "SAL_USE_VCLPLUGIN=${face};${arg_ENVIRONMENT}")
-    if(arg_RUN_SERIAL)
+    # Under the GTK 3 face, on a machine loaded with other tests (seen on two
+    # cores), the office now and then calls another document than the one in
+    # front its current one, and the delivery rightly finds no text document:
+    # those tests run alone.
+    if(arg_RUN_SERIAL OR face STREQUAL "gtk3")
       set_tests_properties(${arg_NAME}.${face} PROPERTIES RUN_SERIAL TRUE)
     endif()
   endforeach()
