@@ -878,6 +878,20 @@ bool GiveUpOnBusyServer(const Program& program)
     return true;
 }
 
+// Starts the Word that turns every call away as busy and Velmora, converts
+// an amount on the full page and clicks "В Word".
+bool StartDeliveryIntoBusyWord(const Context& context, FakeOffice& word, Session& session)
+{
+    if (!word.Start(context, L"word-busy") || !session.Open(context))
+        return false;
+    HWND result = session.ConvertOnFullPage(L"1234.5");
+    if (!result)
+        return false;
+    Click(GetDlgItem(result, IDC_BITBTN1));
+    Check(WaitForWindowGone(result), "the result dialog closes after \"В Word\"");
+    return true;
+}
+
 // "В Word" while Word turns every call away as busy: after a few seconds
 // the user is offered the choice; giving up fails the call with the
 // failed-call report, and so does the quit that follows (one more choice).
@@ -885,16 +899,9 @@ bool GiveUpOnBusyServer(const Program& program)
 void OfficeWordBusyScenario(const Context& context)
 {
     FakeOffice word;
-    if (!word.Start(context, L"word-busy"))
-        return;
     Session session;
-    if (!session.Open(context))
+    if (!StartDeliveryIntoBusyWord(context, word, session))
         return;
-    HWND result = session.ConvertOnFullPage(L"1234.5");
-    if (!result)
-        return;
-    Click(GetDlgItem(result, IDC_BITBTN1));
-    Check(WaitForWindowGone(result), "the result dialog closes after \"В Word\"");
     if (!GiveUpOnBusyServer(session.program))
         return;
     const std::wstring report =
@@ -1122,16 +1129,9 @@ void OfficeStartedLaterScenario(const Context& context)
 void CloseDuringBusyPromptScenario(const Context& context)
 {
     FakeOffice word;
-    if (!word.Start(context, L"word-busy"))
-        return;
     Session session;
-    if (!session.Open(context))
+    if (!StartDeliveryIntoBusyWord(context, word, session))
         return;
-    HWND result = session.ConvertOnFullPage(L"1234.5");
-    if (!result)
-        return;
-    Click(GetDlgItem(result, IDC_BITBTN1));
-    Check(WaitForWindowGone(result), "the result dialog closes after \"В Word\"");
     HWND prompt = WaitForWindow(session.program, kBusyCaption);
     if (!prompt)
         return;
