@@ -5,6 +5,7 @@
 #include "platform/automation/libreoffice/LibreOfficeBackends.h"
 #include "platform/automation/libreoffice/LibreOfficeBackendsForTests.h"
 #include "platform/automation/libreoffice/OfficePipe.h"
+#include "tests/automation/libreoffice/FakeOfficeProgram.h"
 #include "tests/support/RecordingClipboard.h"
 
 #include <gtest/gtest.h>
@@ -121,49 +122,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A program called soffice.bin that runs on our display, with a launcher
 // beside it that leaves a mark when it runs.
-class FakeOffice {
+class FakeOffice : public testing::FakeOfficeProgram {
 public:
-    explicit FakeOffice(const fs::path& folder) : m_folder(folder)
-    {
-        fs::create_directories(folder);
-        fs::copy_file("/bin/sleep", folder / "soffice.bin", fs::copy_options::overwrite_existing);
-        std::ofstream(folder / "soffice") << "#!/bin/sh\ntouch \"$(dirname \"$0\")/launched\"\n";
-        fs::permissions(folder / "soffice", fs::perms(0755));
-        fs::permissions(folder / "soffice.bin", fs::perms(0755));
-    }
-
-    ~FakeOffice()
-    {
-        if (m_pid > 0) {
-            kill(m_pid, SIGKILL);
-            waitpid(m_pid, nullptr, 0);
-        }
-    }
-
-    // Runs soffice.bin and waits until /proc shows it under that name.
-    bool Start()
-    {
-        const std::string program = (m_folder / "soffice.bin").string();
-        m_pid = fork();
-        if (m_pid == 0) {
-            execl(program.c_str(), "soffice.bin", "60", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        for (int i = 0; i < 200; ++i) {
-            std::error_code error;
-            if (fs::read_symlink("/proc/" + std::to_string(m_pid) + "/exe", error).filename() == "soffice.bin")
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return false;
-    }
-
-    pid_t Pid() const { return m_pid; }
-    bool Launched() const { return fs::exists(m_folder / "launched"); }
-
-private:
-    fs::path m_folder;
-    pid_t m_pid = 0;
+    explicit FakeOffice(const fs::path& folder) : FakeOfficeProgram(folder, 60) {}
 };
 
 // Where the fake office is installed, and whether its launcher may run.
