@@ -1,34 +1,81 @@
 #!/bin/bash
 # Fails when
 # - a module includes a header of a module above it. The layers, top down:
-#   shell -> wordmode -> delivery -> conversion, settings -> platform
+#   shell -> wordmode -> delivery -> conversion, settings -> texts -> platform
 #   (conversion and settings share a layer and see nothing of each other);
-#   tools/ may use conversion, settings and platform, and office-extension/
-#   and excel-addin/ conversion and platform;
+#   the office links' backends (platform/office/) include the interfaces
+#   they implement, delivery/WordProcessor.h, delivery/Spreadsheet.h and
+#   delivery/CallOutcome.h, and nothing else above the platform;
+#   tools/ may use conversion, settings, texts and platform, and
+#   office-extension/ and excel-addin/ conversion, texts and platform;
+# - texts/ includes anything but texts/ (the program's words need nothing),
+#   or conversion/ anything but conversion/ and platform/runtime/ (it returns
+#   codes, so it needs neither the texts nor the user's dialogs);
+# - delivery/ includes a backend: the office links' COM or LibreOffice
+#   folders (platform/office/com/, platform/office/libreoffice/), the
+#   automation object model (platform/automation/), or any x11/, win32/ or
+#   posix/ folder; it talks to interfaces, and the composition root picks
+#   what implements them;
 # - a toolkit's header (Qt, Win32, Xlib, UNO) is included outside the
 #   front-ends (shell/qt/, shell/win32/), the backend folders of platform/
 #   (any folder x11/, win32/, com/, libreoffice/, posix/ or null/ below it),
-#   office-extension/, the LibreOffice extension, and excel-addin/, the
-#   Excel add-in; tools/ and
-#   platform/runtime/ are toolkit-free like the logic;
+#   office-extension/, the LibreOffice extension, excel-addin/, the Excel
+#   add-in, and tools/build/, the tools that run while the program is built;
+#   the rest of tools/, texts/ and platform/runtime/ are toolkit-free like
+#   the logic;
 # - two sources of the program share a base name, but for a header and its
 #   source in one folder and the two front-ends' views of one form.
 # Tests and benchmarks may include anything and name files as they like.
 set -euo pipefail
 root="${1:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}"
 
+# What each module may include: a module's folder, or a folder below one.
 declare -A allowed=(
   [platform]="platform"
-  [conversion]="conversion platform"
-  [settings]="settings platform"
-  [delivery]="delivery conversion settings platform"
-  [wordmode]="wordmode delivery conversion settings platform"
-  [shell]="shell wordmode delivery conversion settings platform"
-  [tools]="tools conversion settings platform"
-  [office-extension]="office-extension conversion platform"
-  [excel-addin]="excel-addin conversion platform"
+  [texts]="texts"
+  [conversion]="conversion platform/runtime"
+  [settings]="settings texts platform"
+  [delivery]="delivery conversion settings texts platform"
+  [wordmode]="wordmode delivery conversion settings texts platform"
+  [shell]="shell wordmode delivery conversion settings texts platform"
+  [tools]="tools conversion settings texts platform"
+  [office-extension]="office-extension conversion texts platform"
+  [excel-addin]="excel-addin conversion texts platform"
 )
 modules=" ${!allowed[*]} "
+
+# Folders a module may not include although its layer is below it: the
+# office links' backends, and the automation object model the COM backend
+# is built on.
+declare -A forbidden=(
+  [delivery]="platform/office/com platform/office/libreoffice platform/automation"
+)
+# The office links' backends implement the delivery's two interfaces: of the
+# delivery they may include those headers, and nothing else.
+office_link_interfaces="delivery/WordProcessor.h delivery/Spreadsheet.h delivery/CallOutcome.h"
+
+# Backend folders that no module named here may include from anywhere.
+declare -A forbidden_backend_folders=(
+  [delivery]="x11 win32 posix"
+)
+
+# Whether the header lies in one of the folders (paths below the root).
+in_one_of() {
+  local header="$1" folder
+  for folder in $2; do
+    [[ "$header" == "$folder"/* ]] && return 0
+  done
+  return 1
+}
+
+# Whether the header's folder path passes through one of the folder names.
+below_one_of() {
+  local dir="/$(dirname "$1")/" name
+  for name in $2; do
+    [[ "$dir" == */"$name"/* ]] && return 0
+  done
+  return 1
+}
 
 violations=0
 for module in "${!allowed[@]}"; do
@@ -47,8 +94,15 @@ for module in "${!allowed[@]}"; do
         continue ;;
     esac
     [[ "$header" == */* && "$modules" == *" $target "* ]] || continue
-    if [[ " ${allowed[$module]} " != *" $target "* ]]; then
-      echo "${file#"$root"/}:$line: $module includes \"$header\" from $target, a module above it" >&2
+    if [[ "${file#"$root"/}" == platform/office/* && " $office_link_interfaces " == *" $header "* ]]; then
+      continue
+    fi
+    if ! in_one_of "$header" "${allowed[$module]}"; then
+      echo "${file#"$root"/}:$line: $module includes \"$header\" from $target; it may include only from ${allowed[$module]}" >&2
+      violations=$((violations + 1))
+    elif in_one_of "$header" "${forbidden[$module]:-}" ||
+      below_one_of "$header" "${forbidden_backend_folders[$module]:-}"; then
+      echo "${file#"$root"/}:$line: $module includes \"$header\", a backend; it talks to the interfaces only" >&2
       violations=$((violations + 1))
     fi
   done < <(grep -rnE --include='*.h' --include='*.hpp' --include='*.cpp' --include='*.in' \
@@ -66,7 +120,7 @@ program_sources() {
 # Where a toolkit's headers may be included.
 may_use_toolkits() {
   case "$1" in
-    shell/qt/* | shell/win32/* | office-extension/* | excel-addin/*) return 0 ;;
+    shell/qt/* | shell/win32/* | office-extension/* | excel-addin/* | tools/build/*) return 0 ;;
     platform/*) [[ "/$(dirname "$1")/" =~ /(x11|win32|com|libreoffice|posix|null)/ ]] ;;
     *) return 1 ;;
   esac

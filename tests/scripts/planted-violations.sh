@@ -40,16 +40,57 @@ rm "$tree/conversion/Words.cpp"
 printf '#include "../shell/Window.h"\n' >"$tree/conversion/Climbs.cpp"
 expect fail "layering with an include that climbs out of its folder" bash "$root/scripts/check-layering.sh" "$tree"
 
+# The rooms below the delivery: the texts need nothing, the conversion only
+# the runtime, and the delivery reaches no backend.
+tree="$work/rooms"
+mkdir -p "$tree/texts" "$tree/conversion" "$tree/settings" "$tree/delivery" "$tree/shell" "$tree/office-extension" \
+  "$tree/platform/runtime" "$tree/platform/window_services/x11" "$tree/platform/office/com"
+printf '#pragma once\n#include "texts/Words.h"\n' >"$tree/texts/Messages.h"
+printf '#pragma once\n' >"$tree/texts/Words.h"
+printf '#include "platform/runtime/NumberParse.h"\n#include "conversion/Conversion.h"\n' >"$tree/conversion/Conversion.cpp"
+printf '#include "texts/Messages.h"\n' | tee "$tree/settings/RatePrompt.cpp" "$tree/office-extension/Command.cpp" >/dev/null
+printf '#include "texts/Messages.h"\n#include "platform/window_services/WindowServices.h"\n#include "conversion/Conversion.h"\n' \
+  >"$tree/delivery/WordDelivery.cpp"
+printf '#include "platform/office/com/ComWordProcessor.h"\n#include "platform/window_services/x11/X11Services.h"\n' \
+  >"$tree/shell/CompositionRoot.cpp"
+printf '#include "delivery/WordProcessor.h"\n#include "delivery/CallOutcome.h"\n' >"$tree/platform/office/com/ComWordProcessor.h"
+expect pass "rooms of a clean tree" bash "$root/scripts/check-layering.sh" "$tree"
+for planted in 'texts/Planted.h:#include "platform/runtime/NumberParse.h"' 'texts/Planted.h:#include "conversion/Conversion.h"' \
+  'conversion/Planted.cpp:#include "texts/Messages.h"' 'conversion/Planted.cpp:#include "platform/user_io/UserDialogs.h"' \
+  'conversion/Planted.cpp:#include "platform/runtimes/Near.h"' \
+  'platform/office/com/Planted.cpp:#include "delivery/WordDelivery.h"' \
+  'platform/window_services/x11/Planted.cpp:#include "delivery/WordProcessor.h"'; do
+  file="${planted%%:*}"
+  printf '%s\n' "${planted#*:}" >"$tree/$file"
+  expect fail "rooms with ${planted#*:} in ${file%/*}" bash "$root/scripts/check-layering.sh" "$tree"
+  said "it may include only from"
+  rm "$tree/$file"
+done
+for planted in platform/office/com/ComWordProcessor.h platform/office/libreoffice/WriterLink.h \
+  platform/automation/AutomationObject.h platform/automation/com/ComObject.h platform/automation/libreoffice/Bridge.h \
+  platform/window_services/x11/X11Services.h platform/window_services/win32/Win32Services.h \
+  platform/files/posix/PosixFileOps.h platform/posix/SystemJournal.h; do
+  printf '#include "%s"\n' "$planted" >"$tree/delivery/Planted.cpp"
+  expect fail "rooms with the backend $planted in the delivery" bash "$root/scripts/check-layering.sh" "$tree"
+  said "a backend"
+done
+rm "$tree/delivery/Planted.cpp"
+
 # Toolkits: their headers only in the front-ends and the platform's backends.
 tree="$work/toolkits"
-mkdir -p "$tree/conversion" "$tree/shell/qt" "$tree/shell/win32" "$tree/platform/clipboard/x11" \
-  "$tree/platform/automation/libreoffice" "$tree/office-extension" "$tree/tests/conversion"
+mkdir -p "$tree/conversion" "$tree/shell/qt" "$tree/shell/win32" "$tree/platform/clipboard/x11" "$tree/tools" \
+  "$tree/platform/automation/libreoffice" "$tree/office-extension" "$tree/tests/conversion" "$tree/platform/posix" \
+  "$tree/platform/office/com" "$tree/platform/office/libreoffice" "$tree/tools/build" "$tree/texts"
 printf '#include <QWidget>\n#include "ui_TFMain.h"\n' >"$tree/shell/qt/TFMain.cpp"
 printf '#include <windows.h>\n#include <commctrl.h>\n' >"$tree/shell/win32/TFMain.cpp"
 printf '#include <X11/Xlib.h>\n' >"$tree/platform/clipboard/x11/Keeper.cpp"
 printf '#include <com/sun/star/frame/XDesktop.hpp>\n#include <rtl/ref.hxx>\n' \
   >"$tree/platform/automation/libreoffice/Bridge.cpp"
 printf '#include <cppuhelper/factory.hxx>\n' >"$tree/office-extension/Entry.cpp"
+printf '#include <QLibrary>\n' >"$tree/platform/posix/PluginLoading.cpp"
+printf '#include <oleauto.h>\n' >"$tree/platform/office/com/ComWordProcessor.cpp"
+printf '#include <com/sun/star/text/XText.hpp>\n' >"$tree/platform/office/libreoffice/WriterLink.cpp"
+printf '#include <QSvgRenderer>\n' >"$tree/tools/build/RenderPicture.cpp"
 printf '#include <QTest>\n#include <windows.h>\n' >"$tree/tests/conversion/WordsTest.cpp"
 printf '#include <queue>\n#include <unistd.h>\n' >"$tree/conversion/Words.cpp"
 expect pass "toolkits in the front-ends, the backends and the tests" bash "$root/scripts/check-layering.sh" "$tree"
@@ -64,10 +105,14 @@ printf '#include <X11/Xlib.h>\n' >"$tree/conversion/Toolkit.cpp"
 mv "$tree/conversion/Toolkit.cpp" "$tree/platform/clipboard/Toolkit.cpp"
 expect fail "toolkits with Xlib in a platform folder that is no backend" bash "$root/scripts/check-layering.sh" "$tree"
 said "includes toolkit header"
-mv "$tree/platform/clipboard/Toolkit.cpp" "$tree/shell/Toolkit.cpp"
-expect fail "toolkits with Xlib in the shell's toolkit-free logic" bash "$root/scripts/check-layering.sh" "$tree"
-said "includes toolkit header"
-rm "$tree/shell/Toolkit.cpp"
+planted="platform/clipboard/Toolkit.cpp"
+for folder in shell tools texts platform/office; do
+  mv "$tree/$planted" "$tree/$folder/Toolkit.cpp"
+  planted="$folder/Toolkit.cpp"
+  expect fail "toolkits with Xlib in $folder, which is toolkit-free" bash "$root/scripts/check-layering.sh" "$tree"
+  said "includes toolkit header"
+done
+rm "$tree/$planted"
 
 # Names: one base name for one job among the program's sources.
 tree="$work/names"
