@@ -8,7 +8,8 @@
 #   delivery/CallOutcome.h, and nothing else above the platform;
 #   tools/ may use conversion, settings, texts and platform, and
 #   office-extension/ and excel-addin/ conversion, texts and platform;
-# - texts/ includes anything but texts/ (the program's words need nothing),
+# - texts/ includes anything but texts/ (the program's words need nothing,
+#   no toolkit either),
 #   or conversion/ anything but conversion/ and platform/runtime/ (it returns
 #   codes, so it needs neither the texts nor the user's dialogs);
 # - delivery/ includes a backend: the office links' COM or LibreOffice
@@ -19,10 +20,9 @@
 # - a toolkit's header (Qt, Win32, Xlib, UNO) is included outside the
 #   front-ends (shell/qt/, shell/win32/), the backend folders of platform/
 #   (any folder x11/, win32/, com/, libreoffice/, posix/ or null/ below it),
-#   office-extension/, the LibreOffice extension, excel-addin/, the Excel
-#   add-in, and tools/build/, the tools that run while the program is built;
-#   the rest of tools/, texts/ and platform/runtime/ are toolkit-free like
-#   the logic;
+#   office-extension/, the LibreOffice extension, excel-addin/, the
+#   Excel add-in, and tools/build/, the tools the build runs; the rest of
+#   tools/ and platform/runtime/ are toolkit-free like the logic;
 # - two sources of the program share a base name, but for a header and its
 #   source in one folder and the two front-ends' views of one form.
 # Tests and benchmarks may include anything and name files as they like.
