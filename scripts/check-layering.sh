@@ -29,7 +29,8 @@
 set -euo pipefail
 root="${1:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}"
 
-# What each module may include: a module's folder, or a folder below one.
+# What each module may include: a module's folder, a folder below one, or
+# one header named by its path.
 declare -A allowed=(
   [platform]="platform"
   [texts]="texts"
@@ -59,11 +60,12 @@ declare -A forbidden_backend_folders=(
   [delivery]="x11 win32 posix"
 )
 
-# Whether the header lies in one of the folders (paths below the root).
+# Whether the header is one of the paths or lies in one of them (paths
+# below the root).
 in_one_of() {
   local header="$1" folder
   for folder in $2; do
-    [[ "$header" == "$folder"/* ]] && return 0
+    [[ "$header" == "$folder" || "$header" == "$folder"/* ]] && return 0
   done
   return 1
 }
