@@ -8,11 +8,11 @@ namespace velmora {
 // Why an office program could not be attached to, where more is known than
 // that none runs.
 enum class AttachFailure {
-    None,                // attached
-    NotRunning,          // none runs (or it gave no application object)
-    OfficeDoesNotAnswer, // it runs but did not answer in time
-    NoDocumentOfKind,    // it runs without a current document of the wanted kind
-    NoPipeFolder,        // the private channel to it could not be made
+    None,                 // attached
+    NotRunning,           // none runs (or it gave no application object)
+    OfficeDoesNotAnswer,  // it runs but did not answer in time
+    NoDocumentOfKind,     // it runs without a current document of the wanted kind
+    NoPipeFolder,         // the private channel to it could not be made
 };
 
 // What the office refused, as it refuses the user's own typing there.
