@@ -8,9 +8,9 @@
 # - a toolkit's header (Qt, Win32, Xlib, UNO) is included outside the
 #   front-ends (shell/qt/, shell/win32/), the backend folders of platform/
 #   (any folder x11/, win32/, com/, libreoffice/, posix/ or null/ below it),
-#   office-extension/, the LibreOffice extension, and excel-addin/, the
-#   Excel add-in; tools/ and
-#   platform/runtime/ are toolkit-free like the logic;
+#   office-extension/, the LibreOffice extension, excel-addin/, the
+#   Excel add-in, and tools/build/, the tools the build runs; the rest of
+#   tools/ and platform/runtime/ are toolkit-free like the logic;
 # - two sources of the program share a base name, but for a header and its
 #   source in one folder and the two front-ends' views of one form.
 # Tests and benchmarks may include anything and name files as they like.
@@ -66,7 +66,7 @@ program_sources() {
 # Where a toolkit's headers may be included.
 may_use_toolkits() {
   case "$1" in
-    shell/qt/* | shell/win32/* | office-extension/* | excel-addin/*) return 0 ;;
+    shell/qt/* | shell/win32/* | office-extension/* | excel-addin/* | tools/build/*) return 0 ;;
     platform/*) [[ "/$(dirname "$1")/" =~ /(x11|win32|com|libreoffice|posix|null)/ ]] ;;
     *) return 1 ;;
   esac
