@@ -17,7 +17,8 @@ std::optional<std::string> PasteText(Display* display, const char* target,
                                      std::chrono::milliseconds timeout = std::chrono::seconds(10));
 
 // The names of the targets the owner offers (TARGETS); empty when none.
-std::vector<std::string> OfferedTargets(Display* display, std::chrono::milliseconds timeout = std::chrono::seconds(10));
+std::vector<std::string> OfferedTargets(Display* display,
+                                        std::chrono::milliseconds timeout = std::chrono::seconds(10));
 
 // Takes the clipboard for a window of its own, as another program does.
 Window TakeClipboard(Display* display);
