@@ -84,11 +84,12 @@ TEST_F(ClipboardKeeper, ServesTheExactTextAfterTheHandingProgramEnded)
     EXPECT_EQ(PasteText(server.Connection(), "image/png"), std::nullopt) << "a target it does not hold";
 }
 
-// Each way a keeper ends; nothing is left running.
+// Each way a keeper ends; nothing is left running. end returns who owns the
+// clipboard afterwards (None: nobody).
 struct KeeperEnding {
     const char* name;
     std::optional<int> keepMs;
-    std::function<void(PrivateXServer&)> end;
+    std::function<Window(PrivateXServer&)> end;
 };
 
 void PrintTo(const KeeperEnding& ending, std::ostream* out)
@@ -106,23 +107,28 @@ TEST_P(ClipboardKeeperEnds, WhenItsPartIsOver)
     const char said = HandClipboardToKeeper(kPhrase);
     unsetenv(kKeepTimeVariable);
     ASSERT_EQ(said, 'k');
-    const Window keeper = ClipboardOwner();
-    ASSERT_NE(keeper, static_cast<Window>(None));
 
     const pid_t serverPid = server.Pid();
-    ending.end(server);
+    const Window owner = ending.end(server);
     EXPECT_EQ(KeeperEnd(serverPid), std::optional<int>(0)) << "the keeper did not end";
     if (server.Connection()) {
-        EXPECT_NE(ClipboardOwner(), keeper);
+        EXPECT_EQ(ClipboardOwner(), owner);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Endings, ClipboardKeeperEnds,
     ::testing::Values(KeeperEnding{"another_program_takes_the_clipboard", std::nullopt,
-                                   [](PrivateXServer& server) { testing::TakeClipboard(server.Connection()); }},
-                      KeeperEnding{"its_time_is_up", 300, [](PrivateXServer&) {}},
-                      KeeperEnding{"the_display_goes", std::nullopt, [](PrivateXServer& server) { server.Stop(); }}),
+                                   [](PrivateXServer& server) {
+                                       return testing::TakeClipboard(server.Connection());
+                                   }},
+                      // The keeper may be gone before the test looks.
+                      KeeperEnding{"its_time_is_up", 300, [](PrivateXServer&) { return Window(None); }},
+                      KeeperEnding{"the_display_goes", std::nullopt,
+                                   [](PrivateXServer& server) {
+                                       server.Stop();
+                                       return Window(None);
+                                   }}),
     [](const ::testing::TestParamInfo<KeeperEnding>& info) { return std::string(info.param.name); });
 
 // With a clipboard manager there, the manager takes the phrase (from Qt, at
