@@ -1,5 +1,5 @@
 # The forms' pictures drawn at build time from their SVG files by the tool
-# velmora-render-picture (RenderPicture.cpp, beside SvgIcon.h), and the
+# velmora-render-picture (tools/build/RenderPicture.cpp), and the
 # resource that holds them for SvgIcon. Included before any folder, so that
 # every form's folder may call it wherever the tool is defined.
 

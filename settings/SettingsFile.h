@@ -3,23 +3,11 @@
 #include "platform/files/FileOps.h"
 #include "platform/user_io/UserDialogs.h"
 
-#include <iosfwd>
-#include <string>
-
 namespace velmora {
 
 inline constexpr const char* kSettingsFileName = "Saved.dat";
 inline constexpr const char* kCannotOpenForLoadMessage = "Не удается открыть файл для загрузки.";
 inline constexpr const char* kCannotCreateForSaveMessage = "Не удается создать файл для сохранения.";
-
-// The rate as "Saved.dat" holds it: six significant digits, a full stop,
-// no line end ("18", "18.5", "1.23457e+06").
-std::string FormatStoredRate(float rate);
-
-// Reads one number the way a stream extraction of a float does, whatever the
-// locale: an empty or blank stream leaves rate as it was, a text that does
-// not begin with a number gives 0.
-void ReadStoredRate(std::istream& in, float& rate);
 
 // The main window's create event: reads "Saved.dat" of the current directory
 // into rate; a file that exists but cannot be opened brings the warning.

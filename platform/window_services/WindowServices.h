@@ -12,7 +12,7 @@ using WindowId = uint64_t;
 // read a caption and the owning process, close a window, ask whether it is
 // open, lower our own window, beep. No member synthesises input: keys would reach whatever
 // window is in front, which the user did not choose. Implementations: X11,
-// Win32, none, and a recording one for tests.
+// Win32 and none (null/).
 class WindowServices {
 public:
     virtual ~WindowServices() = default;

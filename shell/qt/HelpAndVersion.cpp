@@ -1,7 +1,7 @@
 #include "HelpAndVersion.h"
 
 #include "BuildInfo.h"
-#include "ConfigFolder.h"
+#include "platform/posix/ConfigFolder.h"
 #include "shell/StartUp.h"
 
 #include <QCommandLineOption>

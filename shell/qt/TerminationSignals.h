@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QObject>
+#include "platform/posix/TerminationSignalPipe.h"
 
-#include <vector>
+#include <QObject>
 
 class QSocketNotifier;
 
@@ -10,9 +10,8 @@ namespace velmora {
 
 // Turns SIGTERM, SIGHUP and SIGINT into a Qt signal on the event loop, so
 // that the program ends as if its window were closed instead of being cut
-// off. The handlers only write the signal's number into a pipe; the rest
-// happens on the user-interface thread. A hang-up or interrupt ignored at
-// start stays ignored. One instance at a time.
+// off: the signals' pipe, watched by a socket notifier, so that the rest
+// happens on the user-interface thread. One instance at a time.
 class TerminationSignals : public QObject {
     Q_OBJECT
 
@@ -20,17 +19,13 @@ public:
     explicit TerminationSignals(QObject* parent = nullptr);
     ~TerminationSignals() override;
 
-    TerminationSignals(const TerminationSignals&) = delete;
-    TerminationSignals& operator=(const TerminationSignals&) = delete;
-
 signals:
     void terminationRequested(int signalNumber);
 
 private:
     void ReadPipe();
 
-    int m_pipe[2] = {-1, -1};
-    std::vector<int> m_handled;
+    TerminationSignalPipe m_pipe;
     QSocketNotifier* m_notifier = nullptr;
 };
 

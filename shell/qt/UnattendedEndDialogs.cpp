@@ -1,6 +1,6 @@
 #include "UnattendedEndDialogs.h"
 
-#include "SystemJournal.h"
+#include "platform/posix/SystemJournal.h"
 
 namespace velmora {
 

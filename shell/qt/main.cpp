@@ -1,5 +1,4 @@
 #include "ClipboardAfterExit.h"
-#include "ConfigFolder.h"
 #include "ErrorDisplay.h"
 #include "HelpAndVersion.h"
 #include "OfficeBackends.h"
@@ -14,6 +13,7 @@
 #include "UnattendedEndDialogs.h"
 #include "VelmoraApplication.h"
 #include "WordModeStart.h"
+#include "platform/posix/ConfigFolder.h"
 #include "platform/window_services/SystemWindowServices.h"
 #include "shell/Session.h"
 #include "shell/StartUp.h"

@@ -5,6 +5,7 @@
 #include "FuzzCheck.h"
 #include "FuzzInput.h"
 #include "settings/SettingsFile.h"
+#include "settings/StoredRateText.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "settings/SettingsFile.h"
+#include "settings/StoredRateText.h"
 
 #include <gtest/gtest.h>
 

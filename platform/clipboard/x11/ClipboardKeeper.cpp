@@ -22,7 +22,6 @@ using Clock = std::chrono::steady_clock;
 
 // More than any phrase; far less than one X request may carry.
 constexpr size_t kLongestText = 1 << 16;
-constexpr auto kLongestKeep = std::chrono::hours(24);
 
 struct Atoms {
     Atom clipboard;
@@ -169,7 +168,7 @@ bool IsClipboardKeeperCall(int argc, char** argv)
            S_ISFIFO(input.st_mode);
 }
 
-int RunClipboardKeeper()
+int RunClipboardKeeper(std::chrono::milliseconds longestKeep)
 {
     std::string text;
     const bool read = ReadText(text);
@@ -182,7 +181,7 @@ int RunClipboardKeeper()
     Display* display = XOpenDisplay(nullptr);
     if (!display)
         return 1;
-    const auto deadline = Clock::now() + kLongestKeep;
+    const auto deadline = Clock::now() + longestKeep;
     const Atoms atoms = InternAtoms(display);
     if (XGetSelectionOwner(display, atoms.manager) != None) {
         Answer('m');

@@ -1,4 +1,4 @@
-#include "shell/qt/SystemJournal.h"
+#include "platform/posix/SystemJournal.h"
 #include "tests/support/TempDirectory.h"
 
 #include <gtest/gtest.h>

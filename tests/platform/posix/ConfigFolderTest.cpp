@@ -1,4 +1,4 @@
-#include "shell/qt/ConfigFolder.h"
+#include "platform/posix/ConfigFolder.h"
 
 #include <gtest/gtest.h>
 
