@@ -1,7 +1,7 @@
 #pragma once
 
+#include "ConversionError.h"
 #include "ConversionMode.h"
-#include "ConvertAmount.h"
 
 #include <string>
 #include <string_view>
@@ -11,7 +11,7 @@ namespace velmora {
 // What one conversion gives: the phrase and its parts, or why there is none.
 struct ConversionResult {
     ConversionError error = ConversionError::None;
-    std::string phrase;             // "1 234,50 руб. (Одна тысяча двести тридцать четыре рубля, 50 коп.)"
+    std::string phrase;  // "1 234,50 руб. (Одна тысяча двести тридцать четыре рубля, 50 коп.)"
     std::string wholeRubles;        // the whole rubles in words' figure, digits only: "1234"
     std::string paddedWholeRubles;  // the same zero-padded to 12 digits: "000000001234"
     std::string words;              // the whole rubles in words, capitalised

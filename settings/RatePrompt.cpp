@@ -1,7 +1,7 @@
 #include "RatePrompt.h"
 
 #include "VatRateText.h"
-#include "platform/user_io/WarningTexts.h"
+#include "texts/WarningTexts.h"
 
 namespace velmora {
 

@@ -2,7 +2,7 @@
 #include "TemporaryFiles.h"
 
 #include "platform/runtime/CLocale.h"
-#include "platform/user_io/WarningTexts.h"
+#include "texts/WarningTexts.h"
 
 #include <cerrno>
 #include <cfloat>

@@ -3,7 +3,7 @@
 #include "platform/runtime/ExtendedPrecision.h"
 #include "platform/runtime/NumberFormat.h"
 #include "platform/runtime/NumberParse.h"
-#include "platform/user_io/WarningTexts.h"
+#include "texts/WarningTexts.h"
 
 namespace velmora {
 

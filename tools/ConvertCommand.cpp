@@ -1,8 +1,9 @@
 #include "ConvertCommand.h"
 #include "LineReader.h"
 
-#include "conversion/ConvertAmount.h"
+#include "conversion/Conversion.h"
 #include "settings/VatRateText.h"
+#include "texts/ConversionTexts.h"
 
 #include <algorithm>
 #include <optional>
@@ -164,22 +165,24 @@ struct AmountPlace {
 // either stream ends the work.
 class Converter : public LineSink {
 public:
-    Converter(ConversionMode mode, float rate, std::FILE* out, std::FILE* err) : m_mode(mode), m_out(out), m_err(err)
+    Converter(ConversionMode mode, float rate, std::FILE* out, std::FILE* err)
+        : m_mode(mode), m_rate(rate), m_out(out), m_err(err)
     {
-        m_state.NDSRate = rate;
         m_buffer.reserve(kFlushSize + 512);
     }
 
     void Convert(std::string_view text, bool overlong, AmountPlace place)
     {
-        ConversionError error = ConversionError::InvalidInput;
+        ConversionResult result;
+        result.error = ConversionError::InvalidInput;
         if (!overlong && text.size() <= kLongestAmountText) {
             m_amount.assign(text);
             std::replace(m_amount.begin(), m_amount.end(), '.', ',');
-            error = ConvertAmount(m_mode, m_amount, m_amount, m_state).error;
+            result = ConvertAmountText(m_mode, m_amount, m_rate);
         }
+        const ConversionError error = result.error;
         if (error == ConversionError::None) {
-            m_buffer += m_state.ResultText;
+            m_buffer += result.phrase;
         } else {
             m_anyRefused = true;
             Flush();
@@ -223,9 +226,9 @@ private:
     }
 
     ConversionMode m_mode;
+    float m_rate;
     std::FILE* m_out;
     std::FILE* m_err;
-    UMainState m_state;
     std::string m_amount;
     std::string m_buffer;
     size_t m_lines = 0;
