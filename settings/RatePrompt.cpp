@@ -1,6 +1,7 @@
 #include "RatePrompt.h"
 
 #include "VatRateText.h"
+#include "texts/SettingsTexts.h"
 #include "texts/WarningTexts.h"
 
 namespace velmora {

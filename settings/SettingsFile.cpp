@@ -2,6 +2,7 @@
 #include "TemporaryFiles.h"
 
 #include "platform/runtime/CLocale.h"
+#include "texts/SettingsTexts.h"
 #include "texts/WarningTexts.h"
 
 #include <cerrno>

@@ -3,6 +3,7 @@
 #include "platform/runtime/ExtendedPrecision.h"
 #include "platform/runtime/NumberFormat.h"
 #include "platform/runtime/NumberParse.h"
+#include "texts/SettingsTexts.h"
 #include "texts/WarningTexts.h"
 
 namespace velmora {

@@ -68,8 +68,9 @@ TEST(WindowConversion, KeepsThePhraseAndItsPartsAtTheStatesRate)
     UMainState state;
     state.NDSRate = 10.0f;
     ASSERT_TRUE(ConvertWindowFields(Mode::PriceWithoutVat, "", "1234,5", state).Succeeded());
-    EXPECT_EQ(state.ResultText, "1 234,50 руб., НДС- 123,45 руб., итого 1 357,95 руб. (Одна тысяча триста "
-                                "пятьдесят семь рублей, 95 коп.)");
+    EXPECT_EQ(state.ResultText,
+              "1 234,50 руб., НДС- 123,45 руб., итого 1 357,95 руб. (Одна тысяча триста "
+              "пятьдесят семь рублей, 95 коп.)");
     EXPECT_EQ(state.RublesText, "1357");
     EXPECT_EQ(state.WordsText, "Одна тысяча триста пятьдесят семь ");
     EXPECT_EQ(state.RubleWord, "рублей");

@@ -7,6 +7,7 @@
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempDirectory.h"
 #include "texts/ConversionTexts.h"
+#include "texts/SettingsTexts.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,7 @@
 #include "shell/qt/TAboutBox.h"
 #include "shell/qt/TForm1.h"
 #include "tests/support/ModalDriver.h"
+#include "texts/SettingsTexts.h"
 
 #include <QApplication>
 #include <QFontInfo>
