@@ -62,7 +62,8 @@ inline constexpr const char* kAmountFromArgument = "аргумент";
 
 inline std::string RefusedAmountReport(const char* place, size_t number, std::string_view reason)
 {
-    return "velmora-convert: " + std::string(place) + " " + std::to_string(number) + ": " + std::string(reason) + "\n";
+    return "velmora-convert: " + std::string(place) + " " + std::to_string(number) + ": " + std::string(reason) +
+           "\n";
 }
 
 // A warning of the settings file, read for the stored rate.
