@@ -1,7 +1,7 @@
 #pragma once
 
+#include "ConversionError.h"
 #include "ConversionMode.h"
-#include "ConvertAmount.h"
 
 #include <string>
 #include <string_view>

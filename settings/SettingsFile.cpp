@@ -2,7 +2,8 @@
 #include "StoredRateText.h"
 #include "TemporaryFiles.h"
 
-#include "platform/user_io/WarningTexts.h"
+#include "texts/SettingsTexts.h"
+#include "texts/WarningTexts.h"
 
 #include <cerrno>
 #include <cstdlib>

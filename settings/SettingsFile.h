@@ -6,8 +6,6 @@
 namespace velmora {
 
 inline constexpr const char* kSettingsFileName = "Saved.dat";
-inline constexpr const char* kCannotOpenForLoadMessage = "Не удается открыть файл для загрузки.";
-inline constexpr const char* kCannotCreateForSaveMessage = "Не удается создать файл для сохранения.";
 
 // The main window's create event: reads "Saved.dat" of the current directory
 // into rate; a file that exists but cannot be opened brings the warning.

@@ -1,12 +1,11 @@
 #include "MainWindowLogic.h"
 
 #include "ConversionButtons.h"
-#include "conversion/ConversionMessages.h"
-#include "conversion/ConvertAmount.h"
+#include "WindowConversion.h"
 #include "delivery/ResultDispatch.h"
-#include "platform/user_io/WarningTexts.h"
 #include "settings/RatePrompt.h"
 #include "settings/SettingsFile.h"
+#include "texts/ConversionTexts.h"
 
 #include <cstdlib>
 #include <optional>
@@ -47,8 +46,8 @@ bool MainWindowLogic::Button1Click(std::string_view Sender)
     const auto mode = ConversionModeForButton(Sender);
     if (!mode)
         return false;
-    const ConversionOutcome outcome = ConvertAmount(*mode, m_edit1.Text(), m_view.FieldText(AmountField::Edit2),
-                                                    m_state);
+    const WindowConversionOutcome outcome = ConvertWindowFields(*mode, m_edit1.Text(),
+                                                                m_view.FieldText(AmountField::Edit2), m_state);
     m_edit1.SetText(outcome.edit1Text);
     if (!outcome.Succeeded()) {
         m_dialogs.ShowMessage(ConversionErrorMessage(outcome.error), kWarningCaption, MessageIcon::Warning);

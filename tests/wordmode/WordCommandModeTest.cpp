@@ -1,7 +1,6 @@
 #include "wordmode/WordCommandMode.h"
 
-#include "conversion/ConversionMessages.h"
-#include "conversion/ConvertAmount.h"
+#include "conversion/Conversion.h"
 #include "delivery/UnavailableOfficeDeliveries.h"
 #include "platform/runtime/Exceptions.h"
 #include "shell/MainWindowLogic.h"
@@ -12,6 +11,7 @@
 #include "tests/support/ScriptedResultDialog.h"
 #include "tests/support/Windows1251.h"
 #include "tests/support/office/FakeWord.h"
+#include "texts/ConversionTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -464,9 +464,8 @@ TEST_P(WordModeCodePage, EveryCharacterIsConvertedOrGivenBack)
         const std::string selected = SelectionWith(testing::Windows1251ToUtf8(static_cast<uint8_t>(byte)),
                                                    GetParam());
         SCOPED_TRACE("byte " + std::to_string(byte));
-        UMainState reference;
-        const ConversionOutcome expected = ConvertAmount(ConversionMode::AmountInWords, RemoveBlanks(selected), "",
-                                                         reference);
+        const ConversionResult expected = ConvertAmountText(ConversionMode::AmountInWords, RemoveBlanks(selected),
+                                                            18.0f);
         WordModeRig rig;
         rig.m_word.selected = selected;
 
@@ -474,7 +473,7 @@ TEST_P(WordModeCodePage, EveryCharacterIsConvertedOrGivenBack)
 
         EXPECT_FALSE(rig.Word1.IsConnected());
         if (expected.Succeeded()) {
-            EXPECT_EQ(rig.m_word.Document(), "Сумма: " + reference.ResultText + " по договору");
+            EXPECT_EQ(rig.m_word.Document(), "Сумма: " + expected.phrase + " по договору");
             EXPECT_TRUE(rig.m_dialogs.messages.empty());
         } else {
             EXPECT_EQ(rig.m_word.Document(), "Сумма: " + selected + " по договору");

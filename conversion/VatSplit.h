@@ -1,0 +1,29 @@
+#pragma once
+
+namespace velmora {
+
+// The net price and the VAT of a price, each narrowed to the double the
+// phrase prints.
+struct VatSplit {
+    double net = 0;
+    double vat = 0;
+};
+
+// A price that holds VAT at rate percent: the net is price · 100 / (100 + rate)
+// and the VAT what is left of the price, both in extended precision before
+// they are narrowed.
+VatSplit SplitPriceHoldingVat(long double price, long double rate);
+
+// The VAT added to a net price at rate percent, with the total kept in
+// extended precision: it is printed in general format where it may be out of
+// range, and the phrase's total is that figure rounded to kopecks.
+struct VatAddition {
+    VatSplit split;
+    long double total = 0;
+};
+
+// The VAT added to a net price: price · rate · 0,01 (0,01 being the double
+// nearest to it) and the total price + VAT, in extended precision.
+VatAddition AddVatToNetPrice(long double price, long double rate);
+
+}  // namespace velmora
