@@ -19,7 +19,10 @@ class WordWindowCaption : public ::testing::TestWithParam<CaptionCase> {};
 
 TEST_P(WordWindowCaption, WholeCaptionIgnoringTheCaseOfLatinLettersOnly)
 {
-    EXPECT_EQ(IsWordWindowCaption(GetParam().caption), GetParam().matches) << GetParam().caption;
+    RecordingWindowServices windows({{1, "Orlinex Velmora"}, {2, GetParam().caption}});
+    CloseWordWindow(windows, 1);
+    EXPECT_EQ(windows.closed, GetParam().matches ? std::vector<WindowId>{2} : std::vector<WindowId>{})
+        << GetParam().caption;
 }
 
 INSTANTIATE_TEST_SUITE_P(Captions, WordWindowCaption,

@@ -243,20 +243,21 @@ const Strings kWordOptionFailed{"Attach", "MakeTypingReplaceSelection", "AskToQu
 
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, WordDeliveryRules,
-    ::testing::Values(
-        DeliveryCase{"Typed", nullptr, {}, kWordTyped, "", 0, true},
-        DeliveryCase{"OptionReadFails", "MakeTypingReplaceSelection",
-                     Outcome(Kind::ReadFailed, "Options.ReplaceSelection", kDispFailure), kWordOptionFailed,
-                     "EOleException", 1, true},
-        DeliveryCase{"OptionWriteGivenUp", "MakeTypingReplaceSelection",
-                     Outcome(Kind::GivenUp, "Options.ReplaceSelection", kCancelled), kWordOptionFailed,
-                     "EOleException", 1, true},
-        DeliveryCase{"NoSelection", "TypeText", Outcome(Kind::NoObject, "Application.Selection", "0x80004005"),
-                     kWordTyped, "EOleException", 1, true},
-        DeliveryCase{"TypingRefused", "TypeText", testing::RefusedOutcome(Refusal::ReadOnlyDocument), kWordTyped,
-                     "EDeliveryRefused", 0, true},
-        DeliveryCase{"TypingFails", "TypeText", Outcome(Kind::WriteFailed, "Selection.TypeText", kDispFailure),
-                     kWordTyped, "EDeliveryFailed", 0, true}),
+    ::testing::Values(DeliveryCase{"Typed", nullptr, {}, kWordTyped, "", 0, true},
+                      DeliveryCase{"OptionReadFails", "MakeTypingReplaceSelection",
+                                   Outcome(Kind::ReadFailed, "Options.ReplaceSelection", kDispFailure),
+                                   kWordOptionFailed, "EOleException", 1, true},
+                      DeliveryCase{"OptionWriteGivenUp", "MakeTypingReplaceSelection",
+                                   Outcome(Kind::GivenUp, "Options.ReplaceSelection", kCancelled), kWordOptionFailed,
+                                   "EOleException", 1, true},
+                      DeliveryCase{"NoSelection", "TypeText",
+                                   Outcome(Kind::NoObject, "Application.Selection", "0x80004005"), kWordTyped,
+                                   "EOleException", 1, true},
+                      DeliveryCase{"TypingRefused", "TypeText", testing::RefusedOutcome(Refusal::ReadOnlyDocument),
+                                   kWordTyped, "EDeliveryRefused", 0, true},
+                      DeliveryCase{"TypingFails", "TypeText",
+                                   Outcome(Kind::WriteFailed, "Selection.TypeText", kDispFailure), kWordTyped,
+                                   "EDeliveryFailed", 0, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class ExcelDeliveryRules : public ::testing::TestWithParam<DeliveryCase> {};
