@@ -1,13 +1,14 @@
 // The link attaches to a fake Word running in another process: the calls
 // travel through COM's marshalling of IDispatch as they would to Word, and
 // through the program's message filter when the fake Word is busy.
-#include "delivery/office/OfficeMessages.h"
-#include "delivery/office/WordApplication.h"
+#include "delivery/CallReports.h"
 #include "platform/automation/com/ComApartment.h"
 #include "platform/automation/com/ComMessageFilter.h"
 #include "platform/automation/com/ComRunningObjects.h"
+#include "platform/office/com/ComWordProcessor.h"
 #include "platform/runtime/OleErrors.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "texts/OfficeTexts.h"
 
 #include <windows.h>
 
@@ -148,15 +149,15 @@ protected:
     void TearDown() override { automation::RevokeComApplications(automation::RunningObjectTable::Instance()); }
 
     // The Word delivery's calls, with the failed-call reports in dialogs.
-    static void Deliver(TWordApplication& word)
+    static void Deliver(ComWordProcessor& word, UserDialogs& dialogs)
     {
-        word.Connect();
+        word.Attach();
         try {
-            word.TurnOnReplaceSelection();
-            word.TypeText(kPhrase);
+            RaiseUnlessDone(dialogs, word.MakeTypingReplaceSelection());
+            RaiseUnlessDone(dialogs, word.TypeText(kPhrase));
         } catch (const EOleException&) {
         }
-        word.Disconnect();
+        word.AskToQuitAndRelease();
     }
 
 private:
@@ -169,8 +170,8 @@ TEST_F(CrossProcess, FakeWordInItsOwnProcessReceivesTheCalls)
     ASSERT_TRUE(server.Start(0)) << "the fake Word did not start";
     testing::ScriptedDialogs dialogs;
     {
-        TWordApplication word(dialogs);
-        Deliver(word);
+        ComWordProcessor word;
+        Deliver(word, dialogs);
     }
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(server.Journal(), kDelivered);
@@ -199,8 +200,8 @@ TEST_P(BusyWord, IsCalledAgainUntilItAnswersOrTheUserGivesUp)
     {
         const automation::ComMessageFilterRegistration filter(prompt);
         ASSERT_EQ(filter.Status(), S_OK);
-        TWordApplication word(dialogs);
-        Deliver(word);
+        ComWordProcessor word;
+        Deliver(word, dialogs);
     }
     EXPECT_EQ(prompt.asked, busy.asked);
     if (busy.delivered) {
