@@ -8,7 +8,8 @@
 #   delivery/CallOutcome.h, and nothing else above the platform;
 #   tools/ may use conversion, settings, texts and platform, and
 #   office-extension/ and excel-addin/ conversion, texts and platform;
-# - texts/ includes anything but texts/ (the program's words need nothing,
+# - texts/ includes anything but texts/ and the conversion's error codes it
+#   words (conversion/ConversionError.h); the program's words need nothing else,
 #   no toolkit either),
 #   or conversion/ anything but conversion/ and platform/runtime/ (it returns
 #   codes, so it needs neither the texts nor the user's dialogs);
@@ -33,7 +34,7 @@ root="${1:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}"
 # one header named by its path.
 declare -A allowed=(
   [platform]="platform"
-  [texts]="texts"
+  [texts]="texts conversion/ConversionError.h"
   [conversion]="conversion platform/runtime"
   [settings]="settings texts platform"
   [delivery]="delivery conversion settings texts platform"
