@@ -3,7 +3,7 @@
 #ifdef VELMORA_LIBREOFFICE_PLUGIN_FOLDER
 #include "PluginLibrary.h"
 #include "platform/automation/RunningObjectTable.h"
-#include "platform/automation/libreoffice/plugin/LibreOfficePlugin.h"
+#include "platform/office/libreoffice/plugin/LibreOfficePlugin.h"
 
 #include <cstdio>
 #include <memory>

@@ -43,12 +43,12 @@ expect fail "layering with an include that climbs out of its folder" bash "$root
 # Toolkits: their headers only in the front-ends and the platform's backends.
 tree="$work/toolkits"
 mkdir -p "$tree/conversion" "$tree/shell/qt" "$tree/shell/win32" "$tree/platform/clipboard/x11" \
-  "$tree/platform/automation/libreoffice" "$tree/office-extension" "$tree/tests/conversion"
+  "$tree/platform/office/libreoffice" "$tree/office-extension" "$tree/tests/conversion"
 printf '#include <QWidget>\n#include "ui_TFMain.h"\n' >"$tree/shell/qt/TFMain.cpp"
 printf '#include <windows.h>\n#include <commctrl.h>\n' >"$tree/shell/win32/TFMain.cpp"
 printf '#include <X11/Xlib.h>\n' >"$tree/platform/clipboard/x11/Keeper.cpp"
 printf '#include <com/sun/star/frame/XDesktop.hpp>\n#include <rtl/ref.hxx>\n' \
-  >"$tree/platform/automation/libreoffice/Bridge.cpp"
+  >"$tree/platform/office/libreoffice/Bridge.cpp"
 printf '#include <cppuhelper/factory.hxx>\n' >"$tree/office-extension/Entry.cpp"
 printf '#include <QTest>\n#include <windows.h>\n' >"$tree/tests/conversion/WordsTest.cpp"
 printf '#include <queue>\n#include <unistd.h>\n' >"$tree/conversion/Words.cpp"

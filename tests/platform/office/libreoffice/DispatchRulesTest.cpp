@@ -2,9 +2,9 @@
 // name lookup, the checks before a member runs, interfaces and subscriptions.
 #include "platform/automation/OutgoingCalls.h"
 #include "platform/automation/RunningObjectTable.h"
-#include "platform/automation/libreoffice/CalcApplication.h"
-#include "platform/automation/libreoffice/DispatchObject.h"
-#include "platform/automation/libreoffice/WriterOptions.h"
+#include "platform/office/libreoffice/CalcApplication.h"
+#include "platform/office/libreoffice/DispatchObject.h"
+#include "platform/office/libreoffice/WriterOptions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Of several offices on the display, the one whose window is nearest the
 // front comes first: the one the user is in, or worked in last.
-#include "platform/automation/libreoffice/OfficeOrder.h"
+#include "platform/office/libreoffice/OfficeOrder.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 #include "DesktopOffice.h"
 #include "TestEndpoint.h"
 #include "platform/automation/OutgoingCalls.h"
-#include "platform/automation/libreoffice/LibreOfficeBackends.h"
-#include "platform/automation/libreoffice/LibreOfficeBackendsForTests.h"
 #include "platform/clipboard/Clipboard.h"
+#include "platform/office/libreoffice/LibreOfficeBackends.h"
+#include "platform/office/libreoffice/LibreOfficeBackendsForTests.h"
 #include "shell/qt/QtOutgoingCalls.h"
 
 namespace velmora::testing {

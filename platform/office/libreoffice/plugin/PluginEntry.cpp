@@ -1,5 +1,5 @@
 #include "LibreOfficePlugin.h"
-#include "platform/automation/libreoffice/LibreOfficeBackends.h"
+#include "platform/office/libreoffice/LibreOfficeBackends.h"
 
 extern "C" {
 

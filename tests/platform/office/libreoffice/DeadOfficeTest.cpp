@@ -4,8 +4,8 @@
 #include "TestEndpoint.h"
 #include "TestOffice.h"
 #include "platform/automation/RunningObjectTable.h"
-#include "platform/automation/libreoffice/LibreOfficeBackends.h"
-#include "platform/automation/libreoffice/LibreOfficeBackendsForTests.h"
+#include "platform/office/libreoffice/LibreOfficeBackends.h"
+#include "platform/office/libreoffice/LibreOfficeBackendsForTests.h"
 #include "tests/support/RecordingClipboard.h"
 
 #include <gtest/gtest.h>

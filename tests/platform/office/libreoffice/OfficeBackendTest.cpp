@@ -4,8 +4,8 @@
 #include "TestOffice.h"
 #include "platform/automation/AutomationString.h"
 #include "platform/automation/RunningObjectTable.h"
-#include "platform/automation/libreoffice/LibreOfficeBackends.h"
-#include "platform/automation/libreoffice/LibreOfficeBackendsForTests.h"
+#include "platform/office/libreoffice/LibreOfficeBackends.h"
+#include "platform/office/libreoffice/LibreOfficeBackendsForTests.h"
 #include "tests/support/RecordingClipboard.h"
 #include "tests/support/TempDirectory.h"
 
@@ -13,8 +13,8 @@
 
 #include "TestSockets.h"
 #include "ThrowawayUser.h"
-#include "platform/automation/libreoffice/OfficeConnection.h"
-#include "platform/automation/libreoffice/OfficePipe.h"
+#include "platform/office/libreoffice/OfficeConnection.h"
+#include "platform/office/libreoffice/OfficePipe.h"
 
 #include <atomic>
 #include <cstdio>

@@ -2,10 +2,10 @@
 // the user's alone, and only an office installed by root is ever asked to
 // listen (its launcher is what the backend runs).
 #include "platform/automation/RunningObjectTable.h"
-#include "platform/automation/libreoffice/LibreOfficeBackends.h"
-#include "platform/automation/libreoffice/LibreOfficeBackendsForTests.h"
-#include "platform/automation/libreoffice/OfficePipe.h"
-#include "tests/automation/libreoffice/FakeOfficeProgram.h"
+#include "platform/office/libreoffice/LibreOfficeBackends.h"
+#include "platform/office/libreoffice/LibreOfficeBackendsForTests.h"
+#include "platform/office/libreoffice/OfficePipe.h"
+#include "tests/platform/office/libreoffice/FakeOfficeProgram.h"
 #include "tests/support/RecordingClipboard.h"
 
 #include <gtest/gtest.h>

@@ -5,8 +5,8 @@
 #include "DesktopOffice.h"
 #include "platform/automation/AutomationString.h"
 #include "platform/automation/RunningObjectTable.h"
-#include "platform/automation/libreoffice/LibreOfficeBackends.h"
-#include "platform/automation/libreoffice/LibreOfficeBackendsForTests.h"
+#include "platform/office/libreoffice/LibreOfficeBackends.h"
+#include "platform/office/libreoffice/LibreOfficeBackendsForTests.h"
 #include "platform/window_services/x11/X11WindowServices.h"
 #include "tests/support/RecordingClipboard.h"
 

@@ -14,8 +14,8 @@
 #include "TestEndpoint.h"
 #include "platform/automation/AutomationString.h"
 #include "platform/automation/RunningObjectTable.h"
-#include "platform/automation/libreoffice/LibreOfficeBackends.h"
-#include "platform/automation/libreoffice/LibreOfficeBackendsForTests.h"
+#include "platform/office/libreoffice/LibreOfficeBackends.h"
+#include "platform/office/libreoffice/LibreOfficeBackendsForTests.h"
 #include "tests/support/RecordingClipboard.h"
 
 #include <cstdio>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/automation/libreoffice/OfficeEndpoint.h"
+#include "platform/office/libreoffice/OfficeEndpoint.h"
 
 #include <optional>
 #include <string>
