@@ -2,7 +2,10 @@
 # Fails when
 # - a module includes a header of a module above it. The layers, top down:
 #   shell -> wordmode -> delivery -> conversion, settings -> platform
-#   (conversion and settings share a layer and see nothing of each other);
+#   (conversion and settings share a layer and see nothing of each other;
+#   the office links' backends in platform/office/ implement the delivery's
+#   link interfaces, delivery/CallOutcome.h, WordProcessor.h and
+#   Spreadsheet.h, and may include those three);
 #   tools/ may use conversion, settings and platform, and office-extension/
 #   and excel-addin/ conversion and platform;
 # - a toolkit's header (Qt, Win32, Xlib, UNO) is included outside the
@@ -47,6 +50,9 @@ for module in "${!allowed[@]}"; do
         continue ;;
     esac
     [[ "$header" == */* && "$modules" == *" $target "* ]] || continue
+    if [[ "${file#"$root"/}" == platform/office/* && "$header" =~ ^delivery/(CallOutcome|WordProcessor|Spreadsheet)\.h$ ]]; then
+      continue
+    fi
     if [[ " ${allowed[$module]} " != *" $target "* ]]; then
       echo "${file#"$root"/}:$line: $module includes \"$header\" from $target, a module above it" >&2
       violations=$((violations + 1))

@@ -39,6 +39,26 @@ expect fail "layering with the conversion including the shell" bash "$root/scrip
 rm "$tree/conversion/Words.cpp"
 printf '#include "../shell/Window.h"\n' >"$tree/conversion/Climbs.cpp"
 expect fail "layering with an include that climbs out of its folder" bash "$root/scripts/check-layering.sh" "$tree"
+rm "$tree/conversion/Climbs.cpp"
+# The office links' backends may include the delivery's link interfaces, and
+# nothing else of the delivery.
+mkdir -p "$tree/delivery/office" "$tree/platform/office/libreoffice" "$tree/platform/clipboard"
+printf '#pragma once
+' >"$tree/delivery/WordProcessor.h"
+printf '#pragma once
+' >"$tree/delivery/office/WordDelivery.h"
+printf '#include "delivery/WordProcessor.h"
+' >"$tree/platform/office/libreoffice/WriterLink.h"
+expect pass "layering with an office link implementing the delivery's interface" \
+  bash "$root/scripts/check-layering.sh" "$tree"
+printf '#include "delivery/office/WordDelivery.h"
+' >"$tree/platform/office/libreoffice/Rules.cpp"
+expect fail "layering with an office link including the delivery's rules" bash "$root/scripts/check-layering.sh" "$tree"
+rm "$tree/platform/office/libreoffice/Rules.cpp"
+printf '#include "delivery/WordProcessor.h"
+' >"$tree/platform/clipboard/Word.cpp"
+expect fail "layering with another platform folder including the delivery's interface" \
+  bash "$root/scripts/check-layering.sh" "$tree"
 
 # Toolkits: their headers only in the front-ends and the platform's backends.
 tree="$work/toolkits"

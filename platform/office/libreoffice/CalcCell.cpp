@@ -13,6 +13,19 @@ namespace {
 
 constexpr DispId kFormulaR1C1 = 264;
 
+HResult RefusalCode(Refusal refusal)
+{
+    switch (refusal) {
+    case Refusal::CellBeingEdited:
+        return kCallRejected;
+    case Refusal::ProtectedCell:
+        return kAccessDenied;
+    case Refusal::ReadOnlyDocument:
+        break;
+    }
+    return kReadOnly;
+}
+
 }  // namespace
 
 CalcCell::CalcCell(std::shared_ptr<UnoBridge> link, css::uno::Reference<css::frame::XModel> document,
@@ -32,8 +45,8 @@ HResult CalcCell::InvokeMember(DispId id, InvokeKind /*kind*/, const std::vector
         return kMemberNotFound;
     if (args.front().type != Variant::Type::String)
         return kTypeMismatch;
-    if (HResult refusal = RefusalOfCellWrite(m_document, m_cell); Failed(refusal))
-        return refusal;
+    if (const std::optional<Refusal> refusal = RefusalOfCellWrite(m_document, m_cell))
+        return RefusalCode(*refusal);
     css::uno::Reference<css::text::XTextRange> text(m_cell, css::uno::UNO_QUERY_THROW);
     text->setString(ToOUString(args.front().stringValue));
     return kOk;

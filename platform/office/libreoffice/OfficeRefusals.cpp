@@ -105,16 +105,16 @@ bool IsReadOnly(const Reference<css::frame::XModel>& document)
     return storable.is() && storable->isReadonly();
 }
 
-automation::HResult RefusalOfCellWrite(const Reference<css::frame::XModel>& document,
-                                       const Reference<css::table::XCell>& cell)
+std::optional<Refusal> RefusalOfCellWrite(const Reference<css::frame::XModel>& document,
+                                          const Reference<css::table::XCell>& cell)
 {
     if (CellBeingEdited(document))
-        return automation::kCallRejected;
+        return Refusal::CellBeingEdited;
     if (IsReadOnly(document))
-        return automation::kReadOnly;
+        return Refusal::ReadOnlyDocument;
     if (IsLockedOnAProtectedSheet(cell))
-        return automation::kAccessDenied;
-    return automation::kOk;
+        return Refusal::ProtectedCell;
+    return std::nullopt;
 }
 
 }  // namespace velmora::libreoffice

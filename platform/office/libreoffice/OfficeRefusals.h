@@ -1,9 +1,11 @@
 #pragma once
 
-#include "platform/automation/ResultCode.h"
+#include "delivery/CallOutcome.h"
 
 #include <com/sun/star/frame/XModel.hpp>
 #include <com/sun/star/table/XCell.hpp>
+
+#include <optional>
 
 namespace velmora::libreoffice {
 
@@ -15,11 +17,10 @@ namespace velmora::libreoffice {
 bool CellBeingEdited(const css::uno::Reference<css::frame::XModel>& document);
 
 // The refusal of a write into the cell, as Calc refuses the user's typing
-// there: kCallRejected while a cell is being edited, kReadOnly for a
-// read-only document, kAccessDenied for a locked cell of a protected sheet;
-// kOk when the write may go.
-automation::HResult RefusalOfCellWrite(const css::uno::Reference<css::frame::XModel>& document,
-                                       const css::uno::Reference<css::table::XCell>& cell);
+// there: while a cell is being edited, in a read-only document, into a locked
+// cell of a protected sheet; none when the write may go.
+std::optional<Refusal> RefusalOfCellWrite(const css::uno::Reference<css::frame::XModel>& document,
+                                          const css::uno::Reference<css::table::XCell>& cell);
 
 // Whether the document was opened read-only (or can only be read).
 bool IsReadOnly(const css::uno::Reference<css::frame::XModel>& document);

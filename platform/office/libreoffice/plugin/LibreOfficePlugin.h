@@ -1,5 +1,7 @@
 #pragma once
 
+#include "delivery/Spreadsheet.h"
+#include "delivery/WordProcessor.h"
 #include "platform/clipboard/Clipboard.h"
 
 #include <cstdint>
@@ -20,6 +22,7 @@ inline constexpr const char* kLibreOfficePluginFile = "velmora-libreoffice.so";
 // Its entry points (C linkage, looked up by these names).
 inline constexpr const char* kLibreOfficePluginRegister = "velmora_libreoffice_register";
 inline constexpr const char* kLibreOfficePluginRevoke = "velmora_libreoffice_revoke";
+inline constexpr const char* kLibreOfficePluginMakeLinks = "velmora_libreoffice_make_links";
 
 extern "C" {
 // RegisterLibreOfficeBackends(*clipboard, *windowProcesses, *chooseDocument):
@@ -31,4 +34,11 @@ using VelmoraLibreOfficeRegister =
              const std::function<std::optional<std::size_t>(const std::vector<std::string>&)>* chooseDocument);
 // RevokeLibreOfficeBackends().
 using VelmoraLibreOfficeRevoke = void (*)();
+// Makes the Writer link (*wordProcessor) and the Calc link (*spreadsheet),
+// which the caller owns and deletes; their arguments as for the register
+// entry, copied. The plugin must stay loaded while they live.
+using VelmoraLibreOfficeMakeLinks =
+    void (*)(velmora::Clipboard* clipboard, const std::function<std::vector<uint64_t>()>* windowProcesses,
+             const std::function<std::optional<std::size_t>(const std::vector<std::string>&)>* chooseDocument,
+             velmora::WordProcessor** wordProcessor, velmora::Spreadsheet** spreadsheet);
 }

@@ -1,11 +1,10 @@
-// An office that dies while the backend holds its objects: every later call is
-// an error of that call, and the office is no longer found. The fixture's
+// An office that dies while a link is attached to it: every later call fails,
+// naming the member and what the UNO side said, and the office is no longer
+// found. The fixture's
 // office for this test is its own, since the test kills it.
 #include "TestEndpoint.h"
 #include "TestOffice.h"
-#include "platform/automation/RunningObjectTable.h"
-#include "platform/office/libreoffice/LibreOfficeBackends.h"
-#include "platform/office/libreoffice/LibreOfficeBackendsForTests.h"
+#include "platform/office/libreoffice/WriterLink.h"
 #include "tests/support/RecordingClipboard.h"
 
 #include <gtest/gtest.h>
@@ -18,8 +17,6 @@
 
 namespace velmora::libreoffice {
 namespace {
-
-using namespace automation;
 
 using velmora::testing::FromEnvironment;
 
@@ -44,28 +41,25 @@ TEST(DeadOfficeTest, CallsAfterTheOfficeDiedFailWithoutACrash)
     OfficeEndpoint endpoint = velmora::testing::TestEndpoint(FromEnvironment("VELMORA_TEST_OFFICE_PIPE"),
                                                              FromEnvironment("VELMORA_TEST_OFFICE_PROFILE"));
     velmora::testing::RecordingClipboard clipboard;
-    RegisterLibreOfficeBackends(clipboard, endpoint);
     velmora::testing::TestOffice office(endpoint.pipeName);
     office.NewTextDocument("Сумма: 1 234,5 руб.");
     office.SelectText(7, 7);
-
-    std::shared_ptr<AutomationObject> word;
-    ASSERT_EQ(RunningObjectTable::Instance().GetActiveObject(kWordApplicationClassId, word), kOk);
-    Variant selection;
-    ASSERT_EQ(word->GetProperty(u"Selection", selection), kOk);
+    WriterLink word(clipboard, {endpoint, {}, {}});
+    ASSERT_EQ(word.Attach(), velmora::AttachFailure::None);
 
     ASSERT_TRUE(KillOffice(FromEnvironment("VELMORA_TEST_OFFICE_PGID_FILE")));
 
-    EXPECT_EQ(selection.objectValue->CallMethod(u"TypeText", {Variant::FromString(u"x")}), kDisconnected);
-    EXPECT_EQ(selection.objectValue->CallMethod(u"Cut", {}), kDisconnected);
-    Variant again;
-    EXPECT_EQ(word->GetProperty(u"Selection", again), kDisconnected);
-    EXPECT_EQ(word->CallMethod(u"Quit", {Variant::Omitted(), Variant::Omitted(), Variant::Omitted()}), kDisconnected);
+    for (const CallOutcome& outcome : {word.TypeText("x"), word.CutSelection()}) {
+        EXPECT_EQ(outcome.kind, CallOutcome::Kind::ReadFailed);
+        EXPECT_EQ(outcome.member, "Application.Selection");
+        EXPECT_TRUE(outcome.failure.starts_with("com.sun.star.")) << outcome.failure;
+    }
+    EXPECT_FALSE(word.UndoLastAction());
+    word.AskToQuitAndRelease();
+    EXPECT_FALSE(word.IsAttached());
     EXPECT_TRUE(clipboard.history.empty());
-
-    std::shared_ptr<AutomationObject> none;
-    EXPECT_EQ(RunningObjectTable::Instance().GetActiveObject(kWordApplicationClassId, none), kUnavailable);
-    RevokeLibreOfficeBackends();
+    WriterLink again(clipboard, {endpoint, {}, {}});
+    EXPECT_EQ(again.Attach(), velmora::AttachFailure::NotRunning);
 }
 
 }  // namespace

@@ -12,10 +12,7 @@
 // knows already ends itself, now and then in the middle of its handshake.
 // The program holds one bridge per office, so it never meets this.
 #include "TestEndpoint.h"
-#include "platform/automation/AutomationString.h"
-#include "platform/automation/RunningObjectTable.h"
-#include "platform/office/libreoffice/LibreOfficeBackends.h"
-#include "platform/office/libreoffice/LibreOfficeBackendsForTests.h"
+#include "platform/office/libreoffice/WriterLink.h"
 #include "tests/support/RecordingClipboard.h"
 
 #include <cstdio>
@@ -42,7 +39,6 @@ void ReportThreadsLeft()
 int main(int argc, char** argv)
 {
     using namespace velmora;
-    using namespace velmora::automation;
     if (argc != 4 && !(argc == 5 && std::string(argv[4]) == "--threads-at-exit")) {
         std::cerr << "usage: velmora-test-office-attach PIPE PROFILE_URL TEXT [--threads-at-exit]\n";
         return 2;
@@ -50,13 +46,7 @@ int main(int argc, char** argv)
     if (argc == 5)
         std::atexit(ReportThreadsLeft);
     testing::RecordingClipboard clipboard;
-    libreoffice::RegisterLibreOfficeBackends(clipboard, testing::TestEndpoint(argv[1], argv[2]));
-    std::shared_ptr<AutomationObject> word;
-    Variant selection;
-    const bool typed = RunningObjectTable::Instance().GetActiveObject(kWordApplicationClassId, word) == kOk &&
-                       word->GetProperty(u"Selection", selection) == kOk &&
-                       selection.objectValue->CallMethod(u"TypeText",
-                                                         {Variant::FromString(ToAutomationString(argv[3]))}) == kOk;
-    libreoffice::RevokeLibreOfficeBackends();
+    libreoffice::WriterLink word(clipboard, {testing::TestEndpoint(argv[1], argv[2]), {}, {}});
+    const bool typed = word.Attach() == AttachFailure::None && word.TypeText(argv[3]).Succeeded();
     return typed ? 0 : 1;
 }

@@ -1,20 +1,17 @@
-// The backend against the headless office the CTest fixture started, through
-// our automation object model, as the link components use it.
+// The Writer and Calc links against the headless office the CTest fixture
+// started.
 #include "TestEndpoint.h"
 #include "TestOffice.h"
-#include "platform/automation/AutomationString.h"
-#include "platform/automation/RunningObjectTable.h"
-#include "platform/office/libreoffice/LibreOfficeBackends.h"
-#include "platform/office/libreoffice/LibreOfficeBackendsForTests.h"
+#include "TestSockets.h"
+#include "ThrowawayUser.h"
+#include "platform/office/libreoffice/CalcLink.h"
+#include "platform/office/libreoffice/OfficeConnection.h"
+#include "platform/office/libreoffice/OfficePipe.h"
+#include "platform/office/libreoffice/WriterLink.h"
 #include "tests/support/RecordingClipboard.h"
 #include "tests/support/TempDirectory.h"
 
 #include <gtest/gtest.h>
-
-#include "TestSockets.h"
-#include "ThrowawayUser.h"
-#include "platform/office/libreoffice/OfficeConnection.h"
-#include "platform/office/libreoffice/OfficePipe.h"
 
 #include <atomic>
 #include <cstdio>
@@ -30,7 +27,6 @@
 namespace velmora::libreoffice {
 namespace {
 
-using namespace automation;
 using velmora::testing::TestOffice;
 
 const char* const kPhrase = "1 234,50 руб. (Одна тысяча двести тридцать четыре рубля, 50 коп.)";
@@ -44,58 +40,26 @@ protected:
         m_endpoint = velmora::testing::TestEndpoint(FromEnvironment("VELMORA_TEST_OFFICE_PIPE"),
                                                     FromEnvironment("VELMORA_TEST_OFFICE_PROFILE"));
         office = std::make_unique<TestOffice>(m_endpoint.pipeName);
-        RegisterLibreOfficeBackends(clipboard, m_endpoint);
     }
 
-    void TearDown() override
+    void TearDown() override { office.reset(); }
+
+    DocumentSearch Search() const { return {m_endpoint, {}, {}}; }
+
+    // The links as a delivery has them once attached; null when they do not
+    // attach.
+    std::unique_ptr<WriterLink> AttachWord()
     {
-        RevokeLibreOfficeBackends();
-        office.reset();
+        auto word = std::make_unique<WriterLink>(clipboard, Search());
+        EXPECT_EQ(word->Attach(), velmora::AttachFailure::None);
+        return word->IsAttached() ? std::move(word) : nullptr;
     }
 
-    // The running object, as the link components attach to it.
-    std::shared_ptr<AutomationObject> Attach(const Guid& classId, const Guid& iid, const Guid& eventsIid)
+    std::unique_ptr<CalcLink> AttachExcel()
     {
-        std::shared_ptr<AutomationObject> running;
-        EXPECT_EQ(RunningObjectTable::Instance().GetActiveObject(classId, running), kOk);
-        if (running == nullptr)
-            return nullptr;
-        std::shared_ptr<AutomationObject> application;
-        EXPECT_EQ(running->QueryInterface(iid, application), kOk);
-        uint32_t cookie = 0;
-        EXPECT_EQ(application->Subscribe(eventsIid, cookie), kOk);
-        return application;
-    }
-
-    std::shared_ptr<AutomationObject> AttachWord()
-    {
-        return Attach(kWordApplicationClassId, kWordApplicationIid, kWordEventsIid);
-    }
-
-    std::shared_ptr<AutomationObject> AttachExcel()
-    {
-        return Attach(kExcelApplicationClassId, kExcelApplicationIid, kExcelEventsIid);
-    }
-
-    static std::shared_ptr<AutomationObject> ObjectProperty(AutomationObject& owner, std::u16string_view name)
-    {
-        Variant value;
-        EXPECT_EQ(owner.GetProperty(name, value), kOk);
-        EXPECT_EQ(value.type, Variant::Type::Object);
-        return value.objectValue;
-    }
-
-    static HResult TypeText(AutomationObject& word, const std::string& text)
-    {
-        std::shared_ptr<AutomationObject> selection = ObjectProperty(word, u"Selection");
-        return selection->CallMethod(u"TypeText", {Variant::FromString(ToAutomationString(text))});
-    }
-
-    static HResult WriteActiveCell(AutomationObject& excel, const std::string& text)
-    {
-        std::shared_ptr<AutomationObject> cell = ObjectProperty(excel, u"ActiveCell");
-        return cell->Invoke(264, InvokeKind::PropertyPut, kLocaleSystemDefault,
-                            {Variant::FromString(ToAutomationString(text))}, {kDispIdPropertyPut}, nullptr);
+        auto excel = std::make_unique<CalcLink>(Search());
+        EXPECT_EQ(excel->Attach(), velmora::AttachFailure::None);
+        return excel->IsAttached() ? std::move(excel) : nullptr;
     }
 
     OfficeEndpoint m_endpoint;
@@ -110,8 +74,8 @@ TEST_F(OfficeBackendTest, TypeTextReplacesTheSelectionAndLeavesTheCaretAfterIt)
     auto word = AttachWord();
     ASSERT_NE(word, nullptr);
 
-    EXPECT_EQ(TypeText(*word, kPhrase), kOk);
-    EXPECT_EQ(TypeText(*word, " ровно"), kOk);
+    EXPECT_TRUE(word->TypeText(kPhrase).Succeeded());
+    EXPECT_TRUE(word->TypeText(" ровно").Succeeded());
 
     EXPECT_EQ(office->DocumentText(), std::string("Сумма: ") + kPhrase + " ровно руб.");
     EXPECT_TRUE(clipboard.history.empty());
@@ -126,15 +90,12 @@ TEST_F(OfficeBackendTest, CutPutsTheSelectionOnTheClipboardAndTakesOnlyIt)
     auto word = AttachWord();
     ASSERT_NE(word, nullptr);
 
-    EXPECT_EQ(ObjectProperty(*word, u"Selection")->CallMethod(u"Cut", {}), kOk);
+    EXPECT_TRUE(word->CutSelection().Succeeded());
     EXPECT_EQ(clipboard.content, "1 234,5");
     EXPECT_EQ(office->DocumentText(), "Сумма:  руб.");
 
-    Variant replace;
-    ASSERT_EQ(ObjectProperty(*word, u"Options")->GetProperty(u"ReplaceSelection", replace), kOk);
-    EXPECT_EQ(replace.boolValue, Variant::kTrue);
-
-    EXPECT_EQ(TypeText(*word, kPhrase), kOk);
+    EXPECT_TRUE(word->MakeTypingReplaceSelection().Succeeded());
+    EXPECT_TRUE(word->TypeText(kPhrase).Succeeded());
     EXPECT_EQ(office->DocumentText(), std::string("Сумма: ") + kPhrase + " руб.");
 }
 
@@ -146,36 +107,29 @@ TEST_F(OfficeBackendTest, CutOfNothingLeavesClipboardAndDocumentAlone)
     auto word = AttachWord();
     ASSERT_NE(word, nullptr);
 
-    EXPECT_EQ(ObjectProperty(*word, u"Selection")->CallMethod(u"Cut", {}), kOk);
+    EXPECT_TRUE(word->CutSelection().Succeeded());
     EXPECT_EQ(clipboard.content, "earlier");
     EXPECT_TRUE(clipboard.history.empty());
     EXPECT_EQ(office->DocumentText(), "Сумма: 1 234,5 руб.");
 }
 
-// Members reached through GetIdOfName in any letter case and invoked by id.
-TEST_F(OfficeBackendTest, MembersAreFoundInAnyCaseAndInvokedById)
+// The "w" mode gives a cut amount back through the document's undo; with
+// nothing to undo, the answer is no.
+TEST_F(OfficeBackendTest, UndoTakesTheCutBackAndSaysWhenThereIsNothingToUndo)
 {
-    office->NewTextDocument("x");
-    office->SelectText(0, 1);
+    office->NewTextDocument("Сумма: 1 234,5 руб.");
+    office->SelectText(7, 7);
     auto word = AttachWord();
     ASSERT_NE(word, nullptr);
+    ASSERT_TRUE(word->CutSelection().Succeeded());
 
-    DispId selectionId = kDispIdUnknown;
-    ASSERT_EQ(word->GetIdOfName(u"SELECTION", selectionId), kOk);
-    Variant selection;
-    ASSERT_EQ(word->Invoke(selectionId, InvokeKind::PropertyGet, kLocaleSystemDefault, {}, {}, &selection), kOk);
-    ASSERT_EQ(selection.type, Variant::Type::Object);
+    EXPECT_TRUE(word->UndoLastAction());
+    EXPECT_EQ(office->DocumentText(), "Сумма: 1 234,5 руб.");
 
-    DispId typeTextId = kDispIdUnknown;
-    ASSERT_EQ(selection.objectValue->GetIdOfName(u"typetext", typeTextId), kOk);
-    EXPECT_EQ(selection.objectValue->Invoke(typeTextId, InvokeKind::Method, kLocaleSystemDefault,
-                                            {Variant::FromString(u"y")}, {}, nullptr),
-              kOk);
-    EXPECT_EQ(office->DocumentText(), "y");
-
-    DispId unknown = 0;
-    EXPECT_EQ(word->GetIdOfName(u"ActiveCell", unknown), kUnknownName);
-    EXPECT_EQ(selection.objectValue->CallMethod(u"TypeText", {Variant::FromInt(5)}), kTypeMismatch);
+    office->NewTextDocument("");
+    auto fresh = AttachWord();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_FALSE(fresh->UndoLastAction());
 }
 
 TEST_F(OfficeBackendTest, ActiveCellGetsThePhraseAsText)
@@ -185,11 +139,12 @@ TEST_F(OfficeBackendTest, ActiveCellGetsThePhraseAsText)
     auto excel = AttachExcel();
     ASSERT_NE(excel, nullptr);
 
-    EXPECT_EQ(WriteActiveCell(*excel, kPhrase), kOk);
+    EXPECT_TRUE(excel->WriteActiveCell(kPhrase).Succeeded());
 
     EXPECT_EQ(office->CellText("B2"), kPhrase);
     EXPECT_TRUE(office->CellHoldsText("B2"));
     EXPECT_EQ(office->CellText("A1"), "");
+    EXPECT_EQ(excel->DocumentWindow(), 0u) << "a headless office has no window";
 }
 
 // What Calc would read as a number or a formula when typed stays the text it is.
@@ -202,7 +157,7 @@ TEST_P(CellTextTest, StaysText)
     auto excel = AttachExcel();
     ASSERT_NE(excel, nullptr);
 
-    EXPECT_EQ(WriteActiveCell(*excel, GetParam()), kOk);
+    EXPECT_TRUE(excel->WriteActiveCell(GetParam()).Succeeded());
 
     EXPECT_EQ(office->CellText("C3"), GetParam());
     EXPECT_TRUE(office->CellHoldsText("C3"));
@@ -217,41 +172,85 @@ TEST_F(OfficeBackendTest, RangeSelectionWritesItsCursorCellOnly)
     auto excel = AttachExcel();
     ASSERT_NE(excel, nullptr);
 
-    EXPECT_EQ(WriteActiveCell(*excel, kPhrase), kOk);
+    EXPECT_TRUE(excel->WriteActiveCell(kPhrase).Succeeded());
 
     EXPECT_EQ(office->CellText("B2"), kPhrase);
     for (const char* other : {"C2", "B3", "C3"})
         EXPECT_EQ(office->CellText(other), "") << other;
 }
 
+// What the office refuses as it refuses the user's typing comes back as that
+// refusal, with nothing written.
+TEST_F(OfficeBackendTest, WritesTheOfficeRefusesAreRefusalsWithNothingWritten)
+{
+    const testing::TempDirectory folder(testing::TempDirectory::Current::Leave);
+    const std::string text = "file://" + (folder.Path() / "text.odt").string();
+    const std::string sheet = "file://" + (folder.Path() / "sheet.ods").string();
+    office->NewTextDocument("Сумма");
+    office->StoreLastDocument(text);
+    office->NewSpreadsheet();
+    office->StoreLastDocument(sheet);
+
+    office->OpenReadOnly(text);
+    office->SelectText(0, 5);
+    auto word = AttachWord();
+    ASSERT_NE(word, nullptr);
+    for (const CallOutcome& outcome : {word->CutSelection(), word->TypeText("x")}) {
+        EXPECT_EQ(outcome.kind, CallOutcome::Kind::Refused);
+        EXPECT_EQ(outcome.refusal, Refusal::ReadOnlyDocument);
+    }
+    EXPECT_EQ(office->DocumentText(), "Сумма");
+    EXPECT_TRUE(clipboard.history.empty());
+
+    office->OpenReadOnly(sheet);
+    office->SelectCells("A1");
+    auto readOnlySheet = AttachExcel();
+    ASSERT_NE(readOnlySheet, nullptr);
+    const CallOutcome readOnly = readOnlySheet->WriteActiveCell("x");
+    EXPECT_EQ(readOnly.kind, CallOutcome::Kind::Refused);
+    EXPECT_EQ(readOnly.refusal, Refusal::ReadOnlyDocument);
+    EXPECT_EQ(office->CellText("A1"), "");
+
+    office->NewSpreadsheet();
+    office->ProtectFirstSheet();
+    office->SelectCells("A1");
+    auto protectedSheet = AttachExcel();
+    ASSERT_NE(protectedSheet, nullptr);
+    const CallOutcome locked = protectedSheet->WriteActiveCell("x");
+    EXPECT_EQ(locked.kind, CallOutcome::Kind::Refused);
+    EXPECT_EQ(locked.refusal, Refusal::ProtectedCell);
+    EXPECT_EQ(office->CellText("A1"), "");
+}
+
 struct RoleCase {
     const char* what;
     bool textDocument;
-    Guid classId;
+    bool word;
 };
 
 class RoleTest : public OfficeBackendTest, public ::testing::WithParamInterface<RoleCase> {};
 
-// A role is running only while the current document is of its kind.
+// A link attaches only while the current document is of its kind.
 TEST_P(RoleTest, IsNotRunningForTheOtherKindOfDocument)
 {
     if (GetParam().textDocument)
         office->NewTextDocument("x");
     else
         office->NewSpreadsheet();
-    std::shared_ptr<AutomationObject> running;
-    EXPECT_EQ(RunningObjectTable::Instance().GetActiveObject(GetParam().classId, running), kNoObject);
-    EXPECT_EQ(running, nullptr);
+    WriterLink word(clipboard, Search());
+    CalcLink excel(Search());
+    EXPECT_EQ(GetParam().word ? word.Attach() : excel.Attach(), velmora::AttachFailure::NoDocumentOfKind);
+    EXPECT_FALSE(GetParam().word ? word.IsAttached() : excel.IsAttached());
 }
 
 INSTANTIATE_TEST_SUITE_P(Roles, RoleTest,
-                         ::testing::Values(RoleCase{"SpreadsheetForWord", false, kWordApplicationClassId},
-                                           RoleCase{"TextForExcel", true, kExcelApplicationClassId}),
+                         ::testing::Values(RoleCase{"SpreadsheetForWord", false, true},
+                                           RoleCase{"TextForExcel", true, false}),
                          [](const ::testing::TestParamInfo<RoleCase>& info) { return info.param.what; });
 
 // The quit request reaches the office; the test's listener vetoes it, so the
-// office stays and reports the refusal. The documents are stored, so that
-// the office may close them without asking.
+// office stays. The documents are stored, so that the office may close them
+// without asking; each link lets go.
 TEST_F(OfficeBackendTest, QuitRequestsTerminationOfTheOffice)
 {
     office->VetoTermination();
@@ -261,16 +260,16 @@ TEST_F(OfficeBackendTest, QuitRequestsTerminationOfTheOffice)
     office->StoreLastDocument("file://" + (folder.Path() / "sum.odt").string());
     auto word = AttachWord();
     ASSERT_NE(word, nullptr);
-    EXPECT_EQ(word->CallMethod(u"Quit", {Variant::Omitted(), Variant::Omitted(), Variant::Omitted()}),
-              kDispException);
+    word->AskToQuitAndRelease();
+    EXPECT_FALSE(word->IsAttached());
     EXPECT_EQ(office->TerminationRequests(), 1);
 
     office->NewSpreadsheet();
     office->StoreLastDocument("file://" + (folder.Path() / "table.ods").string());
     auto excel = AttachExcel();
     ASSERT_NE(excel, nullptr);
-    EXPECT_EQ(excel->CallMethod(u"Quit", {Variant::Omitted()}), kBadParamCount);
-    EXPECT_EQ(excel->CallMethod(u"Quit", {}), kDispException);
+    excel->AskToQuitAndRelease();
+    EXPECT_FALSE(excel->IsAttached());
     EXPECT_EQ(office->TerminationRequests(), 2);
 
     EXPECT_EQ(office->DocumentText(), "Сумма") << "the text document is still there";
@@ -285,23 +284,27 @@ TEST_F(OfficeBackendTest, QuitLeavesAModifiedDocumentOpenWhereNobodyCanBeAsked)
     auto word = AttachWord();
     ASSERT_NE(word, nullptr);
 
-    EXPECT_EQ(word->CallMethod(u"Quit", {}), kOk);
+    word->AskToQuitAndRelease();
 
     EXPECT_TRUE(office->TextDocumentOpen());
     EXPECT_EQ(office->DocumentText(), "Сумма");
     EXPECT_EQ(office->TerminationRequests(), 0);
 }
 
-TEST_F(OfficeBackendTest, NothingListeningIsUnavailable)
+TEST_F(OfficeBackendTest, NothingListeningIsNotRunning)
 {
     office->NewTextDocument("x");
-    RegisterLibreOfficeBackends(clipboard,
-                                velmora::testing::TestEndpoint("velmora-test-nobody-" + std::to_string(getpid()),
-                                                               "file:///nonexistent/velmora-test-profile"));
-    for (const Guid& classId : {kWordApplicationClassId, kExcelApplicationClassId}) {
-        std::shared_ptr<AutomationObject> running;
-        EXPECT_EQ(RunningObjectTable::Instance().GetActiveObject(classId, running), kUnavailable);
-    }
+    const DocumentSearch nobody{velmora::testing::TestEndpoint("velmora-test-nobody-" + std::to_string(getpid()),
+                                                               "file:///nonexistent/velmora-test-profile"),
+                                {},
+                                {}};
+    WriterLink word(clipboard, nobody);
+    CalcLink excel(nobody);
+    EXPECT_EQ(word.Attach(), velmora::AttachFailure::NotRunning);
+    EXPECT_EQ(excel.Attach(), velmora::AttachFailure::NotRunning);
+    EXPECT_EQ(word.CutSelection().kind, CallOutcome::Kind::NoObject);
+    EXPECT_EQ(excel.DocumentWindow(), 0u);
+    word.AskToQuitAndRelease();
 }
 
 // Whether something listens on the socket. Without a UNO bridge: a second
@@ -525,10 +528,9 @@ TEST_F(OfficeBackendTest, OfficeOnAnotherDisplayIsNeverUsed)
     ASSERT_TRUE(TestOffice::Answers(m_endpoint.pipeName));
     OfficeEndpoint anyOffice = m_endpoint;
     anyOffice.acceptsOffice = nullptr;
-    RegisterLibreOfficeBackends(clipboard, anyOffice);
+    WriterLink word(clipboard, {anyOffice, {}, {}});
 
-    std::shared_ptr<AutomationObject> running;
-    EXPECT_EQ(RunningObjectTable::Instance().GetActiveObject(kWordApplicationClassId, running), kUnavailable);
+    EXPECT_EQ(word.Attach(), velmora::AttachFailure::NotRunning);
 
     EXPECT_EQ(office->DocumentText(), "Сумма");
     EXPECT_TRUE(office->TextDocumentOpen());
@@ -600,7 +602,7 @@ TEST_F(OfficeBackendTest, AttachmentsOneAfterAnotherShareTheLink)
     for (int i = 0; i < 20; ++i) {
         auto word = AttachWord();
         ASSERT_NE(word, nullptr) << "attachment " << i;
-        ASSERT_EQ(TypeText(*word, "x"), kOk) << "attachment " << i;
+        ASSERT_TRUE(word->TypeText("x").Succeeded()) << "attachment " << i;
         EXPECT_EQ(AttachToOffice(m_endpoint), first);
     }
     EXPECT_EQ(office->DocumentText(), std::string(20, 'x'));
