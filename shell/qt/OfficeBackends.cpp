@@ -1,9 +1,11 @@
 #include "OfficeBackends.h"
 
+#include "PluginOfficeLinks.h"
+
 #ifdef VELMORA_LIBREOFFICE_PLUGIN_FOLDER
-#include "PluginLibrary.h"
 #include "platform/automation/RunningObjectTable.h"
 #include "platform/office/libreoffice/plugin/LibreOfficePlugin.h"
+#include "platform/posix/plugin/PluginLibrary.h"
 
 #include <cstdio>
 #include <memory>
@@ -73,20 +75,27 @@ public:
         RunningObjectTable::Instance().Revoke(automation::kExcelApplicationClassId);
     }
 
+    // Makes the Writer and the Calc link; none when the plugin cannot be
+    // opened.
+    PluginOfficeLinks::Links MakeLinks()
+    {
+        auto makeLinks = reinterpret_cast<VelmoraLibreOfficeMakeLinks>(Symbol(kLibreOfficePluginMakeLinks));
+        if (!makeLinks)
+            return {};
+        WordProcessor* wordProcessor = nullptr;
+        Spreadsheet* spreadsheet = nullptr;
+        makeLinks(&m_clipboard, &m_windowProcesses, &m_chooseDocument, &wordProcessor, &spreadsheet);
+        return {std::unique_ptr<WordProcessor>(wordProcessor), std::unique_ptr<Spreadsheet>(spreadsheet)};
+    }
+
 private:
     bool Load()
     {
         if (m_revoke)
             return true;
-        if (m_library)
-            return false;
-        m_library = std::make_unique<PluginLibrary>(
-            PluginLibrary::PathBesideProgram(VELMORA_LIBREOFFICE_PLUGIN_FOLDER, kLibreOfficePluginFile));
-        auto registerBackends = reinterpret_cast<VelmoraLibreOfficeRegister>(
-            m_library->Symbol(kLibreOfficePluginRegister));
-        auto revoke = reinterpret_cast<VelmoraLibreOfficeRevoke>(m_library->Symbol(kLibreOfficePluginRevoke));
+        auto registerBackends = reinterpret_cast<VelmoraLibreOfficeRegister>(Symbol(kLibreOfficePluginRegister));
+        auto revoke = reinterpret_cast<VelmoraLibreOfficeRevoke>(Symbol(kLibreOfficePluginRevoke));
         if (!registerBackends || !revoke) {
-            std::fprintf(stderr, "velmora: связь с LibreOffice не загружена: %s\n", m_library->Error().c_str());
             RunningObjectTable::Instance().Revoke(automation::kWordApplicationClassId);
             RunningObjectTable::Instance().Revoke(automation::kExcelApplicationClassId);
             return false;
@@ -96,10 +105,27 @@ private:
         return true;
     }
 
+    // The plugin's entry of that name, the plugin opened on the first ask;
+    // null when it cannot be opened or lacks the entry, said once.
+    void* Symbol(const char* name)
+    {
+        if (!m_library) {
+            m_library = std::make_unique<PluginLibrary>(
+                PluginLibrary::PathBesideProgram(VELMORA_LIBREOFFICE_PLUGIN_FOLDER, kLibreOfficePluginFile));
+        }
+        void* symbol = m_library->IsOpen() ? m_library->Symbol(name) : nullptr;
+        if (!symbol && !m_toldWhy) {
+            std::fprintf(stderr, "velmora: связь с LibreOffice не загружена: %s\n", m_library->Error().c_str());
+            m_toldWhy = true;
+        }
+        return symbol;
+    }
+
     Clipboard& m_clipboard;
     WindowProcesses m_windowProcesses;
     ChooseDocument m_chooseDocument;
     std::unique_ptr<PluginLibrary> m_library;
+    bool m_toldWhy = false;
     VelmoraLibreOfficeRevoke m_revoke = nullptr;
 };
 
@@ -118,15 +144,29 @@ OfficeBackends::OfficeBackends([[maybe_unused]] Clipboard& clipboard, [[maybe_un
         [&windows, mainWindow = std::move(mainWindow)] { return ProcessesOfWindowsBelow(windows, mainWindow()); },
         [&dialogs](const std::vector<std::string>& titles) { return dialogs.ChooseDocument(titles); });
     g_plugin->RegisterLoaders();
+    m_links = std::make_unique<PluginOfficeLinks>([] { return g_plugin->MakeLinks(); });
+#else
+    m_links = std::make_unique<PluginOfficeLinks>(PluginOfficeLinks::MakeLinks());
 #endif
 }
 
 OfficeBackends::~OfficeBackends()
 {
+    m_links.reset();
 #ifdef VELMORA_LIBREOFFICE_PLUGIN_FOLDER
     g_plugin->Revoke();
     // The library stays loaded: objects it made may outlive the table's entries.
 #endif
+}
+
+WordProcessor& OfficeBackends::WordProcessorLink()
+{
+    return m_links->WordProcessorLink();
+}
+
+Spreadsheet& OfficeBackends::SpreadsheetLink()
+{
+    return m_links->SpreadsheetLink();
 }
 
 }  // namespace velmora

@@ -93,8 +93,8 @@ CallOutcome CalcLink::WriteActiveCell(const std::string& text)
                                                             refusal = RefusalOfCellWrite(document, cell);
                                                             if (refusal)
                                                                 return;
-                                                            Reference<css::text::XTextRange> range(
-                                                                cell, UNO_QUERY_THROW);
+                                                            Reference<css::text::XTextRange> range(cell,
+                                                                                                   UNO_QUERY_THROW);
                                                             range->setString(ToOUString(std::string_view(text)));
                                                         }),
                                           CallOutcome::Kind::WriteFailed, "Range.FormulaR1C1");

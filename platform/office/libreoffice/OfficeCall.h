@@ -11,8 +11,8 @@ namespace velmora::libreoffice {
 
 // How to run a call into the office.
 enum class CallWait {
-    Limited,     // under the bridge's call limit
-    OnTheUser,   // as long as the user takes (the office may ask a question)
+    Limited,    // under the bridge's call limit
+    OnTheUser,  // as long as the user takes (the office may ask a question)
 };
 
 // Runs the office calls of what as an outgoing call (our windows keep
@@ -25,8 +25,7 @@ std::optional<std::string> RunOfficeCall(UnoBridge& link, const std::function<vo
 // The outcome of a call that failed (failure set) or went through: on a
 // failure, the kind given, naming the member as the report shows it
 // ("Selection.TypeText") and what the office said.
-CallOutcome OutcomeOf(const std::optional<std::string>& failure, CallOutcome::Kind kindOnFailure,
-                      const char* member);
+CallOutcome OutcomeOf(const std::optional<std::string>& failure, CallOutcome::Kind kindOnFailure, const char* member);
 
 // A write refused as the office refuses the user's typing.
 CallOutcome RefusedOutcome(Refusal refusal);

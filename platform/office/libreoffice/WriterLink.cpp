@@ -164,7 +164,8 @@ void WriterLink::AskToQuitAndRelease()
         return;
     const std::shared_ptr<UnoBridge> link = m_attached->link;
     m_attached.reset();
-    RunOfficeCall(*link, [&] { QuitDocumentsOfKind(*link, IsTextDocument); }, CallWait::OnTheUser);
+    RunOfficeCall(
+        *link, [&] { QuitDocumentsOfKind(*link, IsTextDocument); }, CallWait::OnTheUser);
 }
 
 }  // namespace velmora::libreoffice
