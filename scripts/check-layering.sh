@@ -50,6 +50,7 @@ for module in "${!allowed[@]}"; do
         continue ;;
     esac
     [[ "$header" == */* && "$modules" == *" $target "* ]] || continue
+    # The office links' backends implement the delivery's link interfaces.
     if [[ "${file#"$root"/}" == platform/office/* && "$header" =~ ^delivery/(CallOutcome|WordProcessor|Spreadsheet)\.h$ ]]; then
       continue
     fi

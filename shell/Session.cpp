@@ -6,12 +6,11 @@ namespace velmora {
 
 Session::Session(const SessionParts& parts, const MainWindowMaker& makeWindow)
     : m_window(makeWindow(*this)),
-      Word1(parts.dialogs),
-      Excel1(parts.dialogs),
-      m_deliveries(parts.state, parts.dialogs, Word1, Excel1, parts.windows, [this] { return MainWindowId(); }),
+      m_deliveries(parts.dialogs, parts.wordProcessor, parts.spreadsheet, parts.windows,
+                   [this] { return MainWindowId(); }),
       m_logic(m_window.view, parts.state, parts.dialogs, parts.clipboard, m_window.resultDialog, m_deliveries,
               parts.beepServices),
-      m_wordMode(parts.state, m_logic, parts.dialogs, parts.clipboard, Word1, parts.windows)
+      m_wordMode(parts.state, m_logic, parts.dialogs, parts.clipboard, parts.wordProcessor, parts.windows)
 {
     m_logic.FormCreate();
 }

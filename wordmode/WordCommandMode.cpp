@@ -1,10 +1,11 @@
 #include "WordCommandMode.h"
 
-#include "delivery/office/AttachFailureMessage.h"
-#include "delivery/office/CloseWordWindow.h"
-#include "delivery/office/DeliveryRefusal.h"
-#include "delivery/office/OfficeMessages.h"
+#include "delivery/AttachFailureMessage.h"
+#include "delivery/CallReports.h"
+#include "delivery/CloseWordWindow.h"
+#include "delivery/DeliveryRefusal.h"
 #include "platform/runtime/Exceptions.h"
+#include "texts/OfficeTexts.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -13,8 +14,13 @@
 namespace velmora {
 
 WordCommandMode::WordCommandMode(UMainState& state, WordModeHost& host, UserDialogs& dialogs, Clipboard& clipboard,
-                                 TWordApplication& Word1, WindowServices& windows)
-    : m_state(state), m_host(host), m_dialogs(dialogs), m_clipboard(clipboard), m_word(Word1), m_windows(windows)
+                                 WordProcessor& wordProcessor, WindowServices& windows)
+    : m_state(state),
+      m_host(host),
+      m_dialogs(dialogs),
+      m_clipboard(clipboard),
+      m_word(wordProcessor),
+      m_windows(windows)
 {
 }
 
@@ -29,10 +35,14 @@ void WordCommandMode::RunWordMode()
     if (m_host.IsMainWindowVisible())
         m_host.HideMainWindow();
     m_state.WordMode = true;
+    AttachFailure failure = AttachFailure::NotRunning;
     try {
-        m_word.Connect();
+        failure = m_word.Attach();
     } catch (...) {
-        m_dialogs.ShowMessage(NoWordDocumentMessage(HandledErrorCode()), kErrorCaption, MessageIcon::Error);
+        // Whatever error the attach ends with counts as no word processor.
+    }
+    if (failure != AttachFailure::None) {
+        m_dialogs.ShowMessage(NoWordDocumentMessage(failure), kErrorCaption, MessageIcon::Error);
         Abort();
     }
     try {
@@ -40,8 +50,8 @@ void WordCommandMode::RunWordMode()
         // A host that reports success without a phrase is taken as a failure too.
         if (!m_host.ClickButton1() || m_state.LastResultText.empty())
             ConversionFailed();
-        m_word.TurnOnReplaceSelection();
-        m_word.TypeText(m_state.LastResultText);
+        RaiseUnlessDone(m_dialogs, m_word.MakeTypingReplaceSelection());
+        RaiseUnlessDone(m_dialogs, m_word.TypeText(m_state.LastResultText));
     } catch (const EDeliveryRefused& refusal) {
         // The word processor would not take the change (a read-only
         // document): nothing was cut or typed, and the user is told why.
@@ -52,7 +62,7 @@ void WordCommandMode::RunWordMode()
     } catch (...) {
         // Whatever else ended the exchange is not shown; Word is let go below.
     }
-    m_word.Disconnect();
+    m_word.AskToQuitAndRelease();
     CloseWordWindow(m_windows, m_host.MainWindowId());
     m_host.ExitProcess(0);
     std::abort();  // ExitProcess does not come back
@@ -63,7 +73,7 @@ void WordCommandMode::RunWordMode()
 void WordCommandMode::CutAmountIntoEdit1()
 {
     const uint64_t before = m_clipboard.ChangeCount();
-    m_word.CutSelection();
+    RaiseUnlessDone(m_dialogs, m_word.CutSelection());
     const bool changed = m_clipboard.ChangeCount() != before;
     const std::string cut = m_clipboard.Text();
     if (changed)
@@ -74,7 +84,7 @@ void WordCommandMode::CutAmountIntoEdit1()
 void WordCommandMode::ConversionFailed()
 {
     RestoreCutSelection();
-    m_word.Disconnect();
+    m_word.AskToQuitAndRelease();
     CloseWordWindow(m_windows, m_host.MainWindowId());
     Abort();
 }
@@ -84,13 +94,13 @@ void WordCommandMode::ConversionFailed()
 // text typed back, which keeps at least the text.
 void WordCommandMode::RestoreCutSelection()
 {
-    if (!m_cutText || !m_word.IsConnected())
+    if (!m_cutText || !m_word.IsAttached())
         return;
     const std::string text = *std::exchange(m_cutText, std::nullopt);
     try {
-        if (m_word.Undo() || text.empty())
+        if (m_word.UndoLastAction() || text.empty())
             return;
-        m_word.TypeText(text);
+        RaiseUnlessDone(m_dialogs, m_word.TypeText(text));
     } catch (const EDeliveryRefused& refusal) {
         m_dialogs.ShowMessage(refusal.what(), kErrorCaption, MessageIcon::Error);
     } catch (const EDeliveryFailed& failure) {

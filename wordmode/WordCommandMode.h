@@ -2,7 +2,7 @@
 
 #include "WordModeHost.h"
 #include "conversion/ModuleState.h"
-#include "delivery/office/WordApplication.h"
+#include "delivery/WordProcessor.h"
 #include "platform/clipboard/Clipboard.h"
 #include "platform/user_io/UserDialogs.h"
 #include "platform/window_services/WindowServices.h"
@@ -20,7 +20,7 @@ namespace velmora {
 class WordCommandMode {
 public:
     WordCommandMode(UMainState& state, WordModeHost& host, UserDialogs& dialogs, Clipboard& clipboard,
-                    TWordApplication& Word1, WindowServices& windows);
+                    WordProcessor& wordProcessor, WindowServices& windows);
 
     // Ends the process with status 0, except when Word cannot be attached:
     // then the error box, and the silent abort (EAbort) leaves here.
@@ -39,7 +39,7 @@ private:
     WordModeHost& m_host;
     UserDialogs& m_dialogs;
     Clipboard& m_clipboard;
-    TWordApplication& m_word;
+    WordProcessor& m_word;
     WindowServices& m_windows;
     // The clipboard text the cut produced; none when the cut put nothing on
     // the clipboard (nothing cut, or not yet).

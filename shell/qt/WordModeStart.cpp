@@ -3,6 +3,8 @@
 #include "HiddenMainWindow.h"
 #include "OfficeBackends.h"
 #include "delivery/ResultDialog.h"
+#include "platform/office/com/ComSpreadsheet.h"
+#include "platform/office/com/ComWordProcessor.h"
 #include "platform/window_services/SystemWindowServices.h"
 #include "shell/Session.h"
 
@@ -33,10 +35,15 @@ void RunWordModeWithoutWindow(UMainState& state, UserDialogs& dialogs, Clipboard
     const auto windows = CreateSystemWindowServices(onX11 ? WindowSystem::X11 : WindowSystem::Other);
     HiddenMainWindow window;
     NoResultDialogInWordMode noResultDialog;
-    Session session({state, dialogs, clipboard, *windows, onX11 ? windows.get() : nullptr},
-                    [&window, &noResultDialog](MainWindowHandlers&) {
-                        return SessionWindow{window, noResultDialog};
-                    });
+    // The office links over the running-object table, where OfficeBackends
+    // registers the offices.
+    ComWordProcessor wordProcessor;
+    ComSpreadsheet spreadsheet;
+    Session session(
+        {state, dialogs, clipboard, *windows, onX11 ? windows.get() : nullptr, wordProcessor, spreadsheet},
+        [&window, &noResultDialog](MainWindowHandlers&) {
+            return SessionWindow{window, noResultDialog};
+        });
     // Where the offices do not tell which one the user works in, the mode
     // asks with the document chooser too, as it shows its messages.
     const OfficeBackends officeBackends(

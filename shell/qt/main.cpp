@@ -14,6 +14,8 @@
 #include "UnattendedEndDialogs.h"
 #include "VelmoraApplication.h"
 #include "WordModeStart.h"
+#include "platform/office/com/ComSpreadsheet.h"
+#include "platform/office/com/ComWordProcessor.h"
 #include "platform/window_services/SystemWindowServices.h"
 #include "shell/Session.h"
 #include "shell/StartUp.h"
@@ -84,13 +86,18 @@ void RunMainWindow(QApplication& application, velmora::UMainState& state, velmor
     const auto windows = CreateSystemWindowServices(onX11 ? WindowSystem::X11 : WindowSystem::Other);
     std::optional<TFMain> FMain;
     std::optional<ResultDialogOnDemand> Form1;
+    // The office links over the running-object table, where OfficeBackends
+    // registers the offices.
+    ComWordProcessor wordProcessor;
+    ComSpreadsheet spreadsheet;
     // Elsewhere the key filter's beep is Qt's.
-    Session session({state, dialogs, clipboard, *windows, onX11 ? windows.get() : nullptr},
-                    [&FMain, &Form1](MainWindowHandlers& handlers) {
-                        FMain.emplace(handlers);
-                        Form1.emplace(*FMain);
-                        return SessionWindow{FMain->View(), *Form1};
-                    });
+    Session session(
+        {state, dialogs, clipboard, *windows, onX11 ? windows.get() : nullptr, wordProcessor, spreadsheet},
+        [&FMain, &Form1](MainWindowHandlers& handlers) {
+            FMain.emplace(handlers);
+            Form1.emplace(*FMain);
+            return SessionWindow{FMain->View(), *Form1};
+        });
     SetMainWindowForDialogs(&*FMain);
     EndInOrderOnRequest(*FMain, terminationSignals, dialogs,
                         [&FMain] { RunHandler([&FMain] { FMain->FormClose(); }); });

@@ -17,6 +17,8 @@
 #include "platform/automation/com/ComApartment.h"
 #include "platform/automation/com/ComMessageFilter.h"
 #include "platform/automation/com/ComRunningObjects.h"
+#include "platform/office/com/ComSpreadsheet.h"
+#include "platform/office/com/ComWordProcessor.h"
 #include "platform/window_services/win32/Win32WindowServices.h"
 #include "shell/Session.h"
 #include "shell/StartUp.h"
@@ -96,11 +98,13 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
     try {
         const ComApplications office;
         Win32WindowServices windows;
+        ComWordProcessor wordProcessor;
+        ComSpreadsheet spreadsheet;
 
         ApplicationWindow application;
         std::optional<TFMain> FMain;
         std::optional<TForm1> Form1;
-        Session session({state, dialogs, clipboard, windows, &windows},
+        Session session({state, dialogs, clipboard, windows, &windows, wordProcessor, spreadsheet},
                         [&application, &FMain, &Form1](MainWindowHandlers& handlers) {
                             FMain.emplace(handlers, application.Handle());
                             Form1.emplace(FMain->Handle());

@@ -1,3 +1,4 @@
+#include "platform/office/com/ComWordProcessor.h"
 #include "wordmode/WordCommandMode.h"
 
 #include "conversion/ConversionMessages.h"
@@ -91,7 +92,7 @@ struct WordModeRig {
     MainWindowLogic m_window{m_view, m_state, m_dialogs, m_clipboard, m_resultDialog, m_noOffice, nullptr};
     RecordingWindowServices m_windows{
         {{kMain, "Orlinex Velmora"}, {kWord, "Microsoft Word"}, {kOtherWord, "Microsoft Word"}}};
-    TWordApplication Word1{m_dialogs};
+    ComWordProcessor Word1;
     WordCommandMode m_mode{m_state, m_window, m_dialogs, m_clipboard, Word1, m_windows};
 };
 
@@ -371,7 +372,7 @@ TEST_P(WordModeFailure, EndsWithWordLetGoAndItsWindowClosed)
     EXPECT_EQ(Count("Application.Quit"), 1u);
     EXPECT_EQ(m_windows.closed.size(), GetParam().closes);
     EXPECT_EQ(m_windows.closed.at(0), kWord);
-    EXPECT_FALSE(Word1.IsConnected());
+    EXPECT_FALSE(Word1.IsAttached());
 }
 
 const std::string kFiveHundred = "Сумма: 500,00 руб. (Пятьсот рублей, 00 коп.) по договору";
@@ -472,7 +473,7 @@ TEST_P(WordModeCodePage, EveryCharacterIsConvertedOrGivenBack)
 
         EXPECT_EQ(rig.Run(), 0);
 
-        EXPECT_FALSE(rig.Word1.IsConnected());
+        EXPECT_FALSE(rig.Word1.IsAttached());
         if (expected.Succeeded()) {
             EXPECT_EQ(rig.m_word.Document(), "Сумма: " + reference.ResultText + " по договору");
             EXPECT_TRUE(rig.m_dialogs.messages.empty());

@@ -12,6 +12,8 @@
 #include "shell/qt/widgets/DialogOwner.h"
 #include "tests/support/FakeMainWindowView.h"
 #include "tests/support/ModalDriver.h"
+#include "tests/support/RecordingSpreadsheet.h"
+#include "tests/support/RecordingWordProcessor.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -419,9 +421,13 @@ TEST(StartUpWordMode, WithoutAWordProcessorShowsItsErrorThenAborts)
     testing::ScriptedResultDialog resultDialog;
     UMainState state;
     NullWindowServices windows;
-    Session session({state, dialogs, clipboard, windows, nullptr}, [&](MainWindowHandlers&) {
-        return SessionWindow{view, resultDialog};
-    });
+    testing::RecordingWordProcessor wordProcessor;
+    wordProcessor.attachFailure = AttachFailure::NotRunning;
+    testing::RecordingSpreadsheet spreadsheet;
+    Session session({state, dialogs, clipboard, windows, nullptr, wordProcessor, spreadsheet},
+                    [&](MainWindowHandlers&) {
+                        return SessionWindow{view, resultDialog};
+                    });
     session.RunWordModeIfAsked("W");
     EXPECT_TRUE(dialogs.messages.empty());
     try {

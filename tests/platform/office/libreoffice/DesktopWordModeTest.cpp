@@ -4,6 +4,8 @@
 // break and with its bold, whatever the clipboard held before the cut.
 #include "DesktopOffice.h"
 #include "QtOfficeLink.h"
+#include "platform/office/com/ComSpreadsheet.h"
+#include "platform/office/com/ComWordProcessor.h"
 #include "shell/Session.h"
 #include "shell/qt/QtClipboard.h"
 #include "tests/support/FakeMainWindowView.h"
@@ -39,9 +41,12 @@ int RunWordModeKeepingTheDocument(DesktopOffice& office, Clipboard& clipboard, U
     testing::FakeMainWindowView view;
     testing::ScriptedResultDialog resultDialog;
     RecordingWindowServices windows;
-    Session session({state, dialogs, clipboard, windows, nullptr}, [&](MainWindowHandlers&) {
-        return SessionWindow{view, resultDialog};
-    });
+    ComWordProcessor wordProcessor;
+    ComSpreadsheet spreadsheet;
+    Session session({state, dialogs, clipboard, windows, nullptr, wordProcessor, spreadsheet},
+                    [&](MainWindowHandlers&) {
+                        return SessionWindow{view, resultDialog};
+                    });
     auto answer = std::async(std::launch::async, [&] { return office.AnswerSaveQuestion("Cancel", 60); });
     int status = -1;
     try {

@@ -11,6 +11,7 @@
 #include "platform/automation/RunningObjectTable.h"
 #include "platform/office/libreoffice/LibreOfficeBackends.h"
 #include "platform/office/libreoffice/LibreOfficeBackendsForTests.h"
+#include "platform/office/com/ComWordProcessor.h"
 #include "platform/runtime/Exceptions.h"
 #include "shell/MainWindowLogic.h"
 #include "tests/support/FakeMainWindowView.h"
@@ -71,7 +72,7 @@ protected:
         testing::ScriptedResultDialog resultDialog;
         UnavailableOfficeDeliveries noOffice(dialogs);
         MainWindowLogic logic(view, state, dialogs, clipboard, resultDialog, noOffice, nullptr);
-        TWordApplication word{dialogs};
+        ComWordProcessor word;
         WordCommandMode mode(state, logic, dialogs, clipboard, word, windows);
         WordModeRun run;
         const auto start = std::chrono::steady_clock::now();

@@ -3,11 +3,13 @@
 // that the quit request every detach ends with leaves it for the next test.
 #include "TestEndpoint.h"
 #include "TestOffice.h"
+#include "delivery/ExcelDelivery.h"
 #include "delivery/UnavailableOfficeDeliveries.h"
-#include "delivery/office/ExcelDelivery.h"
-#include "delivery/office/WordDelivery.h"
+#include "delivery/WordDelivery.h"
 #include "platform/office/libreoffice/LibreOfficeBackends.h"
 #include "platform/office/libreoffice/LibreOfficeBackendsForTests.h"
+#include "platform/office/com/ComSpreadsheet.h"
+#include "platform/office/com/ComWordProcessor.h"
 #include "platform/runtime/Exceptions.h"
 #include "shell/MainWindowLogic.h"
 #include "tests/support/FakeMainWindowView.h"
@@ -63,13 +65,13 @@ protected:
     DeliveryResult DeliverPhraseToWord()
     {
         state.ResultText = kPhrase;
-        return DeliverToWord({state, dialogs, Word1, windows, kMain});
+        return DeliverToWord({dialogs, Word1, windows, kMain}, state.ResultText);
     }
 
     DeliveryResult DeliverPhraseToExcel()
     {
         state.ResultText = kPhrase;
-        return DeliverToExcel({state, dialogs, Excel1, windows, kMain});
+        return DeliverToExcel({dialogs, Excel1, windows, kMain}, state.ResultText);
     }
 
     int RunWordModeToItsEnd()
@@ -102,8 +104,8 @@ protected:
     ScriptedDialogs dialogs;
     RecordingWindowServices windows{{{kMain, "Velmora"}}};
     UMainState state;
-    TWordApplication Word1{dialogs};
-    TExcelApplication Excel1{dialogs};
+    ComWordProcessor Word1;
+    ComSpreadsheet Excel1;
 };
 
 TEST_F(OfficeLinkTest, WordDeliveryReplacesTheSelection)
@@ -115,7 +117,7 @@ TEST_F(OfficeLinkTest, WordDeliveryReplacesTheSelection)
 
     EXPECT_EQ(office->DocumentText(), std::string("Сумма: ") + kPhrase + " руб.");
     ExpectTheWrittenDocumentLeftOpen(true);
-    EXPECT_FALSE(Word1.IsConnected());
+    EXPECT_FALSE(Word1.IsAttached());
     EXPECT_TRUE(dialogs.messages.empty());
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/automation/ResultCode.h"
+#include "delivery/CallOutcome.h"
 #include "platform/runtime/OleErrors.h"
 
 namespace velmora {
@@ -14,18 +14,14 @@ public:
 };
 
 // A write the application did not take for any other reason (E_FAIL, an
-// exception of its own): the text names the call and the code, with what the
-// application said about it. Reported as a refusal is; nothing was written.
+// exception of its own): the text names the call and the failure, with what
+// the application said about it. Reported as a refusal is; nothing was written.
 class EDeliveryFailed : public EOleException {
 public:
     using EOleException::EOleException;
 };
 
-// The message for a result code that is such a refusal; null for any other.
-const char* RefusalMessage(automation::HResult code);
-
-// Raises EDeliveryRefused when the code of an otherwise unchecked write is a
-// refusal; any other result is dropped, as an unchecked call's is.
-void RaiseIfRefused(automation::HResult code);
+// The message the user sees for a refusal.
+const char* RefusalMessage(Refusal refusal);
 
 }  // namespace velmora

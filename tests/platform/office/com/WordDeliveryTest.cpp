@@ -1,6 +1,9 @@
-#include "delivery/office/DeliveryRefusal.h"
-#include "delivery/office/WordDelivery.h"
+#include "conversion/ModuleState.h"
+#include "delivery/DeliveryRefusal.h"
+#include "delivery/WordDelivery.h"
 #include "platform/automation/RunningObjectTable.h"
+#include "platform/office/com/ComCallOutcomes.h"
+#include "platform/office/com/ComWordProcessor.h"
 #include "platform/runtime/OleErrors.h"
 #include "tests/support/RecordingWindowServices.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -52,14 +55,14 @@ protected:
         m_windows.onEvent = [this](const std::string& event) { m_word.journal.push_back(event); };
     }
 
-    DeliveryResult Deliver() { return DeliverToWord({m_state, m_dialogs, Word1, m_windows, kMain}); }
+    DeliveryResult Deliver() { return DeliverToWord({m_dialogs, Word1, m_windows, kMain}, m_state.ResultText); }
 
     FakeWord m_word;
     UMainState m_state;
     ScriptedDialogs m_dialogs;
     RecordingWindowServices m_windows{
         {{kAbove, "Microsoft Word"}, {kMain, "Orlinex Velmora"}, {kWord, "Microsoft Word"}}};
-    TWordApplication Word1{m_dialogs};
+    ComWordProcessor Word1;
 };
 
 TEST_P(WordDeliveryCase, FollowsTheCallingSequence)
@@ -99,7 +102,7 @@ TEST_P(WordDeliveryCase, FollowsTheCallingSequence)
     EXPECT_EQ(captions, param.captions);
     const std::string expected[] = {"old", kPhrase, kPhrase + "old"};
     EXPECT_EQ(m_word.Document(), expected[static_cast<int>(param.document)]);
-    EXPECT_FALSE(Word1.IsConnected());
+    EXPECT_FALSE(Word1.IsAttached());
     EXPECT_EQ(m_word.subscriptions, 0);
     // Each object obtained from Word is released before the next call to it.
     for (const auto& call : m_word.calls)
@@ -205,8 +208,8 @@ TEST(WordDelivery, AttachFailureBoxTextAndIcon)
     UMainState state;
     ScriptedDialogs dialogs;
     RecordingWindowServices windows;
-    TWordApplication Word1(dialogs);
-    EXPECT_EQ(DeliverToWord({state, dialogs, Word1, windows, kMain}), DeliveryResult::AttachFailed);
+    ComWordProcessor Word1;
+    EXPECT_EQ(DeliverToWord({dialogs, Word1, windows, kMain}, state.ResultText), DeliveryResult::AttachFailed);
     EXPECT_EQ(dialogs.messages, (std::vector<ScriptedDialogs::Message>{
                                     {"Нет загруженного документа MS Word.", "Ошибка", MessageIcon::Error}}));
 }
@@ -221,8 +224,8 @@ TEST(WordDelivery, AnAttachErrorOtherThanTheSystemErrorTravelsOutUnreported)
     UMainState state;
     ScriptedDialogs dialogs;
     RecordingWindowServices windows{{{kMain, "Orlinex Velmora"}, {kWord, "Microsoft Word"}}};
-    TWordApplication Word1(dialogs);
-    EXPECT_THROW(DeliverToWord({state, dialogs, Word1, windows, kMain}), std::logic_error);
+    ComWordProcessor Word1;
+    EXPECT_THROW(DeliverToWord({dialogs, Word1, windows, kMain}, state.ResultText), std::logic_error);
     automation::RunningObjectTable::Instance().Revoke(automation::kWordApplicationClassId);
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_TRUE(windows.closed.empty());
@@ -236,11 +239,11 @@ TEST(WordDelivery, OptionTurnedOnStaysOnForTheNextDelivery)
     state.ResultText = kPhrase;
     ScriptedDialogs dialogs;
     RecordingWindowServices windows;
-    TWordApplication Word1(dialogs);
-    ASSERT_EQ(DeliverToWord({state, dialogs, Word1, windows, kMain}), DeliveryResult::Completed);
+    ComWordProcessor Word1;
+    ASSERT_EQ(DeliverToWord({dialogs, Word1, windows, kMain}, state.ResultText), DeliveryResult::Completed);
     EXPECT_TRUE(word.replaceSelection);
     word.calls.clear();
-    ASSERT_EQ(DeliverToWord({state, dialogs, Word1, windows, kMain}), DeliveryResult::Completed);
+    ASSERT_EQ(DeliverToWord({dialogs, Word1, windows, kMain}, state.ResultText), DeliveryResult::Completed);
     EXPECT_EQ(word.MembersCalled(), kOptionOn);
 }
 

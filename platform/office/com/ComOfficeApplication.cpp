@@ -1,6 +1,6 @@
-#include "OfficeApplication.h"
+#include "ComOfficeApplication.h"
 
-#include "CheckedCall.h"
+#include "ComCallOutcomes.h"
 #include "platform/automation/ResultCodeText.h"
 #include "platform/automation/RunningObjectTable.h"
 
@@ -9,40 +9,43 @@ namespace velmora {
 using automation::AutomationObject;
 using automation::HResult;
 
-TOfficeApplication::TOfficeApplication(Identity identity, UserDialogs& dialogs)
-    : m_dialogs(dialogs), m_identity(std::move(identity))
-{
-}
+ComOfficeApplication::ComOfficeApplication(Identity identity) : m_identity(std::move(identity)) {}
 
 // Lets go quietly; only Disconnect asks the application to quit.
-TOfficeApplication::~TOfficeApplication()
+ComOfficeApplication::~ComOfficeApplication()
 {
     Release();
 }
 
-void TOfficeApplication::Connect()
+AttachFailure ComOfficeApplication::Connect()
+{
+    return AttachFailureOf(ConnectCode());
+}
+
+HResult ComOfficeApplication::ConnectCode()
 {
     if (m_application)
-        return;
+        return automation::kOk;
     std::shared_ptr<AutomationObject> running;
     HResult code = automation::RunningObjectTable::Instance().GetActiveObject(m_identity.classId, running);
     if (automation::Failed(code))
-        throw automation::OleSysErrorFor(code);
+        return code;
     std::shared_ptr<AutomationObject> application;
     code = running->QueryInterface(m_identity.applicationIid, application);
     if (automation::Succeeded(code) && !application)
         code = automation::kNoInterface;
     if (automation::Failed(code))
-        throw automation::OleSysErrorFor(code);
+        return code;
     uint32_t cookie = 0;
     code = application->Subscribe(m_identity.eventsIid, cookie);
     if (automation::Failed(code))
-        throw automation::OleSysErrorFor(code);
+        return code;
     m_application = std::move(application);
     m_eventCookie = cookie;
+    return automation::kOk;
 }
 
-void TOfficeApplication::Disconnect()
+void ComOfficeApplication::Disconnect()
 {
     if (!m_application)
         return;
@@ -53,7 +56,7 @@ void TOfficeApplication::Disconnect()
     Release();
 }
 
-void TOfficeApplication::Release()
+void ComOfficeApplication::Release()
 {
     if (!m_application)
         return;
@@ -62,26 +65,23 @@ void TOfficeApplication::Release()
     m_eventCookie = 0;
 }
 
-std::shared_ptr<AutomationObject> TOfficeApplication::GetDefaultInterface()
+std::shared_ptr<AutomationObject> ComOfficeApplication::Application()
 {
-    Connect();
+    if (const HResult code = ConnectCode(); automation::Failed(code))
+        throw automation::OleSysErrorFor(code);
     return m_application;
 }
 
-std::shared_ptr<AutomationObject> TOfficeApplication::GetObjectChecked(AutomationObject& owner,
-                                                                       std::u16string_view property,
-                                                                       std::string_view call)
+ComOfficeApplication::ObjectRead ComOfficeApplication::ReadObject(AutomationObject& owner,
+                                                                  std::u16string_view property,
+                                                                  std::string_view member)
 {
     automation::Variant value;
-    CheckResult(m_dialogs, owner.GetProperty(property, value), call);
-    return CheckObject(m_dialogs, value, call);
-}
-
-bool TOfficeApplication::GetBoolChecked(AutomationObject& owner, std::u16string_view property, std::string_view call)
-{
-    automation::Variant value;
-    CheckResult(m_dialogs, owner.GetProperty(property, value), call);
-    return CheckBool(m_dialogs, value, call);
+    if (const HResult code = owner.GetProperty(property, value); automation::Failed(code))
+        return {nullptr, ReadFailedOutcome(member, code)};
+    if (value.type != automation::Variant::Type::Object || !value.objectValue)
+        return {nullptr, NoObjectOutcome(member)};
+    return {value.objectValue, {}};
 }
 
 }  // namespace velmora

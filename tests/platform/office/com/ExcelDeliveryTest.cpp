@@ -1,6 +1,9 @@
-#include "delivery/office/DeliveryRefusal.h"
-#include "delivery/office/ExcelDelivery.h"
+#include "conversion/ModuleState.h"
+#include "delivery/DeliveryRefusal.h"
+#include "delivery/ExcelDelivery.h"
 #include "platform/automation/RunningObjectTable.h"
+#include "platform/office/com/ComCallOutcomes.h"
+#include "platform/office/com/ComSpreadsheet.h"
 #include "platform/runtime/OleErrors.h"
 #include "tests/support/RecordingWindowServices.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -54,14 +57,14 @@ protected:
     UMainState m_state;
     ScriptedDialogs m_dialogs;
     RecordingWindowServices m_windows{kDesktop};
-    TExcelApplication Excel1{m_dialogs};
+    ComSpreadsheet Excel1;
 };
 
 TEST_P(ExcelDeliveryCase, FollowsTheCallingSequence)
 {
     const ExcelCase& param = GetParam();
     param.arrange(m_excel);
-    auto deliver = [this] { return DeliverToExcel({m_state, m_dialogs, Excel1, m_windows, kMain}); };
+    auto deliver = [this] { return DeliverToExcel({m_dialogs, Excel1, m_windows, kMain}, m_state.ResultText); };
 
     switch (param.outcome) {
     case Outcome::Completed:
@@ -78,7 +81,7 @@ TEST_P(ExcelDeliveryCase, FollowsTheCallingSequence)
             deliver();
             ADD_FAILURE() << "the refusal was not raised";
         } catch (const EDeliveryRefused& refusal) {
-            EXPECT_EQ(refusal.what(), std::string(RefusalMessage(refusal.ErrorCode())));
+            EXPECT_EQ(refusal.what(), std::string(RefusalMessage(*RefusalOf(refusal.ErrorCode()))));
         }
         break;
     case Outcome::WriteFailed:
@@ -98,7 +101,7 @@ TEST_P(ExcelDeliveryCase, FollowsTheCallingSequence)
         captions.push_back(box.caption);
     EXPECT_EQ(captions, param.captions);
     EXPECT_EQ(m_excel.activeCell, param.written ? kPhrase : "");
-    EXPECT_FALSE(Excel1.IsConnected());
+    EXPECT_FALSE(Excel1.IsAttached());
     EXPECT_EQ(m_excel.application.use_count(), 1);
 
     if (param.outcome == Outcome::AttachFailed) {
@@ -195,8 +198,8 @@ TEST(ExcelDelivery, WritesFormulaR1C1ByDispatchIdAsAPropertyPut)
     state.ResultText = kPhrase;
     ScriptedDialogs dialogs;
     RecordingWindowServices windows;
-    TExcelApplication Excel1(dialogs);
-    ASSERT_EQ(DeliverToExcel({state, dialogs, Excel1, windows}), DeliveryResult::Completed);
+    ComSpreadsheet Excel1;
+    ASSERT_EQ(DeliverToExcel({dialogs, Excel1, windows}, state.ResultText), DeliveryResult::Completed);
     const auto& write = excel.calls.at(2);
     EXPECT_EQ(write.kind, automation::InvokeKind::PropertyPut);
     EXPECT_EQ(write.locale, 0x0800u);
@@ -218,8 +221,8 @@ TEST(ExcelDelivery, AnyAttachErrorGivesTheBox)
     UMainState state;
     ScriptedDialogs dialogs;
     RecordingWindowServices windows;
-    TExcelApplication Excel1(dialogs);
-    EXPECT_EQ(DeliverToExcel({state, dialogs, Excel1, windows}), DeliveryResult::AttachFailed);
+    ComSpreadsheet Excel1;
+    EXPECT_EQ(DeliverToExcel({dialogs, Excel1, windows}, state.ResultText), DeliveryResult::AttachFailed);
     automation::RunningObjectTable::Instance().Revoke(automation::kExcelApplicationClassId);
     EXPECT_EQ(dialogs.messages, (std::vector<ScriptedDialogs::Message>{
                                     {"Нет загруженного документа MS Excel.", "Ошибка", MessageIcon::Error}}));
@@ -253,9 +256,10 @@ TEST_P(AimedClosingStep, TouchesOnlyOurWindowAndTheSpreadsheets)
     state.ResultText = kPhrase;
     ScriptedDialogs dialogs;
     RecordingWindowServices windows(param.desktop);
-    TExcelApplication Excel1(dialogs);
+    ComSpreadsheet Excel1;
 
-    EXPECT_EQ(DeliverToExcel({state, dialogs, Excel1, windows, param.mainWindow}), DeliveryResult::Completed);
+    EXPECT_EQ(DeliverToExcel({dialogs, Excel1, windows, param.mainWindow}, state.ResultText),
+              DeliveryResult::Completed);
 
     EXPECT_EQ(windows.lowered, param.lowered);
     EXPECT_EQ(windows.closeRequests, param.closeRequests);

@@ -1,8 +1,11 @@
 // The message after a failed attach: its first line always, and a second one
 // where the link tells why it could not attach.
-#include "delivery/office/ExcelDelivery.h"
-#include "delivery/office/WordDelivery.h"
+#include "conversion/ModuleState.h"
+#include "delivery/ExcelDelivery.h"
+#include "delivery/WordDelivery.h"
 #include "platform/automation/ResultCode.h"
+#include "platform/office/com/ComSpreadsheet.h"
+#include "platform/office/com/ComWordProcessor.h"
 #include "tests/support/RecordingWindowServices.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/office/FakeExcel.h"
@@ -39,8 +42,8 @@ TEST_P(AttachFailureMessageTest, WordDeliveryShowsIt)
     UMainState state;
     ScriptedDialogs dialogs;
     RecordingWindowServices windows;
-    TWordApplication Word1(dialogs);
-    EXPECT_EQ(DeliverToWord({state, dialogs, Word1, windows, kMain}), DeliveryResult::AttachFailed);
+    ComWordProcessor Word1;
+    EXPECT_EQ(DeliverToWord({dialogs, Word1, windows, kMain}, state.ResultText), DeliveryResult::AttachFailed);
     EXPECT_EQ(dialogs.messages, (std::vector<Message>{{GetParam().wordMessage, "Ошибка", MessageIcon::Error}}));
 }
 
@@ -51,8 +54,8 @@ TEST_P(AttachFailureMessageTest, ExcelDeliveryShowsIt)
     UMainState state;
     ScriptedDialogs dialogs;
     RecordingWindowServices windows;
-    TExcelApplication Excel1(dialogs);
-    EXPECT_EQ(DeliverToExcel({state, dialogs, Excel1, windows}), DeliveryResult::AttachFailed);
+    ComSpreadsheet Excel1;
+    EXPECT_EQ(DeliverToExcel({dialogs, Excel1, windows}, state.ResultText), DeliveryResult::AttachFailed);
     EXPECT_EQ(dialogs.messages, (std::vector<Message>{{GetParam().excelMessage, "Ошибка", MessageIcon::Error}}));
 }
 

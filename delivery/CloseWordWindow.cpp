@@ -1,12 +1,14 @@
 #include "CloseWordWindow.h"
 
-#include "OfficeMessages.h"
-
 #include <unordered_set>
 
 namespace velmora {
 
 namespace {
+
+// The caption looked for, and how much of a caption is read.
+constexpr std::string_view kWordWindowCaption = "Microsoft Word";
+constexpr size_t kCaptionBufferChars = 127;
 
 char FoldAsciiLetter(char c)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstddef>
+// The texts of the deliveries into the word processor and the spreadsheet.
 
 namespace velmora {
 
@@ -9,7 +9,7 @@ inline constexpr const char* kNoWordDocumentMessage = "Нет загруженн
 inline constexpr const char* kNoExcelDocumentMessage = "Нет загруженного документа MS Excel.";
 
 // The second line of those two messages, where the link knows why it could
-// not attach (AttachFailureMessage.h).
+// not attach (delivery/AttachFailureMessage.h).
 inline constexpr const char* kOfficeDoesNotAnswerReason =
     "LibreOffice не ответил вовремя: возможно, он занят или завис. Подождите немного и повторите.";
 inline constexpr const char* kNoTextDocumentReason =
@@ -29,9 +29,5 @@ inline constexpr const char* kReadOnlyDocumentMessage = "Документ отк
 // Captions of the reports of a failed checked call (with the trailing blank).
 inline constexpr const char* kFailedCallCaption = "HRCHECK: ";
 inline constexpr const char* kMissingObjectCaption = "_ASSERTE: ";
-
-// The caption CloseWordWindow looks for, and how much of a caption it reads.
-inline constexpr const char* kWordWindowCaption = "Microsoft Word";
-inline constexpr size_t kCaptionBufferChars = 127;
 
 }  // namespace velmora

@@ -1,5 +1,8 @@
-#include "delivery/office/CloseWordWindow.h"
-#include "delivery/office/OfficeLinkDeliveries.h"
+#include "conversion/ModuleState.h"
+#include "delivery/CloseWordWindow.h"
+#include "delivery/OfficeLinkDeliveries.h"
+#include "platform/office/com/ComSpreadsheet.h"
+#include "platform/office/com/ComWordProcessor.h"
 #include "tests/support/RecordingWindowServices.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/office/FakeExcel.h"
@@ -88,17 +91,17 @@ TEST(OfficeLinkDeliveries, AsksForTheMainWindowAtEachDelivery)
     RecordingWindowServices windows(Windows{
         {7, "Orlinex Velmora"}, {8, "Microsoft Word"}, {9, "Microsoft Word"}, {10, "Книга1 - LibreOffice Calc"}});
     excel.window = 10;
-    TWordApplication Word1(dialogs);
-    TExcelApplication Excel1(dialogs);
+    ComWordProcessor Word1;
+    ComSpreadsheet Excel1;
     WindowId mainWindow = 0;
-    OfficeLinkDeliveries deliveries(state, dialogs, Word1, Excel1, windows, [&mainWindow] { return mainWindow; });
+    OfficeLinkDeliveries deliveries(dialogs, Word1, Excel1, windows, [&mainWindow] { return mainWindow; });
 
-    EXPECT_EQ(deliveries.DeliverToWord(), DeliveryResult::Completed);
+    EXPECT_EQ(deliveries.DeliverToWord(state.ResultText), DeliveryResult::Completed);
     EXPECT_TRUE(windows.closed.empty());
     mainWindow = 8;
-    EXPECT_EQ(deliveries.DeliverToWord(), DeliveryResult::Completed);
+    EXPECT_EQ(deliveries.DeliverToWord(state.ResultText), DeliveryResult::Completed);
     EXPECT_EQ(windows.closed, std::vector<WindowId>{9});
-    EXPECT_EQ(deliveries.DeliverToExcel(), DeliveryResult::Completed);
+    EXPECT_EQ(deliveries.DeliverToExcel(state.ResultText), DeliveryResult::Completed);
     EXPECT_EQ(excel.activeCell, "x");
     EXPECT_EQ(windows.lowered, std::vector<WindowId>{8});
     EXPECT_EQ(windows.closeRequests, std::vector<WindowId>{10});

@@ -1,7 +1,9 @@
-#include "delivery/office/CheckedCall.h"
-#include "delivery/office/ExcelApplication.h"
-#include "delivery/office/WordApplication.h"
+#include "delivery/CallReports.h"
 #include "platform/automation/RunningObjectTable.h"
+#include "platform/automation/ServerException.h"
+#include "platform/office/com/ComCallOutcomes.h"
+#include "platform/office/com/ComSpreadsheet.h"
+#include "platform/office/com/ComWordProcessor.h"
 #include "platform/runtime/OleErrors.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/office/FakeExcel.h"
@@ -21,58 +23,65 @@ using testing::FakeWord;
 using testing::ScriptedDialogs;
 using Strings = std::vector<std::string>;
 
-struct AttachFailure {
+struct AttachCase {
     const char* name;
     std::function<void(FakeWord&)> arrange;
-    HResult code;
+    AttachFailure failure;
 };
 
-void PrintTo(const AttachFailure& c, std::ostream* os)
+void PrintTo(const AttachCase& c, std::ostream* os)
 {
     *os << c.name;
 }
 
-class WordAttachFailure : public ::testing::TestWithParam<AttachFailure> {};
+class WordAttachFailure : public ::testing::TestWithParam<AttachCase> {};
 
-TEST_P(WordAttachFailure, RaisesTheSystemErrorWithItsCodeAndHoldsNothing)
+TEST_P(WordAttachFailure, SaysWhyAndHoldsNothing)
 {
     FakeWord word;
     GetParam().arrange(word);
-    ScriptedDialogs dialogs;
-    TWordApplication Word1(dialogs);
-    try {
-        Word1.Connect();
-        FAIL() << "Connect succeeded";
-    } catch (const EOleSysError& error) {
-        EXPECT_EQ(error.ErrorCode(), GetParam().code);
-        EXPECT_FALSE(error.Message().empty());
-    }
-    EXPECT_FALSE(Word1.IsConnected());
-    Word1.Disconnect();
+    ComWordProcessor Word1;
+    EXPECT_EQ(Word1.Attach(), GetParam().failure);
+    EXPECT_FALSE(Word1.IsAttached());
+    Word1.AskToQuitAndRelease();
     EXPECT_EQ(word.quits, 0);
-    EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(word.application.use_count(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WordAttachFailure,
-    ::testing::Values(AttachFailure{"NotRunning", [](FakeWord& w) { w.running = false; }, automation::kUnavailable},
-                      AttachFailure{"TableFails", [](FakeWord& w) { w.attachResult = automation::kDisconnected; },
-                                    automation::kDisconnected},
-                      AttachFailure{"NoApplicationInterface",
-                                    [](FakeWord& w) { w.queryInterfaceResult = automation::kNoInterface; },
-                                    automation::kNoInterface},
-                      AttachFailure{"EventsRefused", [](FakeWord& w) { w.subscribeResult = automation::kFail; },
-                                    automation::kFail}),
+    ::testing::Values(AttachCase{"NotRunning", [](FakeWord& w) { w.running = false; }, AttachFailure::NotRunning},
+                      AttachCase{"TableFails", [](FakeWord& w) { w.attachResult = automation::kDisconnected; },
+                                 AttachFailure::NotRunning},
+                      AttachCase{"NoApplicationInterface",
+                                 [](FakeWord& w) { w.queryInterfaceResult = automation::kNoInterface; },
+                                 AttachFailure::NotRunning},
+                      AttachCase{"EventsRefused", [](FakeWord& w) { w.subscribeResult = automation::kFail; },
+                                 AttachFailure::NotRunning},
+                      AttachCase{"NoAnswerInTime", [](FakeWord& w) { w.attachResult = automation::kTimedOut; },
+                                 AttachFailure::OfficeDoesNotAnswer},
+                      AttachCase{"NoDocumentOfTheKind", [](FakeWord& w) { w.attachResult = automation::kNoObject; },
+                                 AttachFailure::NoDocumentOfKind},
+                      AttachCase{"NoFolderForThePipes", [](FakeWord& w) { w.attachResult = automation::kCannotMake; },
+                                 AttachFailure::NoPipeFolder}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(WordLink, NothingRegisteredIsUnavailable)
+TEST(WordLink, NothingRegisteredIsNotRunning)
+{
+    ComWordProcessor Word1;
+    EXPECT_EQ(Word1.Attach(), AttachFailure::NotRunning);
+    EXPECT_FALSE(Word1.IsAttached());
+}
+
+// An operation that must attach first and cannot raises the system error
+// with the code of the failed attach.
+TEST(WordLink, AnOperationThatCannotAttachRaisesTheSystemError)
 {
     ScriptedDialogs dialogs;
-    TWordApplication Word1(dialogs);
+    ComWordProcessor Word1;
     try {
-        Word1.Connect();
-        FAIL() << "Connect succeeded";
+        Word1.TypeText("x");
+        FAIL() << "TypeText went on without Word";
     } catch (const EOleSysError& error) {
         EXPECT_EQ(error.ErrorCode(), automation::kUnavailable);
     }
@@ -82,13 +91,13 @@ TEST(WordLink, ConnectsOnceAndDisconnectQuitsWithThreeOmittedArguments)
 {
     FakeWord word;
     ScriptedDialogs dialogs;
-    TWordApplication Word1(dialogs);
-    Word1.Connect();
-    Word1.Connect();
-    EXPECT_TRUE(Word1.IsConnected());
+    ComWordProcessor Word1;
+    Word1.Attach();
+    Word1.Attach();
+    EXPECT_TRUE(Word1.IsAttached());
     EXPECT_EQ(word.journal, Strings{"Subscribe"});
 
-    Word1.Disconnect();
+    Word1.AskToQuitAndRelease();
     EXPECT_EQ(word.journal, (Strings{"Subscribe", "Application.Quit", "Unsubscribe"}));
     ASSERT_EQ(word.calls.size(), 1u);
     const auto& quit = word.calls[0];
@@ -98,11 +107,11 @@ TEST(WordLink, ConnectsOnceAndDisconnectQuitsWithThreeOmittedArguments)
         EXPECT_EQ(arg.type, Variant::Type::Error);
         EXPECT_EQ(arg.errorValue, automation::kParamNotFound);
     }
-    EXPECT_FALSE(Word1.IsConnected());
+    EXPECT_FALSE(Word1.IsAttached());
     EXPECT_EQ(word.subscriptions, 0);
     EXPECT_EQ(word.application.use_count(), 1);
 
-    Word1.Disconnect();
+    Word1.AskToQuitAndRelease();
     EXPECT_EQ(word.quits, 1);
 }
 
@@ -111,10 +120,10 @@ TEST(WordLink, RefusedQuitIsDroppedAndWordIsLetGo)
     FakeWord word;
     word.failures["Application.Quit"] = automation::kDispException;
     ScriptedDialogs dialogs;
-    TWordApplication Word1(dialogs);
-    Word1.Connect();
-    EXPECT_NO_THROW(Word1.Disconnect());
-    EXPECT_FALSE(Word1.IsConnected());
+    ComWordProcessor Word1;
+    Word1.Attach();
+    EXPECT_NO_THROW(Word1.AskToQuitAndRelease());
+    EXPECT_FALSE(Word1.IsAttached());
     EXPECT_EQ(word.subscriptions, 0);
     EXPECT_TRUE(dialogs.messages.empty());
 }
@@ -123,11 +132,11 @@ TEST(WordLink, AnOperationWhileDetachedAttachesFirst)
 {
     FakeWord word;
     ScriptedDialogs dialogs;
-    TWordApplication Word1(dialogs);
+    ComWordProcessor Word1;
     Word1.TypeText("x");
-    EXPECT_TRUE(Word1.IsConnected());
+    EXPECT_TRUE(Word1.IsAttached());
     EXPECT_EQ(word.journal, (Strings{"Subscribe", "Application.Selection", "Selection.TypeText"}));
-    Word1.Disconnect();
+    Word1.AskToQuitAndRelease();
 }
 
 TEST(WordLink, DestroyingTheLinkLetsGoWithoutQuitting)
@@ -135,8 +144,8 @@ TEST(WordLink, DestroyingTheLinkLetsGoWithoutQuitting)
     FakeWord word;
     ScriptedDialogs dialogs;
     {
-        TWordApplication Word1(dialogs);
-        Word1.Connect();
+        ComWordProcessor Word1;
+        Word1.Attach();
     }
     EXPECT_EQ(word.quits, 0);
     EXPECT_EQ(word.subscriptions, 0);
@@ -147,9 +156,9 @@ TEST(WordLink, TextReachesWordAsUtf16)
 {
     FakeWord word;
     ScriptedDialogs dialogs;
-    TWordApplication Word1(dialogs);
+    ComWordProcessor Word1;
     Word1.TypeText("Ноль рублей, 00 коп.");
-    Word1.Disconnect();
+    Word1.AskToQuitAndRelease();
     ASSERT_EQ(word.calls.size(), 3u);
     EXPECT_EQ(word.calls[1].args.at(0).stringValue, u"Ноль рублей, 00 коп.");
 }
@@ -158,21 +167,21 @@ TEST(ExcelLink, DisconnectQuitsWithoutArguments)
 {
     FakeExcel excel;
     ScriptedDialogs dialogs;
-    TExcelApplication Excel1(dialogs);
-    Excel1.Connect();
-    Excel1.Disconnect();
+    ComSpreadsheet Excel1;
+    Excel1.Attach();
+    Excel1.AskToQuitAndRelease();
     EXPECT_EQ(excel.journal, (Strings{"Subscribe", "Application.Quit", "Unsubscribe"}));
     EXPECT_TRUE(excel.calls.at(0).args.empty());
     EXPECT_EQ(excel.application.use_count(), 1);
 }
 
-TEST(ExcelLink, NotRunningRaisesTheSystemError)
+TEST(ExcelLink, NotRunningIsSaid)
 {
     FakeExcel excel;
     excel.running = false;
-    ScriptedDialogs dialogs;
-    TExcelApplication Excel1(dialogs);
-    EXPECT_THROW(Excel1.Connect(), EOleSysError);
+    ComSpreadsheet Excel1;
+    EXPECT_EQ(Excel1.Attach(), AttachFailure::NotRunning);
+    EXPECT_EQ(Excel1.DocumentWindow(), 0u);
 }
 
 // The checked calls of both links: a failure code or a missing object.
@@ -209,16 +218,16 @@ TEST_P(CheckedCallFailure, IsReportedThenRaised)
             office->failOnlyCall[param.member] = param.onlyCall;
     }
     ScriptedDialogs dialogs;
-    TWordApplication Word1(dialogs);
-    TExcelApplication Excel1(dialogs);
+    ComWordProcessor Word1;
+    ComSpreadsheet Excel1;
     const bool excelCall = param.operation == Operation::WriteActiveCell;
     try {
         if (excelCall)
-            Excel1.WriteActiveCell("x");
+            RaiseUnlessDone(dialogs, Excel1.WriteActiveCell("x"));
         else if (param.operation == Operation::TypeText)
-            Word1.TypeText("x");
+            RaiseUnlessDone(dialogs, Word1.TypeText("x"));
         else
-            Word1.TurnOnReplaceSelection();
+            RaiseUnlessDone(dialogs, Word1.MakeTypingReplaceSelection());
         FAIL() << "no error raised";
     } catch (const EOleException& error) {
         ASSERT_EQ(dialogs.messages.size(), 1u);
@@ -240,8 +249,8 @@ TEST_P(CheckedCallFailure, IsReportedThenRaised)
     const auto& calls = excelCall ? excel.calls : word.calls;
     ASSERT_FALSE(calls.empty());
     EXPECT_EQ(calls.back().member, param.member);
-    Word1.Disconnect();
-    Excel1.Disconnect();
+    Word1.AskToQuitAndRelease();
+    Excel1.AskToQuitAndRelease();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -269,7 +278,8 @@ class CheckedCallText : public ::testing::TestWithParam<FailedCallCase> {};
 
 TEST_P(CheckedCallText, NamesTheCallTheCodeAndWhatTheServerSaid)
 {
-    EXPECT_EQ(FailedCallText("Application.Selection", GetParam().code, GetParam().said), GetParam().text);
+    EXPECT_EQ(FailedCallText("Application.Selection", CallFailureText(GetParam().code, GetParam().said)),
+              GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -301,16 +311,16 @@ TEST(CheckedCallValue, ReplaceSelectionOfAnotherTypeIsReportedAsMismatch)
     FakeWord word;
     word.replaceSelectionAnswer = std::make_unique<Variant>(Variant::FromString(u"yes"));
     ScriptedDialogs dialogs;
-    TWordApplication Word1(dialogs);
+    ComWordProcessor Word1;
     try {
-        Word1.TurnOnReplaceSelection();
+        RaiseUnlessDone(dialogs, Word1.MakeTypingReplaceSelection());
         FAIL() << "no error raised";
     } catch (const EOleException& error) {
         EXPECT_EQ(error.ErrorCode(), automation::kTypeMismatch);
     }
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].caption, "HRCHECK: ");
-    Word1.Disconnect();
+    Word1.AskToQuitAndRelease();
 }
 
 }  // namespace
