@@ -19,8 +19,7 @@ class PluginOfficeLinks;
 // when one of them first attaches. Of several offices, a link takes the one
 // whose window is nearest the front below the main window (mainWindow gives
 // its id when asked); where the windows do not tell, the user picks the
-// document in the dialogs' document chooser. The same offices are registered
-// in the running-object table for the late-bound link.
+// document in the dialogs' document chooser.
 class OfficeBackends {
 public:
     OfficeBackends(Clipboard& clipboard, WindowServices& windows, std::function<WindowId()> mainWindow,

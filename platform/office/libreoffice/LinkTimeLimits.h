@@ -19,7 +19,7 @@ inline constexpr std::chrono::milliseconds kAttachLimit = std::chrono::seconds(5
 // many of them are frozen or half started, asking each to listen, connecting
 // and reading its current document ends within this limit.
 inline constexpr std::chrono::milliseconds kSearchLimit = std::chrono::seconds(8);
-// Each call into the office: a member of the automation objects, or one step
+// Each call into the office: a call of a link, or one step
 // of the quit request that asks nothing of the user.
 inline constexpr std::chrono::milliseconds kCallLimit = std::chrono::seconds(5);
 

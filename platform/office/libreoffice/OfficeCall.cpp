@@ -26,13 +26,10 @@ std::string DescribeCurrentException()
     }
 }
 
-std::optional<std::string> RunOfficeCall(UnoBridge& link, const std::function<void()>& what, CallWait wait)
+std::optional<std::string> RunAsOutgoingCall(const std::function<void()>& what)
 {
     std::optional<std::string> failure;
     try {
-        std::unique_ptr<CallDeadline> deadline;
-        if (wait == CallWait::Limited)
-            deadline = link.Deadline();
         automation::RunOutgoingCall([&] {
             try {
                 what();
@@ -44,6 +41,14 @@ std::optional<std::string> RunOfficeCall(UnoBridge& link, const std::function<vo
         failure = DescribeCurrentException();
     }
     return failure;
+}
+
+std::optional<std::string> RunOfficeCall(UnoBridge& link, const std::function<void()>& what, CallWait wait)
+{
+    std::unique_ptr<CallDeadline> deadline;
+    if (wait == CallWait::Limited)
+        deadline = link.Deadline();
+    return RunAsOutgoingCall(what);
 }
 
 CallOutcome OutcomeOf(const std::optional<std::string>& failure, CallOutcome::Kind kindOnFailure, const char* member)

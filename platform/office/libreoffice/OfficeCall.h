@@ -22,6 +22,10 @@ enum class CallWait {
 std::optional<std::string> RunOfficeCall(UnoBridge& link, const std::function<void()>& what,
                                          CallWait wait = CallWait::Limited);
 
+// Runs the office calls of what as an outgoing call, without a limit of its
+// own; what the office raised, as for RunOfficeCall.
+std::optional<std::string> RunAsOutgoingCall(const std::function<void()>& what);
+
 // The outcome of a call that failed (failure set) or went through: on a
 // failure, the kind given, naming the member as the report shows it
 // ("Selection.TypeText") and what the office said.

@@ -7,9 +7,7 @@
 #include "WindowStack.h"
 #include "conversion/ModuleState.h"
 #include "delivery/ExcelDelivery.h"
-#include "platform/office/libreoffice/LibreOfficeBackends.h"
-#include "platform/office/libreoffice/LibreOfficeBackendsForTests.h"
-#include "platform/office/com/ComSpreadsheet.h"
+#include "platform/office/libreoffice/OfficeLinks.h"
 #include "platform/window_services/x11/X11WindowServices.h"
 #include "tests/support/RecordingClipboard.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -87,12 +85,12 @@ TEST(DesktopDelivery, SpreadsheetDeliveryClosesOnlyTheSpreadsheetsWindow)
 
     testing::RecordingClipboard clipboard;
     X11WindowServices windows;
-    libreoffice::RegisterLibreOfficeBackends(
+    const libreoffice::OfficeLinks links = libreoffice::MakeOfficeLinks(
         clipboard,
         testing::TestEndpoint(DesktopOffice::UniqueName("velmora"), "file://" + office.Folder() + "/profile"),
         [&windows, &ours] { return testing::ProcessesOfWindowsBelow(windows, ours.Window()); });
     testing::ScriptedDialogs dialogs;
-    ComSpreadsheet Excel1;
+    Spreadsheet& Excel1 = *links.spreadsheet;
     UMainState state;
     state.ResultText = "100,00 руб. (Сто рублей, 00 коп.)";
     // The quit request asks whether to save the written spreadsheet, and the
@@ -110,7 +108,6 @@ TEST(DesktopDelivery, SpreadsheetDeliveryClosesOnlyTheSpreadsheetsWindow)
     EXPECT_EQ(DeliverToExcel({dialogs, Excel1, windows, ours.Window()}, state.ResultText), DeliveryResult::Completed);
 
     EXPECT_TRUE(answer.get()) << "the spreadsheet's window got no close request after the quit was cancelled";
-    libreoffice::RevokeLibreOfficeBackends();
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_TRUE(WaitFor([&] { return !office.Control().SpreadsheetOpen(); }, 30s));
     EXPECT_TRUE(office.Control().TextDocumentOpen());

@@ -6,10 +6,7 @@
 #include "conversion/ModuleState.h"
 #include "delivery/ExcelDelivery.h"
 #include "delivery/WordDelivery.h"
-#include "platform/office/libreoffice/LibreOfficeBackends.h"
-#include "platform/office/libreoffice/LibreOfficeBackendsForTests.h"
-#include "platform/office/com/ComSpreadsheet.h"
-#include "platform/office/com/ComWordProcessor.h"
+#include "platform/office/libreoffice/OfficeLinks.h"
 #include "tests/support/RecordingClipboard.h"
 #include "tests/support/RecordingWindowServices.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -36,7 +33,7 @@ protected:
         office = std::make_unique<DesktopOffice>(profile);
         bystander = std::make_unique<Bystander>(DesktopOffice::UniqueName("Блокнот"));
         const pid_t session = office->Session();
-        libreoffice::RegisterLibreOfficeBackends(
+        links = libreoffice::MakeOfficeLinks(
             clipboard, {DesktopOffice::UniqueName("velmora"), [session](const libreoffice::OfficeProcess& running) {
                             return getsid(running.pid) == session;
                         }});
@@ -44,7 +41,6 @@ protected:
 
     void TearDown() override
     {
-        libreoffice::RevokeLibreOfficeBackends();
         bystander.reset();
         office.reset();
     }
@@ -55,7 +51,7 @@ protected:
     {
         state.ResultText = kPhrase;
         return std::async(std::launch::async, [this] {
-            return DeliverToWord({dialogs, Word1, windows, kMain}, state.ResultText);
+            return DeliverToWord({dialogs, *links.wordProcessor, windows, kMain}, state.ResultText);
         });
     }
 
@@ -63,7 +59,7 @@ protected:
     {
         state.ResultText = kPhrase;
         return std::async(std::launch::async, [this] {
-            return DeliverToExcel({dialogs, Excel1, windows}, state.ResultText);
+            return DeliverToExcel({dialogs, *links.spreadsheet, windows}, state.ResultText);
         });
     }
 
@@ -75,8 +71,7 @@ protected:
     testing::ScriptedDialogs dialogs;
     RecordingWindowServices windows{{{kMain, "Velmora"}}};
     UMainState state;
-    ComWordProcessor Word1;
-    ComSpreadsheet Excel1;
+    libreoffice::OfficeLinks links;
 };
 
 TEST_F(DesktopDeliveryTest, SpreadsheetDeliveryLeavesTheTextDocumentOpen)

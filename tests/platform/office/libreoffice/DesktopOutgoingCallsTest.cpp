@@ -7,8 +7,6 @@
 #include "conversion/ModuleState.h"
 #include "delivery/ExcelDelivery.h"
 #include "delivery/WordDelivery.h"
-#include "platform/office/com/ComSpreadsheet.h"
-#include "platform/office/com/ComWordProcessor.h"
 #include "tests/support/RecordingClipboard.h"
 #include "tests/support/RecordingWindowServices.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -64,7 +62,7 @@ TEST(DesktopOutgoingCalls, OurWindowRepaintsWhileTheOfficeAsksItsSaveQuestion)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
     testing::ScriptedDialogs dialogs;
-    ComSpreadsheet Excel1;
+    Spreadsheet& Excel1 = link.Excel();
     RecordingWindowServices windows;
     UMainState state;
     state.ResultText = "100,00 руб. (Сто рублей, 00 коп.)";
@@ -96,7 +94,7 @@ TEST(DesktopOutgoingCalls, OurWindowRepaintsWhileAStoppedOfficeFailsTheAttach)
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     testing::ScriptedDialogs dialogs;
-    ComWordProcessor Word1;
+    WordProcessor& Word1 = link.Word();
     RecordingWindowServices windows;
     UMainState state;
     state.ResultText = "100,00 руб. (Сто рублей, 00 коп.)";

@@ -7,10 +7,7 @@
 #include "delivery/DeliveryRefusal.h"
 #include "delivery/ExcelDelivery.h"
 #include "delivery/WordDelivery.h"
-#include "platform/office/libreoffice/LibreOfficeBackends.h"
-#include "platform/office/libreoffice/LibreOfficeBackendsForTests.h"
-#include "platform/office/com/ComSpreadsheet.h"
-#include "platform/office/com/ComWordProcessor.h"
+#include "platform/office/libreoffice/OfficeLinks.h"
 #include "tests/support/RecordingClipboard.h"
 #include "tests/support/RecordingWindowServices.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -87,15 +84,15 @@ TEST_P(DesktopRefusal, IsReportedAndTheDocumentStaysAsItWas)
 
     testing::RecordingClipboard clipboard;
     const pid_t session = office.Session();
-    libreoffice::RegisterLibreOfficeBackends(
+    const libreoffice::OfficeLinks links = libreoffice::MakeOfficeLinks(
         clipboard, {DesktopOffice::UniqueName("velmora"),
                     [session](const libreoffice::OfficeProcess& running) { return getsid(running.pid) == session; }});
     testing::ScriptedDialogs dialogs;
     RecordingWindowServices windows{{{kMain, "Velmora"}}};
     UMainState state;
     state.ResultText = kPhrase;
-    ComWordProcessor Word1;
-    ComSpreadsheet Excel1;
+    WordProcessor& Word1 = *links.wordProcessor;
+    Spreadsheet& Excel1 = *links.spreadsheet;
     // On a thread of its own, so that an unexpected save question of the quit
     // cannot hang the test.
     auto delivery = std::async(std::launch::async, [&]() -> std::string {
@@ -115,7 +112,6 @@ TEST_P(DesktopRefusal, IsReportedAndTheDocumentStaysAsItWas)
     }
 
     EXPECT_EQ(delivery.get(), param.message);
-    libreoffice::RevokeLibreOfficeBackends();
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_TRUE(windows.closeRequests.empty());
     param.afterwards(office);

@@ -6,8 +6,6 @@
 #include "QtOfficeLink.h"
 #include "delivery/OfficeLinkDeliveries.h"
 #include "delivery/ResultDispatch.h"
-#include "platform/office/com/ComSpreadsheet.h"
-#include "platform/office/com/ComWordProcessor.h"
 #include "shell/qt/TForm1.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/RecordingClipboard.h"
@@ -49,8 +47,8 @@ TEST(DesktopResultDialog, EnterDeliversIntoTheTextDocumentOnlyFromTheFocusedButt
     UMainState state;
     testing::ScriptedDialogs dialogs;
     RecordingWindowServices windows;
-    ComWordProcessor Word1;
-    ComSpreadsheet Excel1;
+    WordProcessor& Word1 = link.Word();
+    Spreadsheet& Excel1 = link.Excel();
     OfficeLinkDeliveries deliveries(dialogs, Word1, Excel1, windows, {});
     TForm1 form;
     Field edit1;

@@ -3,21 +3,18 @@
 // is nearest the front (the one the user is in, or worked in last), never in
 // the other, and follows the user when the other comes to the front.
 #include "DesktopOffice.h"
-#include "platform/automation/AutomationString.h"
-#include "platform/automation/RunningObjectTable.h"
-#include "platform/office/libreoffice/LibreOfficeBackends.h"
-#include "platform/office/libreoffice/LibreOfficeBackendsForTests.h"
+#include "platform/office/libreoffice/OfficeLinks.h"
 #include "platform/window_services/x11/X11WindowServices.h"
 #include "tests/support/RecordingClipboard.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <unistd.h>
 
 namespace velmora {
 namespace {
 
-using namespace automation;
 using testing::DesktopOffice;
 
 // A main window that is not on the screen: every window is below it.
@@ -33,17 +30,14 @@ std::vector<uint64_t> ProcessesFrontToBack(WindowServices& windows)
     return processes;
 }
 
-HResult TypeIntoTheCurrentTextDocument(const std::string& text)
+// Attaches anew, as each delivery does, and types the text at the selection;
+// lets go without the quit request.
+bool TypeIntoTheCurrentTextDocument(const std::function<libreoffice::OfficeLinks()>& makeLinks,
+                                    const std::string& text)
 {
-    std::shared_ptr<AutomationObject> word;
-    HResult result = RunningObjectTable::Instance().GetActiveObject(kWordApplicationClassId, word);
-    if (result != kOk)
-        return result;
-    Variant selection;
-    result = word->GetProperty(u"Selection", selection);
-    if (result != kOk)
-        return result;
-    return selection.objectValue->CallMethod(u"TypeText", {Variant::FromString(ToAutomationString(text))});
+    const libreoffice::OfficeLinks links = makeLinks();
+    WordProcessor& word = *links.wordProcessor;
+    return word.Attach() == AttachFailure::None && word.TypeText(text).Succeeded();
 }
 
 TEST(DesktopTwoOffices, AttachmentLandsInTheOfficeInFront)
@@ -53,26 +47,26 @@ TEST(DesktopTwoOffices, AttachmentLandsInTheOfficeInFront)
     X11WindowServices windows;
     testing::RecordingClipboard clipboard;
     const pid_t sessions[2] = {first.Session(), second.Session()};
-    libreoffice::RegisterLibreOfficeBackends(clipboard,
-                                             {DesktopOffice::UniqueName("velmora"),
-                                              [sessions](const libreoffice::OfficeProcess& running) {
-                                                  return getsid(running.pid) == sessions[0] ||
-                                                         getsid(running.pid) == sessions[1];
-                                              }},
-                                             [&windows] { return ProcessesFrontToBack(windows); });
+    const auto links = [&] {
+        return libreoffice::MakeOfficeLinks(clipboard,
+                                            {DesktopOffice::UniqueName("velmora"),
+                                             [sessions](const libreoffice::OfficeProcess& running) {
+                                                 return getsid(running.pid) == sessions[0] ||
+                                                        getsid(running.pid) == sessions[1];
+                                             }},
+                                            [&windows] { return ProcessesFrontToBack(windows); });
+    };
 
     first.Control().NewTextDocument("один");
     second.Control().NewTextDocument("два");
-    EXPECT_EQ(TypeIntoTheCurrentTextDocument("+"), kOk);
+    EXPECT_TRUE(TypeIntoTheCurrentTextDocument(links, "+"));
     EXPECT_EQ(second.Control().DocumentText(), "два+");
     EXPECT_EQ(first.Control().DocumentText(), "один");
 
     first.Control().NewTextDocument("три");
-    EXPECT_EQ(TypeIntoTheCurrentTextDocument("+"), kOk);
+    EXPECT_TRUE(TypeIntoTheCurrentTextDocument(links, "+"));
     EXPECT_EQ(first.Control().DocumentText(), "три+");
     EXPECT_EQ(second.Control().DocumentText(), "два+");
-
-    libreoffice::RevokeLibreOfficeBackends();
 }
 
 }  // namespace

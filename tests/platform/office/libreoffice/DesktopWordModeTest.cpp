@@ -4,8 +4,6 @@
 // break and with its bold, whatever the clipboard held before the cut.
 #include "DesktopOffice.h"
 #include "QtOfficeLink.h"
-#include "platform/office/com/ComSpreadsheet.h"
-#include "platform/office/com/ComWordProcessor.h"
 #include "shell/Session.h"
 #include "shell/qt/QtClipboard.h"
 #include "tests/support/FakeMainWindowView.h"
@@ -35,15 +33,13 @@ struct ClipboardState {
 // Runs the "w" mode as the program does, on a session of its own. The quit
 // that ends the mode asks whether to save the document; the user cancels, so
 // the document stays to be read. Gives the mode's exit status.
-int RunWordModeKeepingTheDocument(DesktopOffice& office, Clipboard& clipboard, UMainState& state,
-                                  testing::ScriptedDialogs& dialogs)
+int RunWordModeKeepingTheDocument(DesktopOffice& office, testing::QtOfficeLink& link, Clipboard& clipboard,
+                                  UMainState& state, testing::ScriptedDialogs& dialogs)
 {
     testing::FakeMainWindowView view;
     testing::ScriptedResultDialog resultDialog;
     RecordingWindowServices windows;
-    ComWordProcessor wordProcessor;
-    ComSpreadsheet spreadsheet;
-    Session session({state, dialogs, clipboard, windows, nullptr, wordProcessor, spreadsheet},
+    Session session({state, dialogs, clipboard, windows, nullptr, link.Word(), link.Excel()},
                     [&](MainWindowHandlers&) {
                         return SessionWindow{view, resultDialog};
                     });
@@ -85,7 +81,7 @@ TEST(DesktopWordMode, AFailedConversionGivesTheSelectionBackWhateverTheClipboard
 
         UMainState state;
         testing::ScriptedDialogs dialogs;
-        EXPECT_EQ(RunWordModeKeepingTheDocument(office, clipboard, state, dialogs), 0);
+        EXPECT_EQ(RunWordModeKeepingTheDocument(office, link, clipboard, state, dialogs), 0);
         EXPECT_TRUE(state.LastResultText.empty());
         std::string textAfter, boldAfter;
         calls.Run([&] {
@@ -116,7 +112,7 @@ TEST(DesktopWordMode, AnAmountInATableCellOrAFrameIsReplacedInPlace)
         });
         UMainState state;
         testing::ScriptedDialogs dialogs;
-        EXPECT_EQ(RunWordModeKeepingTheDocument(office, clipboard, state, dialogs), 0);
+        EXPECT_EQ(RunWordModeKeepingTheDocument(office, link, clipboard, state, dialogs), 0);
         EXPECT_TRUE(dialogs.messages.empty());
         std::string insetAfter;
         calls.Run([&] { insetAfter = office.Control().InsetText(); });

@@ -7,11 +7,7 @@
 #include "TestEndpoint.h"
 #include "TestOffice.h"
 #include "delivery/UnavailableOfficeDeliveries.h"
-#include "platform/automation/AutomationString.h"
-#include "platform/automation/RunningObjectTable.h"
-#include "platform/office/libreoffice/LibreOfficeBackends.h"
-#include "platform/office/libreoffice/LibreOfficeBackendsForTests.h"
-#include "platform/office/com/ComWordProcessor.h"
+#include "platform/office/libreoffice/OfficeLinks.h"
 #include "platform/runtime/Exceptions.h"
 #include "shell/MainWindowLogic.h"
 #include "tests/support/FakeMainWindowView.h"
@@ -58,21 +54,17 @@ struct WordModeRun {
 
 class FrozenOfficeTest : public ::testing::Test {
 protected:
-    void TearDown() override
-    {
-        SignalOffice(SIGCONT);
-        libreoffice::RevokeLibreOfficeBackends();
-    }
+    void TearDown() override { SignalOffice(SIGCONT); }
 
     WordModeRun RunWordMode(const libreoffice::OfficeEndpoint& endpoint)
     {
-        libreoffice::RegisterLibreOfficeBackends(clipboard, endpoint);
+        const libreoffice::OfficeLinks links = libreoffice::MakeOfficeLinks(clipboard, endpoint);
         testing::FakeMainWindowView view;
         view.windowId = kMain;
         testing::ScriptedResultDialog resultDialog;
         UnavailableOfficeDeliveries noOffice(dialogs);
         MainWindowLogic logic(view, state, dialogs, clipboard, resultDialog, noOffice, nullptr);
-        ComWordProcessor word;
+        WordProcessor& word = *links.wordProcessor;
         WordCommandMode mode(state, logic, dialogs, clipboard, word, windows);
         WordModeRun run;
         const auto start = std::chrono::steady_clock::now();
@@ -88,20 +80,11 @@ protected:
     }
 
     // Attaches as a delivery does and types the text at the selection.
-    automation::HResult AttachAndType(const libreoffice::OfficeEndpoint& endpoint, const std::string& text)
+    bool AttachAndType(const libreoffice::OfficeEndpoint& endpoint, const std::string& text)
     {
-        libreoffice::RegisterLibreOfficeBackends(clipboard, endpoint);
-        std::shared_ptr<automation::AutomationObject> word;
-        automation::HResult result = automation::RunningObjectTable::Instance().GetActiveObject(
-            automation::kWordApplicationClassId, word);
-        if (result != automation::kOk)
-            return result;
-        automation::Variant selection;
-        result = word->GetProperty(u"Selection", selection);
-        if (result != automation::kOk)
-            return result;
-        return selection.objectValue->CallMethod(
-            u"TypeText", {automation::Variant::FromString(automation::ToAutomationString(text))});
+        const libreoffice::OfficeLinks links = libreoffice::MakeOfficeLinks(clipboard, endpoint);
+        WordProcessor& word = *links.wordProcessor;
+        return word.Attach() == AttachFailure::None && word.TypeText(text).Succeeded();
     }
 
     // A text document with the amount selected, made by another process.
@@ -125,7 +108,7 @@ TEST_F(FrozenOfficeTest, EachAttachEndsInTimeAndTheNextOneAfterTheOfficeGoesOnWo
         pipe, FromEnvironment("VELMORA_TEST_OFFICE_PROFILE"));
     ASSERT_EQ(OpenDocument(pipe, "12"), 0);
     // The backend's link to the office exists before it stops.
-    ASSERT_EQ(AttachAndType(endpoint, "1"), automation::kOk);
+    ASSERT_TRUE(AttachAndType(endpoint, "1"));
     ASSERT_TRUE(SignalOffice(SIGSTOP));
 
     for (int attempt = 0; attempt < 10; ++attempt) {
@@ -145,7 +128,7 @@ TEST_F(FrozenOfficeTest, EachAttachEndsInTimeAndTheNextOneAfterTheOfficeGoesOnWo
     }
 
     ASSERT_TRUE(SignalOffice(SIGCONT));
-    EXPECT_EQ(AttachAndType(endpoint, "2"), automation::kOk);
+    EXPECT_TRUE(AttachAndType(endpoint, "2"));
 }
 
 }  // namespace

@@ -6,10 +6,7 @@
 #include "delivery/ExcelDelivery.h"
 #include "delivery/UnavailableOfficeDeliveries.h"
 #include "delivery/WordDelivery.h"
-#include "platform/office/libreoffice/LibreOfficeBackends.h"
-#include "platform/office/libreoffice/LibreOfficeBackendsForTests.h"
-#include "platform/office/com/ComSpreadsheet.h"
-#include "platform/office/com/ComWordProcessor.h"
+#include "platform/office/libreoffice/OfficeLinks.h"
 #include "platform/runtime/Exceptions.h"
 #include "shell/MainWindowLogic.h"
 #include "tests/support/FakeMainWindowView.h"
@@ -46,32 +43,32 @@ protected:
                                            FromEnvironment("VELMORA_TEST_OFFICE_PROFILE"));
         office = std::make_unique<TestOffice>(m_endpoint.pipeName);
         office->VetoTermination();
-        libreoffice::RegisterLibreOfficeBackends(clipboard, m_endpoint);
+        PointLinksAt(m_endpoint);
     }
 
-    void TearDown() override
+    void TearDown() override { office.reset(); }
+
+    void PointLinksAt(const libreoffice::OfficeEndpoint& endpoint)
     {
-        libreoffice::RevokeLibreOfficeBackends();
-        office.reset();
+        links = libreoffice::MakeOfficeLinks(clipboard, endpoint);
     }
 
     void PointBackendsAtNoOffice()
     {
-        libreoffice::RegisterLibreOfficeBackends(
-            clipboard, testing::TestEndpoint("velmora-test-nobody-" + std::to_string(getpid()),
-                                             "file:///nonexistent/velmora-profile"));
+        PointLinksAt(testing::TestEndpoint("velmora-test-nobody-" + std::to_string(getpid()),
+                                           "file:///nonexistent/velmora-profile"));
     }
 
     DeliveryResult DeliverPhraseToWord()
     {
         state.ResultText = kPhrase;
-        return DeliverToWord({dialogs, Word1, windows, kMain}, state.ResultText);
+        return DeliverToWord({dialogs, *links.wordProcessor, windows, kMain}, state.ResultText);
     }
 
     DeliveryResult DeliverPhraseToExcel()
     {
         state.ResultText = kPhrase;
-        return DeliverToExcel({dialogs, Excel1, windows, kMain}, state.ResultText);
+        return DeliverToExcel({dialogs, *links.spreadsheet, windows, kMain}, state.ResultText);
     }
 
     int RunWordModeToItsEnd()
@@ -81,7 +78,7 @@ protected:
         testing::ScriptedResultDialog resultDialog;
         UnavailableOfficeDeliveries noOffice(dialogs);
         MainWindowLogic logic(view, state, dialogs, clipboard, resultDialog, noOffice, nullptr);
-        WordCommandMode mode(state, logic, dialogs, clipboard, Word1, windows);
+        WordCommandMode mode(state, logic, dialogs, clipboard, *links.wordProcessor, windows);
         try {
             mode.RunWordMode();
         } catch (const testing::ProcessExit& exit) {
@@ -104,8 +101,7 @@ protected:
     ScriptedDialogs dialogs;
     RecordingWindowServices windows{{{kMain, "Velmora"}}};
     UMainState state;
-    ComWordProcessor Word1;
-    ComSpreadsheet Excel1;
+    libreoffice::OfficeLinks links;
 };
 
 TEST_F(OfficeLinkTest, WordDeliveryReplacesTheSelection)
@@ -117,7 +113,7 @@ TEST_F(OfficeLinkTest, WordDeliveryReplacesTheSelection)
 
     EXPECT_EQ(office->DocumentText(), std::string("Сумма: ") + kPhrase + " руб.");
     ExpectTheWrittenDocumentLeftOpen(true);
-    EXPECT_FALSE(Word1.IsAttached());
+    EXPECT_FALSE(links.wordProcessor->IsAttached());
     EXPECT_TRUE(dialogs.messages.empty());
 }
 

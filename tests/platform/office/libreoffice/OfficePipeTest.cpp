@@ -1,9 +1,7 @@
 // Who may reach the office link without an office: the folder of pipes is
 // the user's alone, and only an office installed by root is ever asked to
 // listen (its launcher is what the backend runs).
-#include "platform/automation/RunningObjectTable.h"
-#include "platform/office/libreoffice/LibreOfficeBackends.h"
-#include "platform/office/libreoffice/LibreOfficeBackendsForTests.h"
+#include "platform/office/libreoffice/OfficeLinks.h"
 #include "platform/office/libreoffice/OfficePipe.h"
 #include "tests/platform/office/libreoffice/FakeOfficeProgram.h"
 #include "tests/support/RecordingClipboard.h"
@@ -28,7 +26,6 @@
 namespace velmora::libreoffice {
 namespace {
 
-using namespace automation;
 namespace fs = std::filesystem;
 
 constexpr uid_t kNobody = 65534;
@@ -156,7 +153,6 @@ class LauncherTest : public ::testing::TestWithParam<InstallCase> {
 protected:
     void TearDown() override
     {
-        RevokeLibreOfficeBackends();
         std::error_code ignored;
         if (!m_root.empty())
             fs::remove_all(m_root, ignored);
@@ -187,13 +183,12 @@ TEST_P(LauncherTest, OnlyTheLauncherOfAnOfficeInstalledByRootRuns)
         c.afterStart(program);
 
     const pid_t pid = office.Pid();
-    RegisterLibreOfficeBackends(clipboard,
-                                {UniqueBase("launcher"), [pid](const OfficeProcess& o) { return o.pid == pid; }});
-    std::shared_ptr<AutomationObject> word;
+    const OfficeLinks links = MakeOfficeLinks(
+        clipboard, {UniqueBase("launcher"), [pid](const OfficeProcess& o) { return o.pid == pid; }});
     // An office whose launcher ran but which never listens does not answer;
     // one that is never asked counts as none.
-    EXPECT_EQ(RunningObjectTable::Instance().GetActiveObject(kWordApplicationClassId, word),
-              c.launched ? kTimedOut : kUnavailable);
+    EXPECT_EQ(links.wordProcessor->Attach(),
+              c.launched ? velmora::AttachFailure::OfficeDoesNotAnswer : velmora::AttachFailure::NotRunning);
 
     EXPECT_EQ(office.Launched(), c.launched);
     RemovePipeFolders(UniqueBase("launcher"));

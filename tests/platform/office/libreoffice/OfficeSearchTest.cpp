@@ -1,9 +1,7 @@
 // However many offices there are, one search of the link ends within its one
 // limit: offices that take the request to listen and never do (half started)
 // use up the search, not a limit each.
-#include "platform/automation/RunningObjectTable.h"
-#include "platform/office/libreoffice/LibreOfficeBackends.h"
-#include "platform/office/libreoffice/LibreOfficeBackendsForTests.h"
+#include "platform/office/libreoffice/OfficeLinks.h"
 #include "platform/office/libreoffice/OfficePipe.h"
 #include "tests/platform/office/libreoffice/FakeOfficeProgram.h"
 #include "tests/support/RecordingClipboard.h"
@@ -22,7 +20,6 @@
 namespace velmora::libreoffice {
 namespace {
 
-using namespace automation;
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
@@ -50,20 +47,19 @@ TEST(OfficeSearchTest, TenHalfStartedOfficesEndOneSearchWithinItsLimit)
     }
     const std::string base = "velmora-test-search-" + std::to_string(getpid());
     velmora::testing::RecordingClipboard clipboard;
-    RegisterLibreOfficeBackends(clipboard, {base, [pids](const OfficeProcess& office) {
-                                                return std::find(pids.begin(), pids.end(), office.pid) != pids.end();
-                                            }});
+    const OfficeLinks links = MakeOfficeLinks(clipboard, {base, [pids](const OfficeProcess& office) {
+                                                              return std::find(pids.begin(), pids.end(),
+                                                                               office.pid) != pids.end();
+                                                          }});
 
     const auto start = std::chrono::steady_clock::now();
-    std::shared_ptr<AutomationObject> word;
-    EXPECT_EQ(RunningObjectTable::Instance().GetActiveObject(kWordApplicationClassId, word), kTimedOut)
+    EXPECT_EQ(links.wordProcessor->Attach(), velmora::AttachFailure::OfficeDoesNotAnswer)
         << "offices that never answer are said to give no answer in time";
     const auto took = std::chrono::steady_clock::now() - start;
 
     EXPECT_LT(took, 12s) << "the search took " << std::chrono::duration_cast<std::chrono::milliseconds>(took).count()
                          << " ms";
     EXPECT_TRUE(offices.front()->Launched()) << "the offices were never asked";
-    RevokeLibreOfficeBackends();
     offices.clear();
     std::error_code ignored;
     fs::remove_all(root, ignored);

@@ -9,11 +9,7 @@
 #include "WindowStack.h"
 #include "conversion/ModuleState.h"
 #include "delivery/ExcelDelivery.h"
-#include "platform/automation/AutomationString.h"
-#include "platform/automation/RunningObjectTable.h"
-#include "platform/office/libreoffice/LibreOfficeBackends.h"
-#include "platform/office/libreoffice/LibreOfficeBackendsForTests.h"
-#include "platform/office/com/ComSpreadsheet.h"
+#include "platform/office/libreoffice/OfficeLinks.h"
 #include "platform/window_services/SystemWindowServices.h"
 #include "shell/qt/DocumentChooser.h"
 #include "shell/qt/QtUserDialogs.h"
@@ -47,7 +43,6 @@ extern char** environ;
 namespace velmora {
 namespace {
 
-using namespace automation;
 using namespace std::chrono_literals;
 using testing::DesktopOffice;
 
@@ -120,32 +115,31 @@ protected:
     {
         const bool onXWayland = QGuiApplication::platformName() == QLatin1String("xcb");
         m_windows = CreateSystemWindowServices(onXWayland ? WindowSystem::X11 : WindowSystem::Other);
-        libreoffice::RegisterLibreOfficeBackends(
-            m_clipboard,
-            {DesktopOffice::UniqueName("velmora"),
-             [sessions](const libreoffice::OfficeProcess& running) {
-                 return std::find(sessions.begin(), sessions.end(), getsid(running.pid)) != sessions.end();
-             }},
-            [this] { return testing::ProcessesOfWindowsBelow(*m_windows, kMain); },
+        m_endpoint = {DesktopOffice::UniqueName("velmora"), [sessions](const libreoffice::OfficeProcess& running) {
+                          return std::find(sessions.begin(), sessions.end(), getsid(running.pid)) != sessions.end();
+                      }};
+    }
+
+    // The links anew, as each delivery has them.
+    libreoffice::OfficeLinks Links()
+    {
+        return libreoffice::MakeOfficeLinks(
+            m_clipboard, m_endpoint, [this] { return testing::ProcessesOfWindowsBelow(*m_windows, kMain); },
             [this](const std::vector<std::string>& titles) { return m_dialogs.ChooseDocument(titles); });
     }
 
-    void TearDown() override { libreoffice::RevokeLibreOfficeBackends(); }
+    AttachFailure AttachTheWordProcessor() { return Links().wordProcessor->Attach(); }
 
-    static HResult TypeIntoTheWordProcessor(const std::string& text)
+    // Attaches and types the text at the selection.
+    bool TypeIntoTheWordProcessor(const std::string& text)
     {
-        std::shared_ptr<AutomationObject> word;
-        HResult result = RunningObjectTable::Instance().GetActiveObject(kWordApplicationClassId, word);
-        if (result != kOk)
-            return result;
-        Variant selection;
-        result = word->GetProperty(u"Selection", selection);
-        if (result != kOk)
-            return result;
-        return selection.objectValue->CallMethod(u"TypeText", {Variant::FromString(ToAutomationString(text))});
+        const libreoffice::OfficeLinks links = Links();
+        return links.wordProcessor->Attach() == AttachFailure::None &&
+               links.wordProcessor->TypeText(text).Succeeded();
     }
 
 private:
+    libreoffice::OfficeEndpoint m_endpoint;
     testing::RecordingClipboard m_clipboard;
     QtUserDialogs m_dialogs;
     std::unique_ptr<WindowServices> m_windows;
@@ -168,7 +162,7 @@ TEST_F(WaylandOffices, TwoTextDocumentsTheUserPicksOneByKeys)
 
     {
         ChooserKeys keys("Второй");
-        EXPECT_EQ(TypeIntoTheWordProcessor("+"), kOk);
+        EXPECT_TRUE(TypeIntoTheWordProcessor("+"));
         EXPECT_EQ(std::set<std::string>(keys.listed.begin(), keys.listed.end()),
                   (std::set<std::string>{"Первый договор.odt", "Второй договор.odt"}));
     }
@@ -177,7 +171,7 @@ TEST_F(WaylandOffices, TwoTextDocumentsTheUserPicksOneByKeys)
 
     {
         ChooserKeys keys("Первый");
-        EXPECT_EQ(TypeIntoTheWordProcessor("+"), kOk);
+        EXPECT_TRUE(TypeIntoTheWordProcessor("+"));
     }
     EXPECT_EQ(first.Control().DocumentText(), "один+");
     EXPECT_EQ(second.Control().DocumentText(), "два+");
@@ -185,7 +179,7 @@ TEST_F(WaylandOffices, TwoTextDocumentsTheUserPicksOneByKeys)
     // Esc: no document, nothing typed anywhere.
     {
         ChooserKeys keys(std::nullopt);
-        EXPECT_EQ(TypeIntoTheWordProcessor("+"), kUnavailable);
+        EXPECT_EQ(AttachTheWordProcessor(), AttachFailure::NotRunning);
         EXPECT_EQ(keys.listed.size(), 2u);
     }
     EXPECT_EQ(first.Control().DocumentText(), "один+");
@@ -205,7 +199,8 @@ TEST_F(WaylandOffices, SpreadsheetDeliveryPassesOverTheTextOnlyOfficeAndClosesNo
     Register({textOnly.Session(), withSpreadsheet.Session()});
 
     testing::ScriptedDialogs dialogs;
-    ComSpreadsheet Excel1;
+    const libreoffice::OfficeLinks links = Links();
+    Spreadsheet& Excel1 = *links.spreadsheet;
     EveryWindowOpen windows{{{kMain, "Velmora"}}};
     UMainState state;
     state.ResultText = kPhrase;
