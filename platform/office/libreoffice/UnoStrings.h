@@ -7,8 +7,7 @@
 
 namespace velmora::libreoffice {
 
-// UNO strings are UTF-16 like automation strings; only the code unit types
-// differ.
+// UNO strings are UTF-16; ours are UTF-8 below the shell.
 rtl::OUString ToOUString(std::u16string_view text);
 rtl::OUString ToOUString(std::string_view utf8);
 std::u16string ToU16String(const rtl::OUString& text);

@@ -52,9 +52,8 @@ TEST_F(OfficeCallTest, WhatTheOfficeRaisedIsItsTypeAndMessage)
 TEST(OfficeCallOutcome, AFailureNamesTheMemberAndWhatTheOfficeSaid)
 {
     EXPECT_TRUE(OutcomeOf(std::nullopt, CallOutcome::Kind::WriteFailed, "Selection.TypeText").Succeeded());
-    const CallOutcome failed =
-        OutcomeOf(std::string("com.sun.star.uno.RuntimeException: x"), CallOutcome::Kind::WriteFailed,
-                  "Selection.TypeText");
+    const CallOutcome failed = OutcomeOf(std::string("com.sun.star.uno.RuntimeException: x"),
+                                         CallOutcome::Kind::WriteFailed, "Selection.TypeText");
     EXPECT_EQ(failed.kind, CallOutcome::Kind::WriteFailed);
     EXPECT_EQ(failed.member, "Selection.TypeText");
     EXPECT_EQ(failed.failure, "com.sun.star.uno.RuntimeException: x");
