@@ -15,7 +15,7 @@ root="$(cd "$here/../.." && pwd)"
 build="$(cd "${1:-$root/build}" && pwd)"
 cells="${2:-10000}"
 runs="${3:-7}"
-office_scripts="$root/tests/automation/libreoffice"
+office_scripts="$root/tests/platform/office/libreoffice"
 for file in "$build/velmora.oxt" "$build/bin/velmora-bench-office-recalc" "$build/bin/velmora-test-office-probe"; do
   [ -e "$file" ] || { echo "no $file: build the linux preset first" >&2; exit 2; }
 done

@@ -99,7 +99,7 @@ fi
 # office. (The office scripts also remove the sockets of PIPE-*: never name
 # them "velmora", whose PIPE-* are every test's pipes.)
 office_state="$scratch/office"
-office_scripts="$root/tests/automation/libreoffice"
+office_scripts="$root/tests/platform/office/libreoffice"
 control="velmora-bench-startup-$$"
 program_pipe="/tmp/OSL_PIPE_$(id -u)_velmora"
 stop_office() {

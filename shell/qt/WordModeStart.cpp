@@ -3,8 +3,6 @@
 #include "HiddenMainWindow.h"
 #include "OfficeBackends.h"
 #include "delivery/ResultDialog.h"
-#include "platform/office/com/ComSpreadsheet.h"
-#include "platform/office/com/ComWordProcessor.h"
 #include "platform/window_services/SystemWindowServices.h"
 #include "shell/Session.h"
 
@@ -35,19 +33,17 @@ void RunWordModeWithoutWindow(UMainState& state, UserDialogs& dialogs, Clipboard
     const auto windows = CreateSystemWindowServices(onX11 ? WindowSystem::X11 : WindowSystem::Other);
     HiddenMainWindow window;
     NoResultDialogInWordMode noResultDialog;
-    // The office links over the running-object table, where OfficeBackends
-    // registers the offices.
-    ComWordProcessor wordProcessor;
-    ComSpreadsheet spreadsheet;
-    Session session(
-        {state, dialogs, clipboard, *windows, onX11 ? windows.get() : nullptr, wordProcessor, spreadsheet},
-        [&window, &noResultDialog](MainWindowHandlers&) {
-            return SessionWindow{window, noResultDialog};
-        });
     // Where the offices do not tell which one the user works in, the mode
     // asks with the document chooser too, as it shows its messages.
-    const OfficeBackends officeBackends(
-        clipboard, *windows, [&session] { return session.MainWindowId(); }, dialogs);
+    const Session* front = nullptr;
+    OfficeBackends officeBackends(
+        clipboard, *windows, [&front] { return front ? front->MainWindowId() : 0; }, dialogs);
+    Session session({state, dialogs, clipboard, *windows, onX11 ? windows.get() : nullptr,
+                     officeBackends.WordProcessorLink(), officeBackends.SpreadsheetLink()},
+                    [&window, &noResultDialog](MainWindowHandlers&) {
+                        return SessionWindow{window, noResultDialog};
+                    });
+    front = &session;
 
     session.RunWordMode();
 }

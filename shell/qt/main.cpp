@@ -14,8 +14,6 @@
 #include "VelmoraApplication.h"
 #include "WordModeStart.h"
 #include "platform/posix/ConfigFolder.h"
-#include "platform/office/com/ComSpreadsheet.h"
-#include "platform/office/com/ComWordProcessor.h"
 #include "platform/window_services/SystemWindowServices.h"
 #include "shell/Session.h"
 #include "shell/StartUp.h"
@@ -86,24 +84,23 @@ void RunMainWindow(QApplication& application, velmora::UMainState& state, velmor
     const auto windows = CreateSystemWindowServices(onX11 ? WindowSystem::X11 : WindowSystem::Other);
     std::optional<TFMain> FMain;
     std::optional<ResultDialogOnDemand> Form1;
-    // The office links over the running-object table, where OfficeBackends
-    // registers the offices.
-    ComWordProcessor wordProcessor;
-    ComSpreadsheet spreadsheet;
+    // Of several offices, the links take the one nearest the front below the
+    // session's main window.
+    const Session* front = nullptr;
+    OfficeBackends officeBackends(
+        clipboard, *windows, [&front] { return front ? front->MainWindowId() : 0; }, dialogs);
     // Elsewhere the key filter's beep is Qt's.
-    Session session(
-        {state, dialogs, clipboard, *windows, onX11 ? windows.get() : nullptr, wordProcessor, spreadsheet},
-        [&FMain, &Form1](MainWindowHandlers& handlers) {
-            FMain.emplace(handlers);
-            Form1.emplace(*FMain);
-            return SessionWindow{FMain->View(), *Form1};
-        });
+    Session session({state, dialogs, clipboard, *windows, onX11 ? windows.get() : nullptr,
+                     officeBackends.WordProcessorLink(), officeBackends.SpreadsheetLink()},
+                    [&FMain, &Form1](MainWindowHandlers& handlers) {
+                        FMain.emplace(handlers);
+                        Form1.emplace(*FMain);
+                        return SessionWindow{FMain->View(), *Form1};
+                    });
+    front = &session;
     SetMainWindowForDialogs(&*FMain);
     EndInOrderOnRequest(*FMain, terminationSignals, dialogs,
                         [&FMain] { RunHandler([&FMain] { FMain->FormClose(); }); });
-    const OfficeBackends officeBackends(
-        clipboard, *windows, [&session] { return session.MainWindowId(); }, dialogs);
-
     FMain->show();
     application.exec();
 }

@@ -8,7 +8,7 @@
 set -uo pipefail
 program_dir=$1 state_dir=$2/run-$$ pipe=$3 probe=$4 extension=$5
 shift 5
-scripts="$(cd "$(dirname "${BASH_SOURCE[0]}")/../automation/libreoffice" && pwd)"
+scripts="$(cd "$(dirname "${BASH_SOURCE[0]}")/../platform/office/libreoffice" && pwd)"
 
 trap '"$scripts/stop-office.sh" "$state_dir" "$pipe"; rm -rf "$state_dir"' EXIT
 trap 'exit 143' TERM INT

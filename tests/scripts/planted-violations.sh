@@ -39,6 +39,26 @@ expect fail "layering with the conversion including the shell" bash "$root/scrip
 rm "$tree/conversion/Words.cpp"
 printf '#include "../shell/Window.h"\n' >"$tree/conversion/Climbs.cpp"
 expect fail "layering with an include that climbs out of its folder" bash "$root/scripts/check-layering.sh" "$tree"
+rm "$tree/conversion/Climbs.cpp"
+# The office links' backends may include the delivery's link interfaces, and
+# nothing else of the delivery.
+mkdir -p "$tree/delivery/office" "$tree/platform/office/libreoffice" "$tree/platform/clipboard"
+printf '#pragma once
+' >"$tree/delivery/WordProcessor.h"
+printf '#pragma once
+' >"$tree/delivery/office/WordDelivery.h"
+printf '#include "delivery/WordProcessor.h"
+' >"$tree/platform/office/libreoffice/WriterLink.h"
+expect pass "layering with an office link implementing the delivery's interface" \
+  bash "$root/scripts/check-layering.sh" "$tree"
+printf '#include "delivery/office/WordDelivery.h"
+' >"$tree/platform/office/libreoffice/Rules.cpp"
+expect fail "layering with an office link including the delivery's rules" bash "$root/scripts/check-layering.sh" "$tree"
+rm "$tree/platform/office/libreoffice/Rules.cpp"
+printf '#include "delivery/WordProcessor.h"
+' >"$tree/platform/clipboard/Word.cpp"
+expect fail "layering with another platform folder including the delivery's interface" \
+  bash "$root/scripts/check-layering.sh" "$tree"
 
 # The rooms below the delivery: the texts need nothing, the conversion only
 # the runtime, and the delivery reaches no backend.
@@ -79,13 +99,13 @@ rm "$tree/delivery/Planted.cpp"
 # Toolkits: their headers only in the front-ends and the platform's backends.
 tree="$work/toolkits"
 mkdir -p "$tree/conversion" "$tree/shell/qt" "$tree/shell/win32" "$tree/platform/clipboard/x11" "$tree/tools" \
-  "$tree/platform/automation/libreoffice" "$tree/office-extension" "$tree/tests/conversion" "$tree/platform/posix" \
+  "$tree/office-extension" "$tree/tests/conversion" "$tree/platform/posix" \
   "$tree/platform/office/com" "$tree/platform/office/libreoffice" "$tree/tools/build" "$tree/texts"
 printf '#include <QWidget>\n#include "ui_TFMain.h"\n' >"$tree/shell/qt/TFMain.cpp"
 printf '#include <windows.h>\n#include <commctrl.h>\n' >"$tree/shell/win32/TFMain.cpp"
 printf '#include <X11/Xlib.h>\n' >"$tree/platform/clipboard/x11/Keeper.cpp"
 printf '#include <com/sun/star/frame/XDesktop.hpp>\n#include <rtl/ref.hxx>\n' \
-  >"$tree/platform/automation/libreoffice/Bridge.cpp"
+  >"$tree/platform/office/libreoffice/Bridge.cpp"
 printf '#include <cppuhelper/factory.hxx>\n' >"$tree/office-extension/Entry.cpp"
 printf '#include <QLibrary>\n' >"$tree/platform/posix/PluginLoading.cpp"
 printf '#include <oleauto.h>\n' >"$tree/platform/office/com/ComWordProcessor.cpp"
