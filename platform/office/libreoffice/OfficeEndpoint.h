@@ -7,7 +7,7 @@
 
 namespace velmora::libreoffice {
 
-// Where the backend looks for the office. The program always uses the
+// Where the links look for the office. The program always uses the
 // defaults; the integration tests point it at a pipe of their own and at
 // their own offices only.
 struct OfficeEndpoint {

@@ -5,10 +5,10 @@
 
 namespace velmora::libreoffice {
 
-OfficeLinks MakeOfficeLinks(Clipboard& clipboard, OfficeEndpoint endpoint,
-                            std::function<std::vector<uint64_t>()> windowProcesses, ChooseDocument chooseDocument)
+OfficeLinks MakeOfficeLinks(Clipboard& clipboard, std::function<std::vector<uint64_t>()> windowProcesses,
+                            ChooseDocument chooseDocument)
 {
-    const DocumentSearch search{std::move(endpoint), std::move(windowProcesses), std::move(chooseDocument)};
+    const DocumentSearch search{{}, std::move(windowProcesses), std::move(chooseDocument)};
     return {std::make_unique<WriterLink>(clipboard, search), std::make_unique<CalcLink>(search)};
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "OfficeEndpoint.h"
 #include "delivery/Spreadsheet.h"
 #include "delivery/WordProcessor.h"
 #include "platform/clipboard/Clipboard.h"
@@ -15,8 +14,7 @@
 namespace velmora::libreoffice {
 
 // The links to the office the user runs on the display: Writer as the word
-// processor, Calc as the spreadsheet, looking where the endpoint says (the
-// program always uses the default one). Of several offices, the one with a
+// processor, Calc as the spreadsheet. Of several offices, the one with a
 // window nearest the front is taken: windowProcesses gives the processes of
 // the windows below Velmora's, front to back (empty where the window system
 // does not say). Where that cannot tell (a Wayland session: its native
@@ -30,7 +28,7 @@ struct OfficeLinks {
 };
 
 OfficeLinks MakeOfficeLinks(
-    Clipboard& clipboard, OfficeEndpoint endpoint, std::function<std::vector<uint64_t>()> windowProcesses = {},
-    std::function<std::optional<std::size_t>(const std::vector<std::string>& titles)> chooseDocument = {});
+    Clipboard& clipboard, std::function<std::vector<uint64_t>()> windowProcesses,
+    std::function<std::optional<std::size_t>(const std::vector<std::string>& titles)> chooseDocument);
 
 }  // namespace velmora::libreoffice

@@ -8,7 +8,7 @@ __attribute__((visibility("default"))) void velmora_libreoffice_make_links(
     const std::function<std::optional<std::size_t>(const std::vector<std::string>&)>* chooseDocument,
     velmora::WordProcessor** wordProcessor, velmora::Spreadsheet** spreadsheet)
 {
-    velmora::libreoffice::OfficeLinks links = velmora::libreoffice::MakeOfficeLinks(*clipboard, {}, *windowProcesses,
+    velmora::libreoffice::OfficeLinks links = velmora::libreoffice::MakeOfficeLinks(*clipboard, *windowProcesses,
                                                                                     *chooseDocument);
     *wordProcessor = links.wordProcessor.release();
     *spreadsheet = links.spreadsheet.release();

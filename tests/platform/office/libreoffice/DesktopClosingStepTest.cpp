@@ -4,10 +4,10 @@
 // spreadsheet.
 #include "DesktopOffice.h"
 #include "TestEndpoint.h"
+#include "TestLinks.h"
 #include "WindowStack.h"
 #include "conversion/ModuleState.h"
 #include "delivery/ExcelDelivery.h"
-#include "platform/office/libreoffice/OfficeLinks.h"
 #include "platform/window_services/x11/X11WindowServices.h"
 #include "tests/support/RecordingClipboard.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -85,7 +85,7 @@ TEST(DesktopDelivery, SpreadsheetDeliveryClosesOnlyTheSpreadsheetsWindow)
 
     testing::RecordingClipboard clipboard;
     X11WindowServices windows;
-    const libreoffice::OfficeLinks links = libreoffice::MakeOfficeLinks(
+    const libreoffice::OfficeLinks links = testing::TestLinks(
         clipboard,
         testing::TestEndpoint(DesktopOffice::UniqueName("velmora"), "file://" + office.Folder() + "/profile"),
         [&windows, &ours] { return testing::ProcessesOfWindowsBelow(windows, ours.Window()); });

@@ -3,10 +3,10 @@
 // screen, and the office's own save question answered as a user would. No
 // office process may appear because of them.
 #include "DesktopOffice.h"
+#include "TestLinks.h"
 #include "conversion/ModuleState.h"
 #include "delivery/ExcelDelivery.h"
 #include "delivery/WordDelivery.h"
-#include "platform/office/libreoffice/OfficeLinks.h"
 #include "tests/support/RecordingClipboard.h"
 #include "tests/support/RecordingWindowServices.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -33,7 +33,7 @@ protected:
         office = std::make_unique<DesktopOffice>(profile);
         bystander = std::make_unique<Bystander>(DesktopOffice::UniqueName("Блокнот"));
         const pid_t session = office->Session();
-        links = libreoffice::MakeOfficeLinks(
+        links = testing::TestLinks(
             clipboard, {DesktopOffice::UniqueName("velmora"), [session](const libreoffice::OfficeProcess& running) {
                             return getsid(running.pid) == session;
                         }});

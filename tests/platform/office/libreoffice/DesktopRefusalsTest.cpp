@@ -3,11 +3,11 @@
 // protected sheet, a read-only document. Each raises the refusal with its
 // message for the general error display, and the document is as before.
 #include "DesktopOffice.h"
+#include "TestLinks.h"
 #include "conversion/ModuleState.h"
 #include "delivery/DeliveryRefusal.h"
 #include "delivery/ExcelDelivery.h"
 #include "delivery/WordDelivery.h"
-#include "platform/office/libreoffice/OfficeLinks.h"
 #include "tests/support/RecordingClipboard.h"
 #include "tests/support/RecordingWindowServices.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -84,7 +84,7 @@ TEST_P(DesktopRefusal, IsReportedAndTheDocumentStaysAsItWas)
 
     testing::RecordingClipboard clipboard;
     const pid_t session = office.Session();
-    const libreoffice::OfficeLinks links = libreoffice::MakeOfficeLinks(
+    const libreoffice::OfficeLinks links = testing::TestLinks(
         clipboard, {DesktopOffice::UniqueName("velmora"),
                     [session](const libreoffice::OfficeProcess& running) { return getsid(running.pid) == session; }});
     testing::ScriptedDialogs dialogs;

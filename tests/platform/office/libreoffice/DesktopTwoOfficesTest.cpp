@@ -3,7 +3,7 @@
 // is nearest the front (the one the user is in, or worked in last), never in
 // the other, and follows the user when the other comes to the front.
 #include "DesktopOffice.h"
-#include "platform/office/libreoffice/OfficeLinks.h"
+#include "TestLinks.h"
 #include "platform/window_services/x11/X11WindowServices.h"
 #include "tests/support/RecordingClipboard.h"
 
@@ -48,13 +48,13 @@ TEST(DesktopTwoOffices, AttachmentLandsInTheOfficeInFront)
     testing::RecordingClipboard clipboard;
     const pid_t sessions[2] = {first.Session(), second.Session()};
     const auto links = [&] {
-        return libreoffice::MakeOfficeLinks(clipboard,
-                                            {DesktopOffice::UniqueName("velmora"),
-                                             [sessions](const libreoffice::OfficeProcess& running) {
-                                                 return getsid(running.pid) == sessions[0] ||
-                                                        getsid(running.pid) == sessions[1];
-                                             }},
-                                            [&windows] { return ProcessesFrontToBack(windows); });
+        return testing::TestLinks(clipboard,
+                                  {DesktopOffice::UniqueName("velmora"),
+                                   [sessions](const libreoffice::OfficeProcess& running) {
+                                       return getsid(running.pid) == sessions[0] ||
+                                              getsid(running.pid) == sessions[1];
+                                   }},
+                                  [&windows] { return ProcessesFrontToBack(windows); });
     };
 
     first.Control().NewTextDocument("один");

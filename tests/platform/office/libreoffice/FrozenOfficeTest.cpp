@@ -5,9 +5,9 @@
 // the next attach works. The fixture's office is its own, since the test
 // stops it, and this process holds no UNO bridge to it but the backend's.
 #include "TestEndpoint.h"
+#include "TestLinks.h"
 #include "TestOffice.h"
 #include "delivery/UnavailableOfficeDeliveries.h"
-#include "platform/office/libreoffice/OfficeLinks.h"
 #include "platform/runtime/Exceptions.h"
 #include "shell/MainWindowLogic.h"
 #include "tests/support/FakeMainWindowView.h"
@@ -58,7 +58,7 @@ protected:
 
     WordModeRun RunWordMode(const libreoffice::OfficeEndpoint& endpoint)
     {
-        const libreoffice::OfficeLinks links = libreoffice::MakeOfficeLinks(clipboard, endpoint);
+        const libreoffice::OfficeLinks links = testing::TestLinks(clipboard, endpoint);
         testing::FakeMainWindowView view;
         view.windowId = kMain;
         testing::ScriptedResultDialog resultDialog;
@@ -82,7 +82,7 @@ protected:
     // Attaches as a delivery does and types the text at the selection.
     bool AttachAndType(const libreoffice::OfficeEndpoint& endpoint, const std::string& text)
     {
-        const libreoffice::OfficeLinks links = libreoffice::MakeOfficeLinks(clipboard, endpoint);
+        const libreoffice::OfficeLinks links = testing::TestLinks(clipboard, endpoint);
         WordProcessor& word = *links.wordProcessor;
         return word.Attach() == AttachFailure::None && word.TypeText(text).Succeeded();
     }

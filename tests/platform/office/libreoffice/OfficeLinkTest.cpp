@@ -2,11 +2,11 @@
 // into the fixture's headless office. The office's termination is vetoed, so
 // that the quit request every detach ends with leaves it for the next test.
 #include "TestEndpoint.h"
+#include "TestLinks.h"
 #include "TestOffice.h"
 #include "delivery/ExcelDelivery.h"
 #include "delivery/UnavailableOfficeDeliveries.h"
 #include "delivery/WordDelivery.h"
-#include "platform/office/libreoffice/OfficeLinks.h"
 #include "platform/runtime/Exceptions.h"
 #include "shell/MainWindowLogic.h"
 #include "tests/support/FakeMainWindowView.h"
@@ -50,7 +50,7 @@ protected:
 
     void PointLinksAt(const libreoffice::OfficeEndpoint& endpoint)
     {
-        links = libreoffice::MakeOfficeLinks(clipboard, endpoint);
+        links = testing::TestLinks(clipboard, endpoint);
     }
 
     void PointBackendsAtNoOffice()

@@ -1,7 +1,7 @@
 // Who may reach the office link without an office: the folder of pipes is
 // the user's alone, and only an office installed by root is ever asked to
 // listen (its launcher is what the backend runs).
-#include "platform/office/libreoffice/OfficeLinks.h"
+#include "TestLinks.h"
 #include "platform/office/libreoffice/OfficePipe.h"
 #include "tests/platform/office/libreoffice/FakeOfficeProgram.h"
 #include "tests/support/RecordingClipboard.h"
@@ -183,7 +183,7 @@ TEST_P(LauncherTest, OnlyTheLauncherOfAnOfficeInstalledByRootRuns)
         c.afterStart(program);
 
     const pid_t pid = office.Pid();
-    const OfficeLinks links = MakeOfficeLinks(
+    const OfficeLinks links = velmora::testing::TestLinks(
         clipboard, {UniqueBase("launcher"), [pid](const OfficeProcess& o) { return o.pid == pid; }});
     // An office whose launcher ran but which never listens does not answer;
     // one that is never asked counts as none.

@@ -1,7 +1,7 @@
 // However many offices there are, one search of the link ends within its one
 // limit: offices that take the request to listen and never do (half started)
 // use up the search, not a limit each.
-#include "platform/office/libreoffice/OfficeLinks.h"
+#include "TestLinks.h"
 #include "platform/office/libreoffice/OfficePipe.h"
 #include "tests/platform/office/libreoffice/FakeOfficeProgram.h"
 #include "tests/support/RecordingClipboard.h"
@@ -47,10 +47,10 @@ TEST(OfficeSearchTest, TenHalfStartedOfficesEndOneSearchWithinItsLimit)
     }
     const std::string base = "velmora-test-search-" + std::to_string(getpid());
     velmora::testing::RecordingClipboard clipboard;
-    const OfficeLinks links = MakeOfficeLinks(clipboard, {base, [pids](const OfficeProcess& office) {
-                                                              return std::find(pids.begin(), pids.end(),
-                                                                               office.pid) != pids.end();
-                                                          }});
+    const OfficeLinks links = velmora::testing::TestLinks(clipboard, {base, [pids](const OfficeProcess& office) {
+                                                                          return std::find(pids.begin(), pids.end(),
+                                                                                           office.pid) != pids.end();
+                                                                      }});
 
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(links.wordProcessor->Attach(), velmora::AttachFailure::OfficeDoesNotAnswer)

@@ -2,9 +2,9 @@
 
 #include "DesktopOffice.h"
 #include "TestEndpoint.h"
+#include "TestLinks.h"
 #include "platform/automation/OutgoingCalls.h"
 #include "platform/clipboard/Clipboard.h"
-#include "platform/office/libreoffice/OfficeLinks.h"
 #include "shell/qt/QtOutgoingCalls.h"
 
 namespace velmora::testing {
@@ -15,8 +15,8 @@ namespace velmora::testing {
 class QtOfficeLink {
 public:
     QtOfficeLink(DesktopOffice& office, Clipboard& clipboard)
-        : m_links(libreoffice::MakeOfficeLinks(clipboard, TestEndpoint(DesktopOffice::UniqueName("velmora"),
-                                                                       "file://" + office.Folder() + "/profile")))
+        : m_links(testing::TestLinks(clipboard, TestEndpoint(DesktopOffice::UniqueName("velmora"),
+                                                             "file://" + office.Folder() + "/profile")))
     {
         automation::SetOutgoingCallRunner(&m_calls);
     }

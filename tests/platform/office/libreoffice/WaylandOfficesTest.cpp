@@ -6,10 +6,10 @@
 // the kind is passed over; a native office's window is never taken for an X
 // window by the spreadsheet's closing step.
 #include "DesktopOffice.h"
+#include "TestLinks.h"
 #include "WindowStack.h"
 #include "conversion/ModuleState.h"
 #include "delivery/ExcelDelivery.h"
-#include "platform/office/libreoffice/OfficeLinks.h"
 #include "platform/window_services/SystemWindowServices.h"
 #include "shell/qt/DocumentChooser.h"
 #include "shell/qt/QtUserDialogs.h"
@@ -123,7 +123,7 @@ protected:
     // The links anew, as each delivery has them.
     libreoffice::OfficeLinks Links()
     {
-        return libreoffice::MakeOfficeLinks(
+        return testing::TestLinks(
             m_clipboard, m_endpoint, [this] { return testing::ProcessesOfWindowsBelow(*m_windows, kMain); },
             [this](const std::vector<std::string>& titles) { return m_dialogs.ChooseDocument(titles); });
     }
