@@ -28,10 +28,11 @@ using velmora::bench::SampleAmounts;
 void Phrase(benchmark::State& benchState, ConversionMode mode)
 {
     const auto& amounts = SampleAmounts();
+    velmora::ConversionResult result;
     size_t i = 0;
     for (auto _ : benchState) {
         const std::string& amount = amounts[i++ % amounts.size()];
-        auto result = velmora::ConvertAmountText(mode, amount, 18.0f);
+        velmora::ConvertAmountTextInto(mode, amount, 18.0f, result);
         benchmark::DoNotOptimize(result);
         benchmark::DoNotOptimize(result.phrase.data());
     }

@@ -18,8 +18,6 @@
 namespace velmora {
 namespace {
 
-// The double nearest to 0,01, used in extended arithmetic.
-const long double kOneHundredth = static_cast<long double>(0.01);
 constexpr double kKopeckLimit = 1e14;  // 10^12 rubles
 // Totals below this, printed with 15 significant digits and read back, stay
 // far below 10^12 rubles.
@@ -87,7 +85,7 @@ double NetTextKopecks(double net, double netKopecks, double vat)
     if (!ThirdDecimalIsFive(net) || !ThirdDecimalIsFive(vat))
         return netKopecks;
     const long double p = static_cast<long double>(netKopecks) / 100.0L;
-    return KopeckCount(NarrowToDouble(p - kOneHundredth));
+    return KopeckCount(NarrowToDouble(p - kVatOneHundredth));
 }
 
 // The closing part of the phrase: " руб. (" + words + ruble word + ", KK коп.)",
@@ -123,15 +121,18 @@ void WriteWholeRubles(uint64_t rubles, ConversionResult& result)
 }
 
 // A failure, with the text of the figure the words were to describe (none
-// when there was no figure yet).
-ConversionResult Failure(ConversionError error, std::string_view amountText)
+// when there was no figure yet). That text is taken first: it may lie in
+// the buffer of the total only.
+void Fail(ConversionResult& result, ConversionError error, std::string_view amountText)
 {
-    ConversionResult result;
-    result.error = error;
     result.failedAmountText.assign(amountText);
-    return result;
+    result.error = error;
+    result.phrase.clear();
+    result.wholeRubles.clear();
+    result.paddedWholeRubles.clear();
+    result.words.clear();
+    result.rubleWord.clear();
 }
-
 // The amount that the words describe, read from its text: refused when it is
 // no number or negative, too large from 10^12 rubles on.
 struct AmountReading {
@@ -192,7 +193,7 @@ void AppendFigures(PhraseBuffer& phrase, ConversionMode mode, const FigureKopeck
 
 }  // namespace
 
-ConversionResult ConvertAmountText(ConversionMode mode, std::string_view amountText, float rate)
+void ConvertAmountTextInto(ConversionMode mode, std::string_view amountText, float rate, ConversionResult& result)
 {
     const long double percent = rate;
 
@@ -208,7 +209,7 @@ ConversionResult ConvertAmountText(ConversionMode mode, std::string_view amountT
     if (mode == ConversionMode::PriceWithoutVat) {
         price = TryParseExtended(amountText);
         if (!price)
-            return Failure(ConversionError::InvalidInput, {});
+            return Fail(result, ConversionError::InvalidInput, {});
         addition = AddVatToNetPrice(*price, percent);
         totalKnownInRange = percent >= 0 && *price >= 0 && addition.total < kSafelyInRange;
         if (!totalKnownInRange)
@@ -216,14 +217,14 @@ ConversionResult ConvertAmountText(ConversionMode mode, std::string_view amountT
     }
     // A negative rate would print negative VAT figures that are no money texts.
     if (mode != ConversionMode::AmountInWords && !(percent >= 0))
-        return Failure(ConversionError::NegativeRate, amountText);
+        return Fail(result, ConversionError::NegativeRate, amountText);
 
     // The amount rounded to kopecks, checked before anything is written.
     AmountReading reading;
     if (!totalKnownInRange) {
         reading = ReadAmount(amountText);
         if (reading.error != ConversionError::None)
-            return Failure(reading.error, amountText);
+            return Fail(result, reading.error, amountText);
     }
 
     // The figures of the phrase. The words say the whole rubles of the figure
@@ -249,19 +250,26 @@ ConversionResult ConvertAmountText(ConversionMode mode, std::string_view amountT
         if (!IsInRange(kopecks.net) || !IsInRange(kopecks.vat) || !IsInRange(kopecks.total)) {
             if (mode == ConversionMode::PriceWithoutVat)
                 printTotal();
-            return Failure(ConversionError::AmountTooLarge, amountText);
+            return Fail(result, ConversionError::AmountTooLarge, amountText);
         }
     }
     // The total read back from its 15 digits rounds to 0 kopecks or more, so
     // the total itself does: a total below -0,005 prints as -0,005 at most.
     const auto rubles = static_cast<uint64_t>(kopecks.total) / 100;
 
-    ConversionResult result;
+    result.error = ConversionError::None;
+    result.failedAmountText.clear();
     PhraseBuffer phrase;
     AppendFigures(phrase, mode, kopecks, split.net, split.vat);
     AppendWordsPart(phrase, rubles, result);
     phrase.StoreIn(result.phrase);
     WriteWholeRubles(rubles, result);
+}
+
+ConversionResult ConvertAmountText(ConversionMode mode, std::string_view amountText, float rate)
+{
+    ConversionResult result;
+    ConvertAmountTextInto(mode, amountText, rate, result);
     return result;
 }
 

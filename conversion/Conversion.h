@@ -27,4 +27,9 @@ struct ConversionResult {
 // amount itself in words, a price that holds VAT, or a price VAT is added to.
 ConversionResult ConvertAmountText(ConversionMode mode, std::string_view amountText, float rate);
 
+// The same conversion written into result, whose texts keep their storage
+// from one conversion to the next: for converting many amounts in a row.
+// amountText must not lie in one of result's texts.
+void ConvertAmountTextInto(ConversionMode mode, std::string_view amountText, float rate, ConversionResult& result);
+
 }  // namespace velmora

@@ -146,16 +146,15 @@ public:
 
     void Convert(std::string_view text, bool overlong, AmountPlace place)
     {
-        ConversionResult result;
-        result.error = ConversionError::InvalidInput;
+        ConversionError error = ConversionError::InvalidInput;
         if (!overlong && text.size() <= kLongestAmountText) {
             m_amount.assign(text);
             std::replace(m_amount.begin(), m_amount.end(), '.', ',');
-            result = ConvertAmountText(m_mode, m_amount, m_rate);
+            ConvertAmountTextInto(m_mode, m_amount, m_rate, m_result);
+            error = m_result.error;
         }
-        const ConversionError error = result.error;
         if (error == ConversionError::None) {
-            m_buffer += result.phrase;
+            m_buffer += m_result.phrase;
         } else {
             m_anyRefused = true;
             Flush();
@@ -205,6 +204,7 @@ private:
     std::FILE* m_out;
     std::FILE* m_err;
     std::string m_amount;
+    ConversionResult m_result;
     std::string m_buffer;
     size_t m_lines = 0;
     bool m_anyRefused = false;

@@ -182,14 +182,23 @@ INSTANTIATE_TEST_SUITE_P(
                       // The price is in range; the total 1 000 000 000 000,007 is not.
                       FailureCase{Mode::PriceWithoutVat, "847457627118,65", kTooLarge, "1000000000000,01"}));
 
-TEST(ConvertAmountText, StartsTheWordsAfreshForEveryConversion)
+// A result written over again holds the last conversion alone.
+TEST(ConvertAmountTextInto, StartsEveryPartAfreshForEveryConversion)
 {
-    ASSERT_TRUE(ConvertAmountText(Mode::AmountInWords, "21021021021", 18.0f).Succeeded());
-    ASSERT_FALSE(ConvertAmountText(Mode::AmountInWords, "-5", 18.0f).Succeeded());
-    const ConversionResult result = ConvertAmountText(Mode::AmountInWords, "5", 18.0f);
+    ConversionResult result;
+    ConvertAmountTextInto(Mode::AmountInWords, "21021021021", 18.0f, result);
+    ASSERT_TRUE(result.Succeeded());
+    ConvertAmountTextInto(Mode::AmountInWords, "-5", 18.0f, result);
+    EXPECT_EQ(result.error, ConversionError::InvalidInput);
+    EXPECT_EQ(result.failedAmountText, "-5");
+    EXPECT_EQ(result.phrase + result.words + result.rubleWord + result.wholeRubles + result.paddedWholeRubles, "");
+    ConvertAmountTextInto(Mode::AmountInWords, "5", 18.0f, result);
     ASSERT_TRUE(result.Succeeded());
     EXPECT_EQ(result.words, "Пять ");
     EXPECT_EQ(result.rubleWord, "рублей");
+    EXPECT_EQ(result.wholeRubles, "5");
+    EXPECT_EQ(result.paddedWholeRubles, "000000000005");
+    EXPECT_EQ(result.failedAmountText, "");
     EXPECT_EQ(result.phrase, "5,00 руб. (Пять рублей, 00 коп.)");
 }
 
@@ -292,6 +301,8 @@ TEST(ConvertAmountText, AgreesWithTheLiteralStepsOnRandomAmountsModesAndRates)
     std::mt19937_64 random(777);
     const float rates[] = {18, 20, 10, 0.1f, 18.5f, 7, 100, 80};
     const Mode modes[] = {Mode::AmountInWords, Mode::PriceWithVat, Mode::PriceWithoutVat};
+    // One result written over again, as velmora-convert does.
+    ConversionResult result;
     for (int i = 0; i < 100'000; ++i) {
         std::string amount = std::to_string(random() % 100'000'000'000ULL >> (random() % 37));
         switch (random() % 5) {
@@ -313,7 +324,7 @@ TEST(ConvertAmountText, AgreesWithTheLiteralStepsOnRandomAmountsModesAndRates)
         const Mode mode = modes[random() % 3];
         const float rate = rates[random() % 8];
         const auto expected = LiteralPhrase(mode, rate, amount, amount);
-        const ConversionResult result = ConvertAmountText(mode, amount, rate);
+        ConvertAmountTextInto(mode, amount, rate, result);
         if (!expected) {
             ASSERT_EQ(result.error, ConversionError::InvalidInput) << amount;
             continue;
