@@ -1,6 +1,5 @@
 #include "MainWindowLogic.h"
 
-#include "ConversionButtons.h"
 #include "conversion/ConversionMessages.h"
 #include "conversion/ConvertAmount.h"
 #include "delivery/ResultDispatch.h"
@@ -42,12 +41,9 @@ MainWindowLogic::MainWindowLogic(MainWindowView& view, UMainState& state, UserDi
 {
 }
 
-bool MainWindowLogic::Button1Click(std::string_view Sender)
+bool MainWindowLogic::ConvertInMode(ConversionMode mode)
 {
-    const auto mode = ConversionModeForButton(Sender);
-    if (!mode)
-        return false;
-    const ConversionOutcome outcome = ConvertAmount(*mode, m_edit1.Text(), m_view.FieldText(AmountField::Edit2),
+    const ConversionOutcome outcome = ConvertAmount(mode, m_edit1.Text(), m_view.FieldText(AmountField::Edit2),
                                                     m_state);
     m_edit1.SetText(outcome.edit1Text);
     if (!outcome.Succeeded()) {
@@ -59,22 +55,22 @@ bool MainWindowLogic::Button1Click(std::string_view Sender)
     return true;
 }
 
-void MainWindowLogic::SetNDSClick()
+void MainWindowLogic::EditVatRate()
 {
     RunRatePrompt(m_state.NDSRate, m_dialogs);
 }
 
-void MainWindowLogic::FormClose()
+void MainWindowLogic::SaveOnClose()
 {
     SaveSettings(m_state.NDSRate, m_dialogs);
 }
 
-void MainWindowLogic::FormCreate()
+void MainWindowLogic::ReadSavedRate()
 {
     LoadSettings(m_state.NDSRate, m_dialogs);
 }
 
-std::string MainWindowLogic::Edit1KeyPress(std::string_view typed)
+std::string MainWindowLogic::FilterTypedText(std::string_view typed)
 {
     std::string accepted;
     bool refused = false;
@@ -89,13 +85,13 @@ std::string MainWindowLogic::Edit1KeyPress(std::string_view typed)
     return accepted;
 }
 
-void MainWindowLogic::ToolButton1Click(bool down)
+void MainWindowLogic::StayOnTop(bool on)
 {
-    m_view.ShowToolButton1Image(down ? kOnTopOnImage : kOnTopOffImage);
-    m_view.SetStayOnTop(down);
+    m_view.ShowToolButton1Image(on ? kOnTopOnImage : kOnTopOffImage);
+    m_view.SetStayOnTop(on);
 }
 
-void MainWindowLogic::PageControl1Change(int index)
+void MainWindowLogic::PageShown(int index)
 {
     if (index == 0) {
         m_view.SetFieldText(AmountField::Edit1, m_view.FieldText(AmountField::Edit2));
@@ -129,9 +125,9 @@ void MainWindowLogic::SetEdit1Text(const std::string& text)
     m_edit1.SetText(text);
 }
 
-bool MainWindowLogic::ClickButton1()
+bool MainWindowLogic::ConvertAmountInWords()
 {
-    return Button1Click("Button1");
+    return ConvertInMode(ConversionMode::AmountInWords);
 }
 
 WindowId MainWindowLogic::MainWindowId() const

@@ -30,21 +30,21 @@ public:
                     ResultDialog& resultDialog, OfficeDeliveries& deliveries, WindowServices* beepServices);
 
     // MainWindowHandlers
-    bool Button1Click(std::string_view Sender) override;
-    void SetNDSClick() override;
-    void FormClose() override;
-    std::string Edit1KeyPress(std::string_view typed) override;
-    void ToolButton1Click(bool down) override;
-    void PageControl1Change(int index) override;
+    bool ConvertInMode(ConversionMode mode) override;
+    void EditVatRate() override;
+    void SaveOnClose() override;
+    std::string FilterTypedText(std::string_view typed) override;
+    void StayOnTop(bool on) override;
+    void PageShown(int index) override;
 
     // Reads "Saved.dat" into the rate, as the window does once it exists.
-    void FormCreate();
+    void ReadSavedRate();
 
     // WordModeHost
     bool IsMainWindowVisible() const override;
     void HideMainWindow() override;
     void SetEdit1Text(const std::string& text) override;
-    bool ClickButton1() override;
+    bool ConvertAmountInWords() override;
     WindowId MainWindowId() const override;
     [[noreturn]] void ExitProcess(int status) override;
 

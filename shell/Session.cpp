@@ -13,7 +13,7 @@ Session::Session(const SessionParts& parts, const MainWindowMaker& makeWindow)
               parts.beepServices),
       m_wordMode(parts.state, m_logic, parts.dialogs, parts.clipboard, Word1, parts.windows)
 {
-    m_logic.FormCreate();
+    m_logic.ReadSavedRate();
 }
 
 WindowId Session::MainWindowId() const
@@ -32,34 +32,34 @@ void Session::RunWordMode()
     m_wordMode.RunWordMode();
 }
 
-bool Session::Button1Click(std::string_view Sender)
+bool Session::ConvertInMode(ConversionMode mode)
 {
-    return m_logic.Button1Click(Sender);
+    return m_logic.ConvertInMode(mode);
 }
 
-void Session::SetNDSClick()
+void Session::EditVatRate()
 {
-    m_logic.SetNDSClick();
+    m_logic.EditVatRate();
 }
 
-void Session::FormClose()
+void Session::SaveOnClose()
 {
-    m_logic.FormClose();
+    m_logic.SaveOnClose();
 }
 
-std::string Session::Edit1KeyPress(std::string_view typed)
+std::string Session::FilterTypedText(std::string_view typed)
 {
-    return m_logic.Edit1KeyPress(typed);
+    return m_logic.FilterTypedText(typed);
 }
 
-void Session::ToolButton1Click(bool down)
+void Session::StayOnTop(bool on)
 {
-    m_logic.ToolButton1Click(down);
+    m_logic.StayOnTop(on);
 }
 
-void Session::PageControl1Change(int index)
+void Session::PageShown(int index)
 {
-    m_logic.PageControl1Change(index);
+    m_logic.PageShown(index);
 }
 
 }  // namespace velmora

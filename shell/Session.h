@@ -47,7 +47,7 @@ struct SessionParts {
 // result codes 1 and 3 on them, and the "w" mode on the logic. Made once by
 // either front-end; the main window is made through the maker first, so that
 // it gets the handlers when it is made and the logic gets the window when it
-// is made, and then "Saved.dat" is read (FormCreate).
+// is made, and then "Saved.dat" is read (ReadSavedRate).
 class Session : private MainWindowHandlers {
 public:
     Session(const SessionParts& parts, const MainWindowMaker& makeWindow);
@@ -67,12 +67,12 @@ public:
 
 private:
     // MainWindowHandlers: the window's events, passed to the logic.
-    bool Button1Click(std::string_view Sender) override;
-    void SetNDSClick() override;
-    void FormClose() override;
-    std::string Edit1KeyPress(std::string_view typed) override;
-    void ToolButton1Click(bool down) override;
-    void PageControl1Change(int index) override;
+    bool ConvertInMode(ConversionMode mode) override;
+    void EditVatRate() override;
+    void SaveOnClose() override;
+    std::string FilterTypedText(std::string_view typed) override;
+    void StayOnTop(bool on) override;
+    void PageShown(int index) override;
 
     SessionWindow m_window;
     TWordApplication Word1;

@@ -38,7 +38,7 @@ void WordCommandMode::RunWordMode()
     try {
         CutAmountIntoEdit1();
         // A host that reports success without a phrase is taken as a failure too.
-        if (!m_host.ClickButton1() || m_state.LastResultText.empty())
+        if (!m_host.ConvertAmountInWords() || m_state.LastResultText.empty())
             ConversionFailed();
         m_word.TurnOnReplaceSelection();
         m_word.TypeText(m_state.LastResultText);

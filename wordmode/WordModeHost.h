@@ -14,10 +14,10 @@ public:
     virtual bool IsMainWindowVisible() const = 0;
     virtual void HideMainWindow() = 0;
     virtual void SetEdit1Text(const std::string& text) = 0;
-    // Runs the conversion handler Button1Click with Button1 as sender. True
+    // Runs the conversion in mode AmountInWords on Edit1's text. True
     // when it left the phrase in LastResultText; false after the conversion's
     // warning.
-    virtual bool ClickButton1() = 0;
+    virtual bool ConvertAmountInWords() = 0;
     // The main window in the window system, for the walk down the Z order.
     virtual WindowId MainWindowId() const = 0;
     // Ends the process at once with the status, without closing the window.

@@ -103,29 +103,29 @@ TEST_F(SessionTest, TheHandlersTheWindowGetsAreThoseOfItsLogic)
     ASSERT_NE(handlers, nullptr);
 
     view.edit1 = "1234,5";
-    EXPECT_TRUE(handlers->Button1Click("Button1"));
+    EXPECT_TRUE(handlers->ConvertInMode(ConversionMode::AmountInWords));
     EXPECT_EQ(resultDialog.shown, std::vector<std::string>{kPhrase1234});
     EXPECT_EQ(resultDialog.edit1WhileOpen, kPhrase1234);
     EXPECT_EQ(view.edit1, "1234");
 
-    EXPECT_EQ(handlers->Edit1KeyPress("1x"), "1");
+    EXPECT_EQ(handlers->FilterTypedText("1x"), "1");
     EXPECT_EQ(beepServices.beeps, 1);
     EXPECT_EQ(view.beeps, 0);
 
-    handlers->ToolButton1Click(true);
+    handlers->StayOnTop(true);
     EXPECT_TRUE(view.stayOnTop);
     EXPECT_EQ(view.toolButton1Image, kOnTopOnImage);
 
     view.edit2 = "500";
-    handlers->PageControl1Change(0);
+    handlers->PageShown(0);
     EXPECT_EQ(view.edit1, "500");
     EXPECT_EQ(view.focused, AmountField::Edit1);
 
     dialogs.answers = {ScriptedDialogs::Ok("7")};
-    handlers->SetNDSClick();
+    handlers->EditVatRate();
     EXPECT_FLOAT_EQ(state.NDSRate, 7.0f);
     EXPECT_EQ(FileContent(directory.Path() / "Saved.dat"), "<missing>");
-    handlers->FormClose();
+    handlers->SaveOnClose();
     EXPECT_EQ(FileContent(directory.Path() / "Saved.dat"), "7");
     EXPECT_TRUE(dialogs.messages.empty());
 }
@@ -137,7 +137,7 @@ TEST_F(SessionTest, ResultCode1DeliversIntoTheRunningWordProcessor)
     resultDialog.code = kResultToWord;
     view.edit1 = "1234,5";
 
-    handlers->Button1Click("Button1");
+    handlers->ConvertInMode(ConversionMode::AmountInWords);
 
     EXPECT_EQ(word.Document(), std::string("Сумма: ") + kPhrase1234);
     EXPECT_TRUE(dialogs.messages.empty());
@@ -151,7 +151,7 @@ TEST_F(SessionTest, ResultCode1WithoutAWordProcessorShowsItsError)
     resultDialog.code = kResultToWord;
     view.edit1 = "1234,5";
 
-    handlers->Button1Click("Button1");
+    handlers->ConvertInMode(ConversionMode::AmountInWords);
 
     EXPECT_EQ(dialogs.messages, std::vector<Message>{kNoWordDocument});
     EXPECT_EQ(view.edit1, "1234");

@@ -38,7 +38,7 @@ public:
     bool IsMainWindowVisible() const override { return m_host.IsMainWindowVisible(); }
     void HideMainWindow() override { m_host.HideMainWindow(); }
     void SetEdit1Text(const std::string& text) override { m_host.SetEdit1Text(text); }
-    bool ClickButton1() override { return true; }
+    bool ConvertAmountInWords() override { return true; }
     WindowId MainWindowId() const override { return m_host.MainWindowId(); }
     [[noreturn]] void ExitProcess(int status) override
     {

@@ -147,11 +147,11 @@ TEST_F(ShellFixture, WordModeConversionReportsAFailureAfterTheWarningAndShowsNoD
     CreateWindow();
     state.WordMode = true;
     session->Logic().SetEdit1Text("abc");
-    EXPECT_FALSE(session->Logic().ClickButton1());
+    EXPECT_FALSE(session->Logic().ConvertAmountInWords());
     EXPECT_EQ(dialogs.messages.size(), 1u);
 
     session->Logic().SetEdit1Text("1234,5");
-    EXPECT_TRUE(session->Logic().ClickButton1());
+    EXPECT_TRUE(session->Logic().ConvertAmountInWords());
     EXPECT_TRUE(resultDialog.shown.empty());
     EXPECT_EQ(state.LastResultText, kPhrase1234);
     EXPECT_EQ(Field("Edit1")->text().toStdString(), "1234");
@@ -163,7 +163,7 @@ TEST_F(ShellFixture, ClipboardCodePutsExactlyThePhrase)
     CreateWindow();
     resultDialog.code = kResultToClipboard;
     session->Logic().SetEdit1Text("1234,5");
-    session->Logic().ClickButton1();
+    session->Logic().ConvertAmountInWords();
     EXPECT_EQ(clipboard.history, std::vector<std::string>{kPhrase1234});
     EXPECT_EQ(Field("Edit1")->text().toStdString(), "1234");
 }
@@ -181,7 +181,7 @@ TEST_P(WithoutOffice, OfficeCodesShowTheMissingDocumentErrorAndTheWholeRubles)
     CreateWindow();
     resultDialog.code = GetParam().code;
     session->Logic().SetEdit1Text("1234,5");
-    session->Logic().ClickButton1();
+    session->Logic().ConvertAmountInWords();
     EXPECT_EQ(dialogs.messages,
               (std::vector<ScriptedDialogs::Message>{{GetParam().message, "Ошибка", MessageIcon::Error}}));
     EXPECT_EQ(Field("Edit1")->text().toStdString(), "1234");
