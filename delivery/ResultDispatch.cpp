@@ -9,9 +9,9 @@ bool Deliver(int code, DispatchContext& context)
 {
     switch (code) {
     case kResultToWord:
-        return context.deliveries.DeliverToWord() == DeliveryResult::Completed;
+        return context.deliveries.DeliverToWord(context.state.ResultText) == DeliveryResult::Completed;
     case kResultToExcel:
-        return context.deliveries.DeliverToExcel() == DeliveryResult::Completed;
+        return context.deliveries.DeliverToExcel(context.state.ResultText) == DeliveryResult::Completed;
     case kResultToClipboard:
         context.clipboard.SetText(context.state.ResultText);
         return true;

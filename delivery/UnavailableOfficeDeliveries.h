@@ -1,10 +1,6 @@
 #pragma once
 
 #include "delivery/OfficeDeliveries.h"
-
-#include <cstddef>
-
-#include "delivery/office/OfficeMessages.h"  // after <cstddef>: it uses size_t
 #include "platform/user_io/UserDialogs.h"
 
 namespace velmora {
@@ -15,8 +11,8 @@ class UnavailableOfficeDeliveries : public OfficeDeliveries {
 public:
     explicit UnavailableOfficeDeliveries(UserDialogs& dialogs);
 
-    DeliveryResult DeliverToWord() override;
-    DeliveryResult DeliverToExcel() override;
+    DeliveryResult DeliverToWord(const std::string& phrase) override;
+    DeliveryResult DeliverToExcel(const std::string& phrase) override;
 
 private:
     UserDialogs& m_dialogs;

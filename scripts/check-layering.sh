@@ -47,6 +47,10 @@ for module in "${!allowed[@]}"; do
         continue ;;
     esac
     [[ "$header" == */* && "$modules" == *" $target "* ]] || continue
+    # The office links' backends implement the delivery's link interfaces.
+    if [[ "${file#"$root"/}" == platform/office/* && "$header" =~ ^delivery/(CallOutcome|WordProcessor|Spreadsheet)\.h$ ]]; then
+      continue
+    fi
     if [[ " ${allowed[$module]} " != *" $target "* ]]; then
       echo "${file#"$root"/}:$line: $module includes \"$header\" from $target, a module above it" >&2
       violations=$((violations + 1))

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "Session.h"
-#include "conversion/ModuleState.h"
+#include "delivery/Spreadsheet.h"
+#include "delivery/WordProcessor.h"
 #include "platform/automation/OutgoingCalls.h"
 #include "platform/clipboard/Clipboard.h"
 #include "platform/user_io/UserDialogs.h"
@@ -18,6 +19,8 @@ namespace velmora {
 class OfficeLinks {
 public:
     virtual ~OfficeLinks() = default;
+    virtual WordProcessor& WordProcessorLink() = 0;
+    virtual Spreadsheet& SpreadsheetLink() = 0;
 };
 
 // What a window program provides for the program to run on: its windows,
@@ -41,13 +44,20 @@ public:
     // its events to the handlers.
     virtual SessionWindow MakeMainWindow(MainWindowHandlers& handlers) = 0;
     // The links to the office programs that run, for as long as the object
-    // lives; walkStart gives the window below which the office is looked for.
+    // lives; walkStart gives the window below which the office is looked for
+    // (asked only once the program has that window).
     virtual std::unique_ptr<OfficeLinks> OpenOfficeLinks(std::function<WindowId()> walkStart) = 0;
     // Shows the main window and runs the event loop until it ends.
     virtual void RunEventLoop() = 0;
 
-    // The "w" mode with the state the program starts with.
-    virtual void RunWordMode(UMainState& state) = 0;
+    // Before the "w" mode calls the word processor.
+    virtual void PrepareForWordMode() = 0;
+    // The window of the program's own that the "w" mode walks down the Z
+    // order from; it is never shown.
+    virtual WindowId WordModeWindow() = 0;
+    // Ends the process at once with the status, without closing a window
+    // and without what EndOfRun does.
+    virtual void EndAtOnce(int status) = 0;
 
     // The general error display: the text (with a full stop added where it
     // has none) under the program's name, error icon, OK.

@@ -7,7 +7,6 @@
 #include "settings/RatePrompt.h"
 #include "settings/SettingsFile.h"
 
-#include <cstdlib>
 #include <optional>
 
 namespace velmora {
@@ -110,35 +109,9 @@ void MainWindowLogic::Beep()
         m_view.Beep();
 }
 
-bool MainWindowLogic::IsMainWindowVisible() const
-{
-    return m_view.IsWindowVisible();
-}
-
-void MainWindowLogic::HideMainWindow()
-{
-    m_view.HideWindow();
-}
-
-void MainWindowLogic::SetEdit1Text(const std::string& text)
-{
-    m_edit1.SetText(text);
-}
-
-bool MainWindowLogic::ConvertAmountInWords()
-{
-    return ConvertInMode(ConversionMode::AmountInWords);
-}
-
 WindowId MainWindowLogic::MainWindowId() const
 {
     return m_view.NativeWindowId();
-}
-
-void MainWindowLogic::ExitProcess(int status)
-{
-    m_view.ExitProcess(status);
-    std::abort();  // the view's ExitProcess does not come back
 }
 
 }  // namespace velmora

@@ -1,17 +1,13 @@
 #include "Session.h"
 
-#include "StartUp.h"
-
 namespace velmora {
 
 Session::Session(const SessionParts& parts, const MainWindowMaker& makeWindow)
     : m_window(makeWindow(*this)),
-      Word1(parts.dialogs),
-      Excel1(parts.dialogs),
-      m_deliveries(parts.state, parts.dialogs, Word1, Excel1, parts.windows, [this] { return MainWindowId(); }),
+      m_deliveries(parts.dialogs, parts.wordProcessor, parts.spreadsheet, parts.windows,
+                   [this] { return MainWindowId(); }),
       m_logic(m_window.view, parts.state, parts.dialogs, parts.clipboard, m_window.resultDialog, m_deliveries,
-              parts.beepServices),
-      m_wordMode(parts.state, m_logic, parts.dialogs, parts.clipboard, Word1, parts.windows)
+              parts.beepServices)
 {
     m_logic.ReadSavedRate();
 }
@@ -19,17 +15,6 @@ Session::Session(const SessionParts& parts, const MainWindowMaker& makeWindow)
 WindowId Session::MainWindowId() const
 {
     return m_logic.MainWindowId();
-}
-
-void Session::RunWordModeIfAsked(std::string_view arguments)
-{
-    if (AsksForWordMode(arguments))
-        RunWordMode();
-}
-
-void Session::RunWordMode()
-{
-    m_wordMode.RunWordMode();
 }
 
 bool Session::ConvertInMode(ConversionMode mode)

@@ -4,14 +4,13 @@
 #include "MainWindowLogic.h"
 #include "MainWindowView.h"
 #include "conversion/ModuleState.h"
+#include "delivery/OfficeLinkDeliveries.h"
 #include "delivery/ResultDialog.h"
-#include "delivery/office/ExcelApplication.h"
-#include "delivery/office/OfficeLinkDeliveries.h"
-#include "delivery/office/WordApplication.h"
+#include "delivery/Spreadsheet.h"
+#include "delivery/WordProcessor.h"
 #include "platform/clipboard/Clipboard.h"
 #include "platform/user_io/UserDialogs.h"
 #include "platform/window_services/WindowServices.h"
-#include "wordmode/WordCommandMode.h"
 
 #include <functional>
 #include <string>
@@ -40,11 +39,14 @@ struct SessionParts {
     WindowServices& windows;
     // The key filter's beep; without them the view beeps.
     WindowServices* beepServices;
+    // The office programs' links, for longer than the session.
+    WordProcessor& wordProcessor;
+    Spreadsheet& spreadsheet;
 };
 
 // The program once its front-end has its dialogs, clipboard and window
-// services: the main window's logic, Word1 and Excel1, the deliveries of
-// result codes 1 and 3 on them, and the "w" mode on the logic. Made once by
+// services: the main window's logic, the deliveries of result codes 1 and 3
+// on the office links. Made once by
 // either front-end; the main window is made through the maker first, so that
 // it gets the handlers when it is made and the logic gets the window when it
 // is made, and then "Saved.dat" is read (ReadSavedRate).
@@ -59,12 +61,6 @@ public:
     // the office that lies nearest below it.
     WindowId MainWindowId() const;
 
-    // The "w" mode when the arguments ask for it (see AsksForWordMode).
-    void RunWordModeIfAsked(std::string_view arguments);
-    // Ends the process itself, or throws EAbort when no word processor could
-    // be attached.
-    [[noreturn]] void RunWordMode();
-
 private:
     // MainWindowHandlers: the window's events, passed to the logic.
     bool ConvertInMode(ConversionMode mode) override;
@@ -75,11 +71,8 @@ private:
     void PageShown(int index) override;
 
     SessionWindow m_window;
-    TWordApplication Word1;
-    TExcelApplication Excel1;
     OfficeLinkDeliveries m_deliveries;
     MainWindowLogic m_logic;
-    WordCommandMode m_wordMode;
 };
 
 }  // namespace velmora

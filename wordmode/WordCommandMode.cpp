@@ -1,22 +1,16 @@
 #include "WordCommandMode.h"
 
-#include "delivery/office/AttachFailureMessage.h"
-#include "delivery/office/CloseWordWindow.h"
-#include "delivery/office/DeliveryRefusal.h"
-#include "delivery/office/OfficeMessages.h"
-#include "platform/runtime/Exceptions.h"
+#include "FailedCallReport.h"
+#include "conversion/Conversion.h"
+#include "delivery/AttachFailureMessage.h"
+#include "delivery/CloseWordWindow.h"
+#include "platform/user_io/WarningTexts.h"
+#include "texts/OfficeTexts.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <utility>
 
 namespace velmora {
-
-WordCommandMode::WordCommandMode(UMainState& state, WordModeHost& host, UserDialogs& dialogs, Clipboard& clipboard,
-                                 TWordApplication& Word1, WindowServices& windows)
-    : m_state(state), m_host(host), m_dialogs(dialogs), m_clipboard(clipboard), m_word(Word1), m_windows(windows)
-{
-}
 
 std::string RemoveBlanks(std::string text)
 {
@@ -24,81 +18,97 @@ std::string RemoveBlanks(std::string text)
     return text;
 }
 
-void WordCommandMode::RunWordMode()
+WordCommandMode::WordCommandMode(const WordModeParts& parts) : m_parts(parts) {}
+
+WordModeEnd WordCommandMode::Run(float rate)
 {
-    if (m_host.IsMainWindowVisible())
-        m_host.HideMainWindow();
-    m_state.WordMode = true;
-    try {
-        m_word.Connect();
-    } catch (...) {
-        m_dialogs.ShowMessage(NoWordDocumentMessage(HandledErrorCode()), kErrorCaption, MessageIcon::Error);
-        Abort();
+    if (const AttachFailure failure = Attach(); failure != AttachFailure::None) {
+        m_parts.dialogs.ShowMessage(NoWordDocumentMessage(failure), kErrorCaption, MessageIcon::Error);
+        return WordModeEnd::NotAttached;
     }
     try {
-        CutAmountIntoEdit1();
-        // A host that reports success without a phrase is taken as a failure too.
-        if (!m_host.ConvertAmountInWords() || m_state.LastResultText.empty())
-            ConversionFailed();
-        m_word.TurnOnReplaceSelection();
-        m_word.TypeText(m_state.LastResultText);
-    } catch (const EDeliveryRefused& refusal) {
-        // The word processor would not take the change (a read-only
-        // document): nothing was cut or typed, and the user is told why.
-        m_dialogs.ShowMessage(refusal.what(), kErrorCaption, MessageIcon::Error);
-    } catch (const EDeliveryFailed& failure) {
-        // The cut or the typing failed: the user is told which and why.
-        m_dialogs.ShowMessage(failure.what(), kErrorCaption, MessageIcon::Error);
+        Exchange(rate);
     } catch (...) {
-        // Whatever else ended the exchange is not shown; Word is let go below.
+        // Whatever else ended the exchange is not shown; the word processor
+        // is let go below all the same.
     }
-    m_word.Disconnect();
-    CloseWordWindow(m_windows, m_host.MainWindowId());
-    m_host.ExitProcess(0);
-    std::abort();  // ExitProcess does not come back
+    LetGoAndCloseItsWindow();
+    return WordModeEnd::Finished;
+}
+
+// The cut, the conversion and the typing; after a failed conversion the
+// selection given back.
+void WordCommandMode::Exchange(float rate)
+{
+    const std::optional<std::string> amount = CutAmount();
+    if (!amount)
+        return;
+    const ConversionResult result = ConvertAmountText(ConversionMode::AmountInWords, *amount, rate);
+    if (result.Succeeded()) {
+        TypePhrase(result.phrase);
+        return;
+    }
+    m_parts.dialogs.ShowMessage(ConversionErrorMessage(result.error), kWarningCaption, MessageIcon::Warning);
+    GiveCutSelectionBack();
+    // The word processor is let go and its window closed here, and once
+    // more as the mode ends.
+    LetGoAndCloseItsWindow();
+}
+
+// Whatever error the attach ends with counts as no word processor.
+AttachFailure WordCommandMode::Attach()
+{
+    try {
+        return m_parts.wordProcessor.Attach();
+    } catch (...) {
+        return AttachFailure::NotRunning;
+    }
 }
 
 // Whether the cut took anything shows in a change of the clipboard, not in
 // its text: the selection may be the very text the clipboard held already.
-void WordCommandMode::CutAmountIntoEdit1()
+std::optional<std::string> WordCommandMode::CutAmount()
 {
-    const uint64_t before = m_clipboard.ChangeCount();
-    m_word.CutSelection();
-    const bool changed = m_clipboard.ChangeCount() != before;
-    const std::string cut = m_clipboard.Text();
+    const uint64_t before = m_parts.clipboard.ChangeCount();
+    if (!Check(m_parts.wordProcessor.CutSelection()))
+        return std::nullopt;
+    const bool changed = m_parts.clipboard.ChangeCount() != before;
+    std::string cut = m_parts.clipboard.Text();
     if (changed)
         m_cutText = cut;
-    m_host.SetEdit1Text(RemoveBlanks(cut));
+    return RemoveBlanks(std::move(cut));
 }
 
-void WordCommandMode::ConversionFailed()
+void WordCommandMode::TypePhrase(const std::string& phrase)
 {
-    RestoreCutSelection();
-    m_word.Disconnect();
-    CloseWordWindow(m_windows, m_host.MainWindowId());
-    Abort();
+    if (Check(m_parts.wordProcessor.MakeTypingReplaceSelection()))
+        Check(m_parts.wordProcessor.TypeText(phrase));
 }
 
 // The word processor's undo gives the selection back as it was, paragraph
 // breaks and formatting included. Only where it cannot undo is the cut
-// text typed back, which keeps at least the text.
-void WordCommandMode::RestoreCutSelection()
+// text typed back, which keeps at least the text; when that fails too, the
+// user is told (the text is still on the clipboard).
+void WordCommandMode::GiveCutSelectionBack()
 {
-    if (!m_cutText || !m_word.IsConnected())
+    if (!m_cutText || !m_parts.wordProcessor.IsAttached())
         return;
     const std::string text = *std::exchange(m_cutText, std::nullopt);
-    try {
-        if (m_word.Undo() || text.empty())
-            return;
-        m_word.TypeText(text);
-    } catch (const EDeliveryRefused& refusal) {
-        m_dialogs.ShowMessage(refusal.what(), kErrorCaption, MessageIcon::Error);
-    } catch (const EDeliveryFailed& failure) {
-        // The amount did not go back: the user is told, it is still on the clipboard.
-        m_dialogs.ShowMessage(failure.what(), kErrorCaption, MessageIcon::Error);
-    } catch (const std::exception&) {
-        // Reported by the checked call already; letting go of Word follows.
-    }
+    if (m_parts.wordProcessor.UndoLastAction() || text.empty())
+        return;
+    Check(m_parts.wordProcessor.TypeText(text));
+}
+
+void WordCommandMode::LetGoAndCloseItsWindow()
+{
+    m_parts.wordProcessor.AskToQuitAndRelease();
+    CloseWordWindow(m_parts.windows, m_parts.walkStart());
+}
+
+bool WordCommandMode::Check(const CallOutcome& outcome)
+{
+    ShowFailedCall(outcome, m_parts.dialogs);
+    return outcome.Succeeded();
 }
 
 }  // namespace velmora

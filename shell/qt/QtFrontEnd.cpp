@@ -4,7 +4,8 @@
 #include "ErrorDisplay.h"
 #include "OfficeBackends.h"
 #include "OrderlyEnd.h"
-#include "WordModeStart.h"
+#include "platform/office/com/ComSpreadsheet.h"
+#include "platform/office/com/ComWordProcessor.h"
 #include "platform/window_services/SystemWindowServices.h"
 #include "shell/qt/widgets/DialogOwner.h"
 
@@ -28,6 +29,8 @@ void EndBeforeWaylandTeardown(int status)
     }
 }
 
+// The office links over the running-object table, where OfficeBackends
+// registers the offices.
 class LibreOfficeLinks : public OfficeLinks {
 public:
     LibreOfficeLinks(Clipboard& clipboard, WindowServices& windows, std::function<WindowId()> walkStart,
@@ -36,8 +39,13 @@ public:
     {
     }
 
+    WordProcessor& WordProcessorLink() override { return m_wordProcessor; }
+    Spreadsheet& SpreadsheetLink() override { return m_spreadsheet; }
+
 private:
     OfficeBackends m_backends;
+    ComWordProcessor m_wordProcessor;
+    ComSpreadsheet m_spreadsheet;
 };
 
 }  // namespace
@@ -94,9 +102,23 @@ void QtFrontEnd::RunEventLoop()
     m_application.exec();
 }
 
-void QtFrontEnd::RunWordMode(UMainState& state)
+// Where the offices do not tell which one the user works in, the mode asks
+// with the document chooser too, as it shows its messages.
+WindowId QtFrontEnd::WordModeWindow()
 {
-    RunWordModeWithoutWindow(state, m_dialogs, m_clipboard);
+    if (!m_wordModeWindow) {
+        m_wordModeWindow = std::make_unique<QWindow>();
+        m_wordModeWindow->create();
+    }
+    return static_cast<WindowId>(m_wordModeWindow->winId());
+}
+
+// No termination signal is caught in the "w" mode: a signal ends it as the
+// system ends any program, with nothing written.
+void QtFrontEnd::EndAtOnce(int status)
+{
+    std::fflush(nullptr);
+    std::_Exit(status);
 }
 
 void QtFrontEnd::ShowGeneralError(const std::string& text)

@@ -11,6 +11,8 @@
 #include "VelmoraApplication.h"
 #include "shell/FrontEnd.h"
 
+#include <QWindow>
+
 #include <memory>
 #include <optional>
 
@@ -20,7 +22,8 @@ namespace velmora {
 // start-up chose, the Qt dialogs (answered by nobody while the program ends
 // by a signal or with the desktop session), the clipboard, the system's
 // window services, the main window TFMain with its result dialog, the ends
-// by signal and by session, and the LibreOffice links.
+// by signal and by session, and the office links over the offices that
+// OfficeBackends registers (LibreOffice Writer and Calc).
 class QtFrontEnd : public FrontEnd {
 public:
     QtFrontEnd(int& argc, char** argv, PlatformStart platform);
@@ -37,7 +40,9 @@ public:
     SessionWindow MakeMainWindow(MainWindowHandlers& handlers) override;
     std::unique_ptr<OfficeLinks> OpenOfficeLinks(std::function<WindowId()> walkStart) override;
     void RunEventLoop() override;
-    void RunWordMode(UMainState& state) override;
+    void PrepareForWordMode() override {}
+    WindowId WordModeWindow() override;
+    void EndAtOnce(int status) override;
 
     void ShowGeneralError(const std::string& text) override;
     int EndOfRun() override;
@@ -60,6 +65,10 @@ private:
     std::optional<TerminationSignals> m_terminationSignals;
     std::optional<TFMain> FMain;
     std::optional<ResultDialogOnDemand> Form1;
+    // A bare native window that is never mapped, made only when the "w"
+    // mode's walk down the Z order asks for its id. A window never shown
+    // counts as the topmost, so the walk starts from the top.
+    std::unique_ptr<QWindow> m_wordModeWindow;
 };
 
 }  // namespace velmora

@@ -2,8 +2,13 @@
 
 #include "Win32ErrorDisplay.h"
 #include "platform/automation/com/ComRunningObjects.h"
+#include "platform/office/com/ComSpreadsheet.h"
+#include "platform/office/com/ComWordProcessor.h"
 
 #include <commctrl.h>
+
+#include <cstdint>
+#include <cstdio>
 
 namespace velmora::win32 {
 namespace {
@@ -19,13 +24,21 @@ void RunMessageLoop(TFMain& FMain)
     }
 }
 
-// The Office link's objects of the running-object table for as long as the links are open.
+// Word's and Excel's links, with their objects of the running-object table
+// for as long as the links are open.
 class ComLinks : public OfficeLinks {
 public:
     ComLinks() { automation::RegisterComApplications(automation::RunningObjectTable::Instance()); }
     ~ComLinks() override { automation::RevokeComApplications(automation::RunningObjectTable::Instance()); }
     ComLinks(const ComLinks&) = delete;
     ComLinks& operator=(const ComLinks&) = delete;
+
+    WordProcessor& WordProcessorLink() override { return m_wordProcessor; }
+    Spreadsheet& SpreadsheetLink() override { return m_spreadsheet; }
+
+private:
+    ComWordProcessor m_wordProcessor;
+    ComSpreadsheet m_spreadsheet;
 };
 
 }  // namespace
@@ -76,14 +89,26 @@ void Win32FrontEnd::RunEventLoop()
     RunMessageLoop(*FMain);
 }
 
-void Win32FrontEnd::RunWordMode(UMainState& state)
+// The application window, hidden, is the "w" mode's own window: it owns the
+// mode's message boxes, shows no task-bar button, and the walk down the Z
+// order starts below it.
+void Win32FrontEnd::PrepareForWordMode()
 {
-    const ComLinks office;
-    Session session({state, m_dialogs, m_clipboard, m_windows, &m_windows},
-                    [this](MainWindowHandlers& handlers) { return MakeMainWindow(handlers); });
-    OwnDialogsByMainWindow();
+    m_application.emplace();
+    m_dialogs.SetOwner(m_application->Handle());
+    m_busyPrompt.SetOwner(m_application->Handle());
     StartCom();
-    session.RunWordMode();
+}
+
+WindowId Win32FrontEnd::WordModeWindow()
+{
+    return static_cast<WindowId>(reinterpret_cast<uintptr_t>(m_application->Handle()));
+}
+
+void Win32FrontEnd::EndAtOnce(int status)
+{
+    std::fflush(nullptr);
+    ::ExitProcess(static_cast<UINT>(status));
 }
 
 void Win32FrontEnd::ShowGeneralError(const std::string& text)

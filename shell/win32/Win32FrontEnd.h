@@ -38,7 +38,9 @@ public:
     SessionWindow MakeMainWindow(MainWindowHandlers& handlers) override;
     std::unique_ptr<OfficeLinks> OpenOfficeLinks(std::function<WindowId()> walkStart) override;
     void RunEventLoop() override;
-    void RunWordMode(UMainState& state) override;
+    void PrepareForWordMode() override;
+    WindowId WordModeWindow() override;
+    void EndAtOnce(int status) override;
 
     void ShowGeneralError(const std::string& text) override;
     int EndOfRun() override;

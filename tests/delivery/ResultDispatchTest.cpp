@@ -36,16 +36,18 @@ class FakeDeliveries : public OfficeDeliveries {
 public:
     enum class Behaviour { Complete, FailAttach, Throw };
 
-    DeliveryResult DeliverToWord() override { return Deliver("word"); }
-    DeliveryResult DeliverToExcel() override { return Deliver("excel"); }
+    DeliveryResult DeliverToWord(const std::string& phrase) override { return Deliver("word", phrase); }
+    DeliveryResult DeliverToExcel(const std::string& phrase) override { return Deliver("excel", phrase); }
 
     Behaviour behaviour = Behaviour::Complete;
     std::vector<std::string> calls;
+    std::vector<std::string> phrases;
 
 private:
-    DeliveryResult Deliver(const char* target)
+    DeliveryResult Deliver(const char* target, const std::string& phrase)
     {
         calls.push_back(target);
+        phrases.push_back(phrase);
         if (behaviour == Behaviour::Throw)
             throw Exception("the application refused the text");
         return behaviour == Behaviour::FailAttach ? DeliveryResult::AttachFailed : DeliveryResult::Completed;
@@ -102,6 +104,7 @@ TEST_P(DispatchByCode, DeliversTheChoiceThenRestoresTheWholeRubles)
     EXPECT_EQ(run.dialog.shown, std::vector<std::string>{kPhrase});
     EXPECT_EQ(run.dialog.edit1WhileOpen, kPhrase);
     EXPECT_EQ(run.deliveries.calls, param.deliveries);
+    EXPECT_EQ(run.deliveries.phrases, std::vector<std::string>(param.deliveries.size(), kPhrase));
     EXPECT_EQ(run.clipboard.history, param.clipboard);
     EXPECT_EQ(run.edit1.history, (std::vector<std::string>{kPhrase, "1234"}));
     EXPECT_EQ(run.state.LastResultText, kPhrase);

@@ -9,6 +9,8 @@
 #include "shell/Session.h"
 #include "shell/qt/TFMain.h"
 #include "tests/support/RecordingClipboard.h"
+#include "tests/support/RecordingSpreadsheet.h"
+#include "tests/support/RecordingWordProcessor.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/ScriptedResultDialog.h"
 #include "tests/support/TempDirectory.h"
@@ -108,11 +110,14 @@ TEST(LongSession, TenThousandConversionsGrowNeitherMemoryNorWidgets)
     resultDialog.keepPhrases = false;
     {
         NullWindowServices windowServices;
+        testing::RecordingWordProcessor wordProcessor;
+        testing::RecordingSpreadsheet spreadsheet;
         std::optional<TFMain> FMain;
-        Session session({state, dialogs, clipboard, windowServices, nullptr}, [&](MainWindowHandlers& handlers) {
-            FMain.emplace(handlers);
-            return SessionWindow{FMain->View(), resultDialog};
-        });
+        Session session({state, dialogs, clipboard, windowServices, nullptr, wordProcessor, spreadsheet},
+                        [&](MainWindowHandlers& handlers) {
+                            FMain.emplace(handlers);
+                            return SessionWindow{FMain->View(), resultDialog};
+                        });
         TFMain& window = *FMain;
         window.show();
         QApplication::processEvents();

@@ -99,26 +99,6 @@ TEST_F(MainWindowLogicTest, AnInvalidAmountBringsTheWarningAndNoDialog)
     EXPECT_EQ(state.LastResultText, "");
 }
 
-// The "w" mode asks for the conversion of Button1 and takes the failure path
-// itself: no dialog, the phrase left in LastResultText.
-TEST_F(MainWindowLogicTest, WordModeConvertsWithoutTheDialogAndReportsAFailure)
-{
-    state.WordMode = true;
-    logic.SetEdit1Text("abc");
-    EXPECT_FALSE(logic.ConvertAmountInWords());
-    EXPECT_EQ(dialogs.messages, std::vector<Message>{kInvalidInput});
-
-    logic.SetEdit1Text("1234,5");
-    EXPECT_TRUE(logic.ConvertAmountInWords());
-    EXPECT_EQ(state.LastResultText, kPhrase1234);
-    EXPECT_EQ(view.edit1, "1234");
-    EXPECT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_TRUE(clipboard.history.empty());
-    EXPECT_EQ(resultDialog.shows, 0);
-}
-
-// An interactive conversion cannot meet a missing result dialog: the logic
-// is made with its dialog and its deliveries or not at all.
 TEST(MainWindowLogicConstruction, NeedsTheResultDialogAndTheDeliveries)
 {
     EXPECT_FALSE((std::is_constructible_v<MainWindowLogic, MainWindowView&, UMainState&, UserDialogs&, Clipboard&>));
@@ -272,23 +252,6 @@ TEST_F(MainWindowLogicTest, SettingsAreReadAtCreationAndWrittenAtCloseOnly)
     logic.SaveOnClose();
     EXPECT_EQ(FileContent(directory.Path() / "Saved.dat"), "7");
     EXPECT_TRUE(dialogs.messages.empty());
-}
-
-TEST_F(MainWindowLogicTest, TheWordModeReachesTheWindowThroughTheView)
-{
-    view.visible = true;
-    view.windowId = 42;
-    EXPECT_TRUE(logic.IsMainWindowVisible());
-    logic.HideMainWindow();
-    EXPECT_FALSE(logic.IsMainWindowVisible());
-    EXPECT_EQ(view.hides, 1);
-    EXPECT_EQ(logic.MainWindowId(), 42u);
-    try {
-        logic.ExitProcess(3);
-        ADD_FAILURE() << "ExitProcess came back";
-    } catch (const testing::ProcessExit& exit) {
-        EXPECT_EQ(exit.status, 3);
-    }
 }
 
 }  // namespace

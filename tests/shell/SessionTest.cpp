@@ -3,11 +3,12 @@
 #include "shell/Session.h"
 #include "tests/support/FakeMainWindowView.h"
 #include "tests/support/RecordingClipboard.h"
+#include "tests/support/RecordingSpreadsheet.h"
 #include "tests/support/RecordingWindowServices.h"
+#include "tests/support/RecordingWordProcessor.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/ScriptedResultDialog.h"
 #include "tests/support/TempDirectory.h"
-#include "tests/support/office/FakeWord.h"
 
 #include <gtest/gtest.h>
 
@@ -45,31 +46,20 @@ protected:
     // The session over the window in memory; the maker notes what it is given.
     void MakeSession()
     {
-        session = std::make_unique<Session>(SessionParts{state, dialogs, clipboard, windows, &beepServices},
-                                            [this](MainWindowHandlers& given) {
-                                                ++windowsMade;
-                                                rateWhenWindowMade = state.NDSRate;
-                                                handlers = &given;
-                                                return SessionWindow{view, resultDialog};
-                                            });
-    }
-
-    // The exit status of the "w" mode, or -1 when it left by the silent abort.
-    int RunWordModeIfAsked(std::string_view arguments)
-    {
-        try {
-            session->RunWordModeIfAsked(arguments);
-        } catch (const testing::ProcessExit& exit) {
-            return exit.status;
-        } catch (const EAbort&) {
-            return -1;
-        }
-        return -2;
+        session = std::make_unique<Session>(
+            SessionParts{state, dialogs, clipboard, windows, &beepServices, word, spreadsheet},
+            [this](MainWindowHandlers& given) {
+                ++windowsMade;
+                rateWhenWindowMade = state.NDSRate;
+                handlers = &given;
+                return SessionWindow{view, resultDialog};
+            });
     }
 
     testing::TempDirectory directory;
     testing::RecordingClipboard clipboard;
-    testing::FakeWord word{&clipboard};
+    testing::RecordingWordProcessor word;
+    testing::RecordingSpreadsheet spreadsheet;
     UMainState state;
     ScriptedDialogs dialogs;
     testing::FakeMainWindowView view;
@@ -130,23 +120,30 @@ TEST_F(SessionTest, TheHandlersTheWindowGetsAreThoseOfItsLogic)
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
-TEST_F(SessionTest, ResultCode1DeliversIntoTheRunningWordProcessor)
-{
-    word.before = "Сумма: ";
-    MakeSession();
-    resultDialog.code = kResultToWord;
-    view.edit1 = "1234,5";
+using Calls = std::vector<std::string>;
 
+// Result codes 1 and 3 deliver the phrase over the links the session is given.
+TEST_F(SessionTest, ResultCodes1And3DeliverOverTheLinksItIsGiven)
+{
+    MakeSession();
+    view.edit1 = "1234,5";
+    resultDialog.code = kResultToWord;
+    handlers->ConvertInMode(ConversionMode::AmountInWords);
+    view.edit1 = "1234,5";
+    resultDialog.code = kResultToExcel;
     handlers->ConvertInMode(ConversionMode::AmountInWords);
 
-    EXPECT_EQ(word.Document(), std::string("Сумма: ") + kPhrase1234);
+    EXPECT_EQ(word.calls, (Calls{"Attach", "MakeTypingReplaceSelection", "TypeText", "AskToQuitAndRelease"}));
+    EXPECT_EQ(word.texts, Calls{kPhrase1234});
+    EXPECT_EQ(spreadsheet.calls, (Calls{"Attach", "DocumentWindow", "WriteActiveCell", "AskToQuitAndRelease"}));
+    EXPECT_EQ(spreadsheet.texts, Calls{kPhrase1234});
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(view.edit1, "1234");
 }
 
 TEST_F(SessionTest, ResultCode1WithoutAWordProcessorShowsItsError)
 {
-    word.running = false;
+    word.attachFailure = AttachFailure::NotRunning;
     MakeSession();
     resultDialog.code = kResultToWord;
     view.edit1 = "1234,5";
@@ -154,23 +151,8 @@ TEST_F(SessionTest, ResultCode1WithoutAWordProcessorShowsItsError)
     handlers->ConvertInMode(ConversionMode::AmountInWords);
 
     EXPECT_EQ(dialogs.messages, std::vector<Message>{kNoWordDocument});
+    EXPECT_EQ(word.calls, Calls{"Attach"});
     EXPECT_EQ(view.edit1, "1234");
-}
-
-TEST_F(SessionTest, TheWordModeRunsOnlyWhenTheArgumentsBeginWithALowerCaseW)
-{
-    word.before = "Сумма: ";
-    word.selected = "1 234,5";
-    word.after = " по договору";
-    MakeSession();
-
-    EXPECT_EQ(RunWordModeIfAsked("W"), -2);
-    EXPECT_EQ(word.Document(), "Сумма: 1 234,5 по договору");
-
-    EXPECT_EQ(RunWordModeIfAsked("w"), 0);
-    EXPECT_EQ(word.Document(), std::string("Сумма: ") + kPhrase1234 + " по договору");
-    EXPECT_EQ(resultDialog.shows, 0);
-    EXPECT_TRUE(dialogs.messages.empty());
 }
 
 }  // namespace

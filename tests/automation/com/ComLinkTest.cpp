@@ -2,13 +2,14 @@
 // running-object table, reached with GetActiveObject and called through
 // IDispatch by the link components.
 #include "FakeComServer.h"
-#include "delivery/office/DeliveryRefusal.h"
-#include "delivery/office/ExcelApplication.h"
-#include "delivery/office/ExcelDelivery.h"
-#include "delivery/office/WordApplication.h"
-#include "delivery/office/WordDelivery.h"
+#include "conversion/ModuleState.h"
+#include "delivery/DeliveryRefusal.h"
+#include "delivery/ExcelDelivery.h"
+#include "delivery/WordDelivery.h"
 #include "platform/automation/com/ComApartment.h"
 #include "platform/automation/com/ComRunningObjects.h"
+#include "platform/office/com/ComSpreadsheet.h"
+#include "platform/office/com/ComWordProcessor.h"
 #include "platform/runtime/OleErrors.h"
 #include "tests/support/RecordingWindowServices.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -58,7 +59,7 @@ private:
 struct WordSequence {
     const char* name;
     bool replaceSelectionBefore;
-    std::function<void(TWordApplication&)> run;
+    std::function<void(ComWordProcessor&)> run;
     Strings expected;
     bool replaceSelectionAfter;
 };
@@ -70,10 +71,10 @@ TEST_P(ComWordSequences, ArriveAsTheyWereCalled)
     Serve(Kind::Word);
     state->replaceSelection = GetParam().replaceSelectionBefore;
     {
-        TWordApplication word(dialogs);
-        word.Connect();
+        ComWordProcessor word;
+        word.Attach();
         GetParam().run(word);
-        word.Disconnect();
+        word.AskToQuitAndRelease();
     }
     Strings expected{"Application.Advise"};
     expected.insert(expected.end(), GetParam().expected.begin(), GetParam().expected.end());
@@ -95,30 +96,30 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         WordSequence{"TypeText",
                      false,
-                     [](TWordApplication& w) { w.TypeText("1 234,50 руб. (Одна тысяча, 50 коп.)"); },
+                     [](ComWordProcessor& w) { w.TypeText("1 234,50 руб. (Одна тысяча, 50 коп.)"); },
                      {kGetSelection,
                       "Selection.TypeText method lcid=0x0 args=[bstr(36):1 234,50 руб. (Одна тысяча, 50 коп.)] "
                       "named=[] result=no"},
                      false},
         WordSequence{"CutSelection",
                      false,
-                     [](TWordApplication& w) { w.CutSelection(); },
+                     [](ComWordProcessor& w) { w.CutSelection(); },
                      {kGetSelection, "Selection.Cut method lcid=0x0 args=[] named=[] result=no"},
                      false},
         WordSequence{"ReplaceSelectionOffIsTurnedOn",
                      false,
-                     [](TWordApplication& w) { w.TurnOnReplaceSelection(); },
+                     [](ComWordProcessor& w) { w.MakeTypingReplaceSelection(); },
                      {kGetOptions, kGetReplace, kGetOptions,
                       "Options.ReplaceSelection put lcid=0x0 args=[bool:-1] named=[-3] result=no"},
                      true},
         WordSequence{"ReplaceSelectionOnIsLeftAlone",
                      true,
-                     [](TWordApplication& w) { w.TurnOnReplaceSelection(); },
+                     [](ComWordProcessor& w) { w.MakeTypingReplaceSelection(); },
                      {kGetOptions, kGetReplace},
                      true},
         WordSequence{"EmptyTextIsAnEmptyBstr",
                      false,
-                     [](TWordApplication& w) { w.TypeText(""); },
+                     [](ComWordProcessor& w) { w.TypeText(""); },
                      {kGetSelection, "Selection.TypeText method lcid=0x0 args=[bstr(0):] named=[] result=no"},
                      false}),
     [](const ::testing::TestParamInfo<WordSequence>& info) { return std::string(info.param.name); });
@@ -127,9 +128,9 @@ TEST_F(ComLink, ExcelCellIsWrittenByDispatchId264InTheSystemLocale)
 {
     Serve(Kind::Excel);
     {
-        TExcelApplication excel(dialogs);
+        ComSpreadsheet excel;
         excel.WriteActiveCell("итого 1 456,71 руб.");
-        excel.Disconnect();
+        excel.AskToQuitAndRelease();
     }
     EXPECT_EQ(journal->calls,
               (Strings{"Application.Advise", "Application.ActiveCell get lcid=0x0 args=[] named=[] result=yes",
@@ -141,22 +142,22 @@ TEST_F(ComLink, ExcelCellIsWrittenByDispatchId264InTheSystemLocale)
 
 TEST_F(ComLink, NothingRegisteredIsUnavailableAndNothingIsQuit)
 {
-    TWordApplication word(dialogs);
+    ComWordProcessor word;
     try {
-        word.Connect();
+        word.Attach();
         FAIL() << "Connect attached to nothing";
     } catch (const EOleSysError& error) {
         EXPECT_EQ(error.ErrorCode(), static_cast<int32_t>(MK_E_UNAVAILABLE));
     }
-    EXPECT_FALSE(word.IsConnected());
+    EXPECT_FALSE(word.IsAttached());
 }
 
 TEST_F(ComLink, RevokedServerIsUnavailable)
 {
     Serve(Kind::Excel);
     StopServing();
-    TExcelApplication excel(dialogs);
-    EXPECT_THROW(excel.Connect(), EOleSysError);
+    ComSpreadsheet excel;
+    EXPECT_THROW(excel.Attach(), EOleSysError);
     EXPECT_EQ(journal->liveObjects, 0);
 }
 
@@ -165,9 +166,9 @@ TEST_F(ComLink, WordDeliveryWithoutWordShowsTheMessage)
     UMainState module;
     module.ResultText = "1 234,50 руб.";
     module.RublesText = "1234";
-    TWordApplication word(dialogs);
+    ComWordProcessor word;
     RecordingWindowServices windows;
-    EXPECT_EQ(DeliverToWord({module, dialogs, word, windows, 1}), DeliveryResult::AttachFailed);
+    EXPECT_EQ(DeliverToWord({dialogs, word, windows, 1}, module.ResultText), DeliveryResult::AttachFailed);
     EXPECT_EQ(dialogs.messages, (std::vector<testing::ScriptedDialogs::Message>{
                                     {"Нет загруженного документа MS Word.", "Ошибка", MessageIcon::Error}}));
 }
@@ -177,9 +178,9 @@ TEST_F(ComLink, WordDeliveryTypesThePhraseAndQuits)
     Serve(Kind::Word);
     UMainState module;
     module.ResultText = "1 234,50 руб. (Одна тысяча двести тридцать четыре рубля, 50 коп.)";
-    TWordApplication word(dialogs);
+    ComWordProcessor word;
     RecordingWindowServices windows;
-    EXPECT_EQ(DeliverToWord({module, dialogs, word, windows, 1}), DeliveryResult::Completed);
+    EXPECT_EQ(DeliverToWord({dialogs, word, windows, 1}, module.ResultText), DeliveryResult::Completed);
     EXPECT_EQ(state->typed, u"1 234,50 руб. (Одна тысяча двести тридцать четыре рубля, 50 коп.)");
     EXPECT_TRUE(state->replaceSelection);
     EXPECT_TRUE(state->quit);
@@ -206,9 +207,9 @@ TEST_P(ComCheckedFailures, AreReportedAndTheDeliveryStillQuits)
         state->failures[GetParam().call] = E_FAIL;
     UMainState module;
     module.ResultText = "1,00 руб.";
-    TWordApplication word(dialogs);
+    ComWordProcessor word;
     RecordingWindowServices windows;
-    EXPECT_THROW(DeliverToWord({module, dialogs, word, windows, 1}), EOleException);
+    EXPECT_THROW(DeliverToWord({dialogs, word, windows, 1}, module.ResultText), EOleException);
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].caption, GetParam().caption);
     EXPECT_NE(dialogs.messages[0].text.find(GetParam().call), std::string::npos) << dialogs.messages[0].text;
@@ -233,11 +234,11 @@ TEST_F(ComLink, FailedCallReportGivesWhatWordSaid)
     state->failures["Application.Selection"] = DISP_E_EXCEPTION;
     state->exceptionSource = u"Microsoft Word";
     state->exceptionDescription = u"Документ защищён от изменений.";
-    TWordApplication word(dialogs);
+    ComWordProcessor word;
     EXPECT_THROW(word.TypeText("1,00 руб."), EOleException);
     state->failures["Application.Selection"] = E_FAIL;
     EXPECT_THROW(word.TypeText("1,00 руб."), EOleException);
-    word.Disconnect();
+    word.AskToQuitAndRelease();
     ASSERT_EQ(dialogs.messages.size(), 2u);
     EXPECT_EQ(dialogs.messages[0].text,
               "Вызов Application.Selection не удался: 0x80020009 (-2147352567), Исключение. "
@@ -267,11 +268,11 @@ TEST_P(ComGivenUpCalls, AreReportedThoughUnchecked)
     module.ResultText = "1,00 руб.";
     RecordingWindowServices windows;
     if (given.kind == Kind::Word) {
-        TWordApplication word(dialogs);
-        EXPECT_THROW(DeliverToWord({module, dialogs, word, windows, 1}), EOleException);
+        ComWordProcessor word;
+        EXPECT_THROW(DeliverToWord({dialogs, word, windows, 1}, module.ResultText), EOleException);
     } else {
-        TExcelApplication excel(dialogs);
-        EXPECT_THROW(DeliverToExcel({module, dialogs, excel, windows, 1}), EOleException);
+        ComSpreadsheet excel;
+        EXPECT_THROW(DeliverToExcel({dialogs, excel, windows, 1}, module.ResultText), EOleException);
     }
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].caption, "HRCHECK: ");
@@ -323,11 +324,11 @@ TEST_P(ComFailedWrites, AreRaisedWithTheServersWords)
     RecordingWindowServices windows({{1, "Velmora"}, {0x2A0B4, "Microsoft Excel"}});
     try {
         if (failed.kind == Kind::Word) {
-            TWordApplication word(dialogs);
-            DeliverToWord({module, dialogs, word, windows, 1});
+            ComWordProcessor word;
+            DeliverToWord({dialogs, word, windows, 1}, module.ResultText);
         } else {
-            TExcelApplication excel(dialogs);
-            DeliverToExcel({module, dialogs, excel, windows, 1});
+            ComSpreadsheet excel;
+            DeliverToExcel({dialogs, excel, windows, 1}, module.ResultText);
         }
         ADD_FAILURE() << "the failed write was not raised";
     } catch (const EDeliveryFailed& failure) {
@@ -367,10 +368,10 @@ TEST_F(ComLink, ALockedCellRefusesTheWrite)
     state->failures["Range.FormulaR1C1="] = E_ACCESSDENIED;
     UMainState module;
     module.ResultText = "1,00 руб.";
-    TExcelApplication excel(dialogs);
+    ComSpreadsheet excel;
     RecordingWindowServices windows;
     try {
-        DeliverToExcel({module, dialogs, excel, windows, 1});
+        DeliverToExcel({dialogs, excel, windows, 1}, module.ResultText);
         ADD_FAILURE() << "the refusal was not raised";
     } catch (const EDeliveryRefused& refusal) {
         EXPECT_EQ(refusal.what(), std::string(RefusalMessage(automation::kAccessDenied)));
@@ -386,9 +387,9 @@ TEST_F(ComLink, TheClosingStepClosesTheWindowExcelNames)
     state->window = 0x2A0B4;
     UMainState module;
     module.ResultText = "1,00 руб.";
-    TExcelApplication excel(dialogs);
+    ComSpreadsheet excel;
     RecordingWindowServices windows({{1, "Velmora"}, {3, "Безымянный - Блокнот"}, {0x2A0B4, "Microsoft Excel"}});
-    EXPECT_EQ(DeliverToExcel({module, dialogs, excel, windows, 1}), DeliveryResult::Completed);
+    EXPECT_EQ(DeliverToExcel({dialogs, excel, windows, 1}, module.ResultText), DeliveryResult::Completed);
     EXPECT_EQ(state->formula, u"1,00 руб.");
     EXPECT_EQ(windows.lowered, std::vector<WindowId>{1});
     EXPECT_EQ(windows.closeRequests, std::vector<WindowId>{0x2A0B4});

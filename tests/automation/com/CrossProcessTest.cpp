@@ -1,13 +1,13 @@
 // The link attaches to a fake Word running in another process: the calls
 // travel through COM's marshalling of IDispatch as they would to Word, and
 // through the program's message filter when the fake Word is busy.
-#include "delivery/office/OfficeMessages.h"
-#include "delivery/office/WordApplication.h"
 #include "platform/automation/com/ComApartment.h"
 #include "platform/automation/com/ComMessageFilter.h"
 #include "platform/automation/com/ComRunningObjects.h"
+#include "platform/office/com/ComWordProcessor.h"
 #include "platform/runtime/OleErrors.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "texts/OfficeTexts.h"
 
 #include <windows.h>
 
@@ -148,15 +148,15 @@ protected:
     void TearDown() override { automation::RevokeComApplications(automation::RunningObjectTable::Instance()); }
 
     // The Word delivery's calls, with the failed-call reports in dialogs.
-    static void Deliver(TWordApplication& word)
+    static void Deliver(ComWordProcessor& word)
     {
-        word.Connect();
+        word.Attach();
         try {
-            word.TurnOnReplaceSelection();
+            word.MakeTypingReplaceSelection();
             word.TypeText(kPhrase);
         } catch (const EOleException&) {
         }
-        word.Disconnect();
+        word.AskToQuitAndRelease();
     }
 
 private:
@@ -169,7 +169,7 @@ TEST_F(CrossProcess, FakeWordInItsOwnProcessReceivesTheCalls)
     ASSERT_TRUE(server.Start(0)) << "the fake Word did not start";
     testing::ScriptedDialogs dialogs;
     {
-        TWordApplication word(dialogs);
+        ComWordProcessor word;
         Deliver(word);
     }
     EXPECT_TRUE(dialogs.messages.empty());
@@ -199,7 +199,7 @@ TEST_P(BusyWord, IsCalledAgainUntilItAnswersOrTheUserGivesUp)
     {
         const automation::ComMessageFilterRegistration filter(prompt);
         ASSERT_EQ(filter.Status(), S_OK);
-        TWordApplication word(dialogs);
+        ComWordProcessor word;
         Deliver(word);
     }
     EXPECT_EQ(prompt.asked, busy.asked);

@@ -5,9 +5,11 @@
 #include "DesktopOffice.h"
 #include "TestEndpoint.h"
 #include "WindowStack.h"
-#include "delivery/office/ExcelDelivery.h"
+#include "conversion/ModuleState.h"
+#include "delivery/ExcelDelivery.h"
 #include "platform/automation/libreoffice/LibreOfficeBackends.h"
 #include "platform/automation/libreoffice/LibreOfficeBackendsForTests.h"
+#include "platform/office/com/ComSpreadsheet.h"
 #include "platform/window_services/x11/X11WindowServices.h"
 #include "tests/support/RecordingClipboard.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -90,7 +92,7 @@ TEST(DesktopDelivery, SpreadsheetDeliveryClosesOnlyTheSpreadsheetsWindow)
         testing::TestEndpoint(DesktopOffice::UniqueName("velmora"), "file://" + office.Folder() + "/profile"),
         [&windows, &ours] { return testing::ProcessesOfWindowsBelow(windows, ours.Window()); });
     testing::ScriptedDialogs dialogs;
-    TExcelApplication Excel1(dialogs);
+    ComSpreadsheet Excel1;
     UMainState state;
     state.ResultText = "100,00 руб. (Сто рублей, 00 коп.)";
     // The quit request asks whether to save the written spreadsheet, and the
@@ -105,7 +107,7 @@ TEST(DesktopDelivery, SpreadsheetDeliveryClosesOnlyTheSpreadsheetsWindow)
         return !office.Control().SpreadsheetOpen();
     });
 
-    EXPECT_EQ(DeliverToExcel({state, dialogs, Excel1, windows, ours.Window()}), DeliveryResult::Completed);
+    EXPECT_EQ(DeliverToExcel({dialogs, Excel1, windows, ours.Window()}, state.ResultText), DeliveryResult::Completed);
 
     EXPECT_TRUE(answer.get()) << "the spreadsheet's window got no close request after the quit was cancelled";
     libreoffice::RevokeLibreOfficeBackends();

@@ -3,10 +3,13 @@
 // screen, and the office's own save question answered as a user would. No
 // office process may appear because of them.
 #include "DesktopOffice.h"
-#include "delivery/office/ExcelDelivery.h"
-#include "delivery/office/WordDelivery.h"
+#include "conversion/ModuleState.h"
+#include "delivery/ExcelDelivery.h"
+#include "delivery/WordDelivery.h"
 #include "platform/automation/libreoffice/LibreOfficeBackends.h"
 #include "platform/automation/libreoffice/LibreOfficeBackendsForTests.h"
+#include "platform/office/com/ComSpreadsheet.h"
+#include "platform/office/com/ComWordProcessor.h"
 #include "tests/support/RecordingClipboard.h"
 #include "tests/support/RecordingWindowServices.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -52,14 +55,16 @@ protected:
     {
         state.ResultText = kPhrase;
         return std::async(std::launch::async, [this] {
-            return DeliverToWord({state, dialogs, Word1, windows, kMain});
+            return DeliverToWord({dialogs, Word1, windows, kMain}, state.ResultText);
         });
     }
 
     std::future<DeliveryResult> DeliverToExcelInTheBackground()
     {
         state.ResultText = kPhrase;
-        return std::async(std::launch::async, [this] { return DeliverToExcel({state, dialogs, Excel1, windows}); });
+        return std::async(std::launch::async, [this] {
+            return DeliverToExcel({dialogs, Excel1, windows}, state.ResultText);
+        });
     }
 
     testing::TestOffice& Control() { return office->Control(); }
@@ -70,8 +75,8 @@ protected:
     testing::ScriptedDialogs dialogs;
     RecordingWindowServices windows{{{kMain, "Velmora"}}};
     UMainState state;
-    TWordApplication Word1{dialogs};
-    TExcelApplication Excel1{dialogs};
+    ComWordProcessor Word1;
+    ComSpreadsheet Excel1;
 };
 
 TEST_F(DesktopDeliveryTest, SpreadsheetDeliveryLeavesTheTextDocumentOpen)

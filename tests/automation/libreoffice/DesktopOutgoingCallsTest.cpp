@@ -4,8 +4,11 @@
 // outgoing calls of the Qt program.
 #include "DesktopOffice.h"
 #include "QtOfficeLink.h"
-#include "delivery/office/ExcelDelivery.h"
-#include "delivery/office/WordDelivery.h"
+#include "conversion/ModuleState.h"
+#include "delivery/ExcelDelivery.h"
+#include "delivery/WordDelivery.h"
+#include "platform/office/com/ComSpreadsheet.h"
+#include "platform/office/com/ComWordProcessor.h"
 #include "tests/support/RecordingClipboard.h"
 #include "tests/support/RecordingWindowServices.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -61,7 +64,7 @@ TEST(DesktopOutgoingCalls, OurWindowRepaintsWhileTheOfficeAsksItsSaveQuestion)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
     testing::ScriptedDialogs dialogs;
-    TExcelApplication Excel1(dialogs);
+    ComSpreadsheet Excel1;
     RecordingWindowServices windows;
     UMainState state;
     state.ResultText = "100,00 руб. (Сто рублей, 00 коп.)";
@@ -75,7 +78,7 @@ TEST(DesktopOutgoingCalls, OurWindowRepaintsWhileTheOfficeAsksItsSaveQuestion)
         return office.AnswerSaveQuestion("Don’t Save", 30);
     });
 
-    EXPECT_EQ(DeliverToExcel({state, dialogs, Excel1, windows, 0}), DeliveryResult::Completed);
+    EXPECT_EQ(DeliverToExcel({dialogs, Excel1, windows, 0}, state.ResultText), DeliveryResult::Completed);
     const int paintsDuringTheDelivery = window.paints - paintsBefore;
 
     EXPECT_TRUE(answer.get()) << "the office asked no save question";
@@ -93,14 +96,14 @@ TEST(DesktopOutgoingCalls, OurWindowRepaintsWhileAStoppedOfficeFailsTheAttach)
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     testing::ScriptedDialogs dialogs;
-    TWordApplication Word1(dialogs);
+    ComWordProcessor Word1;
     RecordingWindowServices windows;
     UMainState state;
     state.ResultText = "100,00 руб. (Сто рублей, 00 коп.)";
     ASSERT_EQ(kill(-office.Session(), SIGSTOP), 0);
     const int paintsBefore = window.paints;
 
-    const DeliveryResult result = DeliverToWord({state, dialogs, Word1, windows, 0});
+    const DeliveryResult result = DeliverToWord({dialogs, Word1, windows, 0}, state.ResultText);
     const int paintsDuringTheDelivery = window.paints - paintsBefore;
 
     kill(-office.Session(), SIGCONT);

@@ -3,15 +3,18 @@
 // protected sheet, a read-only document. Each raises the refusal with its
 // message for the general error display, and the document is as before.
 #include "DesktopOffice.h"
-#include "delivery/office/DeliveryRefusal.h"
-#include "delivery/office/ExcelDelivery.h"
-#include "delivery/office/OfficeMessages.h"
-#include "delivery/office/WordDelivery.h"
+#include "conversion/ModuleState.h"
+#include "delivery/DeliveryRefusal.h"
+#include "delivery/ExcelDelivery.h"
+#include "delivery/WordDelivery.h"
 #include "platform/automation/libreoffice/LibreOfficeBackends.h"
 #include "platform/automation/libreoffice/LibreOfficeBackendsForTests.h"
+#include "platform/office/com/ComSpreadsheet.h"
+#include "platform/office/com/ComWordProcessor.h"
 #include "tests/support/RecordingClipboard.h"
 #include "tests/support/RecordingWindowServices.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "texts/OfficeTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -91,16 +94,16 @@ TEST_P(DesktopRefusal, IsReportedAndTheDocumentStaysAsItWas)
     RecordingWindowServices windows{{{kMain, "Velmora"}}};
     UMainState state;
     state.ResultText = kPhrase;
-    TWordApplication Word1{dialogs};
-    TExcelApplication Excel1{dialogs};
+    ComWordProcessor Word1;
+    ComSpreadsheet Excel1;
     // On a thread of its own, so that an unexpected save question of the quit
     // cannot hang the test.
     auto delivery = std::async(std::launch::async, [&]() -> std::string {
         try {
             if (param.target == Target::Spreadsheet)
-                DeliverToExcel({state, dialogs, Excel1, windows, kMain});
+                DeliverToExcel({dialogs, Excel1, windows, kMain}, state.ResultText);
             else
-                DeliverToWord({state, dialogs, Word1, windows, kMain});
+                DeliverToWord({dialogs, Word1, windows, kMain}, state.ResultText);
         } catch (const EDeliveryRefused& refusal) {
             return refusal.what();
         }

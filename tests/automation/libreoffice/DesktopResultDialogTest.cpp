@@ -4,8 +4,10 @@
 // in the phrase box delivers nothing.
 #include "DesktopOffice.h"
 #include "QtOfficeLink.h"
+#include "delivery/OfficeLinkDeliveries.h"
 #include "delivery/ResultDispatch.h"
-#include "delivery/office/OfficeLinkDeliveries.h"
+#include "platform/office/com/ComSpreadsheet.h"
+#include "platform/office/com/ComWordProcessor.h"
 #include "shell/qt/TForm1.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/RecordingClipboard.h"
@@ -47,9 +49,9 @@ TEST(DesktopResultDialog, EnterDeliversIntoTheTextDocumentOnlyFromTheFocusedButt
     UMainState state;
     testing::ScriptedDialogs dialogs;
     RecordingWindowServices windows;
-    TWordApplication Word1(dialogs);
-    TExcelApplication Excel1(dialogs);
-    OfficeLinkDeliveries deliveries(state, dialogs, Word1, Excel1, windows, {});
+    ComWordProcessor Word1;
+    ComSpreadsheet Excel1;
+    OfficeLinkDeliveries deliveries(dialogs, Word1, Excel1, windows, {});
     TForm1 form;
     Field edit1;
     DispatchContext context{state, edit1, form, deliveries, clipboard};

@@ -11,6 +11,7 @@
 #include "platform/automation/RunningObjectTable.h"
 #include "platform/automation/libreoffice/LibreOfficeBackends.h"
 #include "platform/automation/libreoffice/LibreOfficeBackendsForTests.h"
+#include "platform/office/com/ComWordProcessor.h"
 #include "platform/runtime/Exceptions.h"
 #include "shell/MainWindowLogic.h"
 #include "tests/support/FakeMainWindowView.h"
@@ -66,22 +67,14 @@ protected:
     WordModeRun RunWordMode(const libreoffice::OfficeEndpoint& endpoint)
     {
         libreoffice::RegisterLibreOfficeBackends(clipboard, endpoint);
-        testing::FakeMainWindowView view;
-        view.windowId = kMain;
-        testing::ScriptedResultDialog resultDialog;
-        UnavailableOfficeDeliveries noOffice(dialogs);
-        MainWindowLogic logic(view, state, dialogs, clipboard, resultDialog, noOffice, nullptr);
-        TWordApplication word{dialogs};
-        WordCommandMode mode(state, logic, dialogs, clipboard, word, windows);
+        ComWordProcessor word;
+        WordCommandMode mode({word, dialogs, clipboard, windows, [] { return kMain; }});
         WordModeRun run;
         const auto start = std::chrono::steady_clock::now();
-        try {
-            mode.RunWordMode();
-        } catch (const testing::ProcessExit& exit) {
-            run.status = exit.status;
-        } catch (const EAbort&) {
+        if (mode.Run(state.NDSRate) == WordModeEnd::Finished)
+            run.status = 0;
+        else
             run.aborted = true;
-        }
         run.took = std::chrono::steady_clock::now() - start;
         return run;
     }

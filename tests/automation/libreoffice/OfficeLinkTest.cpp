@@ -3,11 +3,13 @@
 // that the quit request every detach ends with leaves it for the next test.
 #include "TestEndpoint.h"
 #include "TestOffice.h"
+#include "delivery/ExcelDelivery.h"
 #include "delivery/UnavailableOfficeDeliveries.h"
-#include "delivery/office/ExcelDelivery.h"
-#include "delivery/office/WordDelivery.h"
+#include "delivery/WordDelivery.h"
 #include "platform/automation/libreoffice/LibreOfficeBackends.h"
 #include "platform/automation/libreoffice/LibreOfficeBackendsForTests.h"
+#include "platform/office/com/ComSpreadsheet.h"
+#include "platform/office/com/ComWordProcessor.h"
 #include "platform/runtime/Exceptions.h"
 #include "shell/MainWindowLogic.h"
 #include "tests/support/FakeMainWindowView.h"
@@ -63,28 +65,20 @@ protected:
     DeliveryResult DeliverPhraseToWord()
     {
         state.ResultText = kPhrase;
-        return DeliverToWord({state, dialogs, Word1, windows, kMain});
+        return DeliverToWord({dialogs, Word1, windows, kMain}, state.ResultText);
     }
 
     DeliveryResult DeliverPhraseToExcel()
     {
         state.ResultText = kPhrase;
-        return DeliverToExcel({state, dialogs, Excel1, windows, kMain});
+        return DeliverToExcel({dialogs, Excel1, windows, kMain}, state.ResultText);
     }
 
+    // 0 when the mode went to its end, -1 when it found no word processor.
     int RunWordModeToItsEnd()
     {
-        testing::FakeMainWindowView view;
-        view.windowId = kMain;
-        testing::ScriptedResultDialog resultDialog;
-        UnavailableOfficeDeliveries noOffice(dialogs);
-        MainWindowLogic logic(view, state, dialogs, clipboard, resultDialog, noOffice, nullptr);
-        WordCommandMode mode(state, logic, dialogs, clipboard, Word1, windows);
-        try {
-            mode.RunWordMode();
-        } catch (const testing::ProcessExit& exit) {
-            return exit.status;
-        }
+        WordCommandMode mode({Word1, dialogs, clipboard, windows, [] { return kMain; }});
+        return mode.Run(state.NDSRate) == WordModeEnd::Finished ? 0 : -1;
     }
 
     // The delivery's quit closes the document it wrote into only through the
@@ -102,8 +96,8 @@ protected:
     ScriptedDialogs dialogs;
     RecordingWindowServices windows{{{kMain, "Velmora"}}};
     UMainState state;
-    TWordApplication Word1{dialogs};
-    TExcelApplication Excel1{dialogs};
+    ComWordProcessor Word1;
+    ComSpreadsheet Excel1;
 };
 
 TEST_F(OfficeLinkTest, WordDeliveryReplacesTheSelection)
@@ -115,7 +109,7 @@ TEST_F(OfficeLinkTest, WordDeliveryReplacesTheSelection)
 
     EXPECT_EQ(office->DocumentText(), std::string("Сумма: ") + kPhrase + " руб.");
     ExpectTheWrittenDocumentLeftOpen(true);
-    EXPECT_FALSE(Word1.IsConnected());
+    EXPECT_FALSE(Word1.IsAttached());
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
@@ -271,7 +265,7 @@ TEST_F(OfficeLinkTest, NoOfficeListeningShowsTheMessagesOfTheLink)
 
     EXPECT_EQ(DeliverPhraseToWord(), DeliveryResult::AttachFailed);
     EXPECT_EQ(DeliverPhraseToExcel(), DeliveryResult::AttachFailed);
-    EXPECT_THROW(RunWordModeToItsEnd(), EAbort);
+    EXPECT_EQ(RunWordModeToItsEnd(), -1);
 
     const Message noWord{"Нет загруженного документа MS Word.", "Ошибка", MessageIcon::Error};
     const Message noExcel{"Нет загруженного документа MS Excel.", "Ошибка", MessageIcon::Error};

@@ -7,12 +7,13 @@
 // window by the spreadsheet's closing step.
 #include "DesktopOffice.h"
 #include "WindowStack.h"
-#include "delivery/office/ExcelApplication.h"
-#include "delivery/office/ExcelDelivery.h"
+#include "conversion/ModuleState.h"
+#include "delivery/ExcelDelivery.h"
 #include "platform/automation/AutomationString.h"
 #include "platform/automation/RunningObjectTable.h"
 #include "platform/automation/libreoffice/LibreOfficeBackends.h"
 #include "platform/automation/libreoffice/LibreOfficeBackendsForTests.h"
+#include "platform/office/com/ComSpreadsheet.h"
 #include "platform/window_services/SystemWindowServices.h"
 #include "shell/qt/DocumentChooser.h"
 #include "shell/qt/QtUserDialogs.h"
@@ -204,12 +205,12 @@ TEST_F(WaylandOffices, SpreadsheetDeliveryPassesOverTheTextOnlyOfficeAndClosesNo
     Register({textOnly.Session(), withSpreadsheet.Session()});
 
     testing::ScriptedDialogs dialogs;
-    TExcelApplication Excel1(dialogs);
+    ComSpreadsheet Excel1;
     EveryWindowOpen windows{{{kMain, "Velmora"}}};
     UMainState state;
     state.ResultText = kPhrase;
     ChooserKeys keys(std::nullopt);
-    EXPECT_EQ(DeliverToExcel({state, dialogs, Excel1, windows, kMain}), DeliveryResult::Completed);
+    EXPECT_EQ(DeliverToExcel({dialogs, Excel1, windows, kMain}, state.ResultText), DeliveryResult::Completed);
 
     EXPECT_TRUE(keys.listed.empty()) << "one office holds a spreadsheet: nothing to choose";
     EXPECT_TRUE(dialogs.messages.empty());

@@ -12,6 +12,8 @@
 #include "shell/qt/widgets/DialogOwner.h"
 #include "tests/support/FakeMainWindowView.h"
 #include "tests/support/ModalDriver.h"
+#include "tests/support/RecordingSpreadsheet.h"
+#include "tests/support/RecordingWordProcessor.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -409,31 +411,6 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, StartUpArguments,
                                            ArgumentsCase{{"", "w"}, true}, ArgumentsCase{{"W"}, false},
                                            ArgumentsCase{{}, false}, ArgumentsCase{{"x", "w"}, false},
                                            ArgumentsCase{{"-w"}, false}));
-
-TEST(StartUpWordMode, WithoutAWordProcessorShowsItsErrorThenAborts)
-{
-    testing::TempDirectory directory;
-    testing::ScriptedDialogs dialogs;
-    testing::RecordingClipboard clipboard;
-    testing::FakeMainWindowView view;
-    testing::ScriptedResultDialog resultDialog;
-    UMainState state;
-    NullWindowServices windows;
-    Session session({state, dialogs, clipboard, windows, nullptr}, [&](MainWindowHandlers&) {
-        return SessionWindow{view, resultDialog};
-    });
-    session.RunWordModeIfAsked("W");
-    EXPECT_TRUE(dialogs.messages.empty());
-    try {
-        session.RunWordModeIfAsked("w");
-        ADD_FAILURE() << "no abort";
-    } catch (const EAbort& abort) {
-        EXPECT_EQ(WithFullStop(abort.Message()), "Operation aborted.");
-    }
-    EXPECT_EQ(dialogs.messages, (std::vector<testing::ScriptedDialogs::Message>{
-                                    {"Нет загруженного документа MS Word.", "Ошибка", MessageIcon::Error}}));
-    EXPECT_TRUE(view.edit1Received.empty());
-}
 
 }  // namespace
 }  // namespace velmora

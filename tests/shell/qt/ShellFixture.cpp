@@ -14,7 +14,7 @@ void ShellFixture::TearDown()
 void ShellFixture::CreateWindow()
 {
     session = std::make_unique<Session>(
-        SessionParts{state, *windowDialogs, clipboard, windowServices, &windowServices},
+        SessionParts{state, *windowDialogs, clipboard, windowServices, &windowServices, wordProcessor, spreadsheet},
         [this](MainWindowHandlers& handlers) {
             window = std::make_unique<TFMain>(handlers);
             return SessionWindow{window->View(), resultDialog};

@@ -3,7 +3,9 @@
 #include "shell/Session.h"
 #include "shell/qt/TFMain.h"
 #include "tests/support/RecordingClipboard.h"
+#include "tests/support/RecordingSpreadsheet.h"
 #include "tests/support/RecordingWindowServices.h"
+#include "tests/support/RecordingWordProcessor.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/ScriptedResultDialog.h"
 #include "tests/support/TempDirectory.h"
@@ -22,6 +24,14 @@ namespace velmora::testing {
 // recorded or scripted.
 class ShellFixture : public ::testing::Test {
 protected:
+    template <typename Link>
+    static Link NotRunning()
+    {
+        Link link;
+        link.attachFailure = AttachFailure::NotRunning;
+        return link;
+    }
+
     void TearDown() override;
 
     // Creates the window through the session, which then reads "Saved.dat"
@@ -45,6 +55,9 @@ protected:
     RecordingClipboard clipboard;
     ScriptedResultDialog resultDialog;
     RecordingWindowServices windowServices;
+    // The office links: no office runs unless a test says otherwise.
+    RecordingWordProcessor wordProcessor = NotRunning<RecordingWordProcessor>();
+    RecordingSpreadsheet spreadsheet = NotRunning<RecordingSpreadsheet>();
     std::unique_ptr<TFMain> window;
     // The window's logic and the rest of the program, made with the window.
     std::unique_ptr<Session> session;

@@ -1,7 +1,7 @@
 // The Win32 window services on real top-level windows, and the closing steps
 // of the deliveries with them.
-#include "delivery/office/CloseSpreadsheetWindow.h"
-#include "delivery/office/CloseWordWindow.h"
+#include "delivery/CloseSpreadsheetWindow.h"
+#include "delivery/CloseWordWindow.h"
 #include "platform/window_services/win32/Win32WindowServices.h"
 
 #include <windows.h>

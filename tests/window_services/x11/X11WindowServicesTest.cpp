@@ -1,9 +1,9 @@
-#include "delivery/office/CloseSpreadsheetWindow.h"
-#include "delivery/office/CloseWordWindow.h"
-#include "delivery/office/ExcelDelivery.h"
+#include "delivery/CloseSpreadsheetWindow.h"
+#include "delivery/CloseWordWindow.h"
+#include "delivery/ExcelDelivery.h"
 #include "platform/window_services/x11/X11WindowServices.h"
+#include "tests/support/RecordingSpreadsheet.h"
 #include "tests/support/ScriptedDialogs.h"
-#include "tests/support/office/FakeExcel.h"
 
 // Before Xlib, whose macros (None, Bool, ...) break it.
 #include <gtest/gtest.h>
@@ -451,14 +451,12 @@ class SpreadsheetClosingStep : public X11WindowServicesTest {
 protected:
     void Deliver(WindowId ours, int32_t spreadsheetWindow)
     {
-        testing::FakeExcel excel;
-        excel.window = spreadsheetWindow;
-        UMainState state;
-        state.ResultText = "100,00 руб. (Сто рублей, 00 коп.)";
+        testing::RecordingSpreadsheet spreadsheet;
+        spreadsheet.window = static_cast<uint32_t>(spreadsheetWindow);
+        const std::string phrase = "100,00 руб. (Сто рублей, 00 коп.)";
         testing::ScriptedDialogs dialogs;
-        TExcelApplication Excel1(dialogs);
-        ASSERT_EQ(DeliverToExcel({state, dialogs, Excel1, m_services, ours}), DeliveryResult::Completed);
-        EXPECT_EQ(excel.activeCell, state.ResultText);
+        ASSERT_EQ(DeliverToExcel({dialogs, spreadsheet, m_services, ours}, phrase), DeliveryResult::Completed);
+        EXPECT_EQ(spreadsheet.texts, std::vector<std::string>{phrase});
     }
 };
 
