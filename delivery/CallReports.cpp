@@ -4,7 +4,12 @@
 #include "platform/runtime/OleErrors.h"
 #include "texts/OfficeTexts.h"
 
+#include <string>
+#include <string_view>
+
 namespace velmora {
+
+namespace {
 
 std::string FailedCallText(std::string_view member, std::string_view failure)
 {
@@ -15,6 +20,8 @@ std::string MissingObjectText(std::string_view member, std::string_view failure)
 {
     return "Вызов " + std::string(member) + " не дал объекта: " + std::string(failure);
 }
+
+}  // namespace
 
 void RaiseUnlessDone(UserDialogs& dialogs, const CallOutcome& outcome)
 {

@@ -3,9 +3,6 @@
 #include "delivery/CallOutcome.h"
 #include "platform/user_io/UserDialogs.h"
 
-#include <string>
-#include <string_view>
-
 namespace velmora {
 
 // What the user is shown of an office call's outcome, and how the operation
@@ -19,12 +16,8 @@ namespace velmora {
 //   the failed-call report, no box (it is shown where a refusal is shown);
 // - a refusal: EDeliveryRefused with the message that says what to do, after
 //   the failed-call report when the user first gave up waiting on the call.
+// The reports read "Вызов Application.Selection не удался: <failure>" and
+// "Вызов Application.Selection не дал объекта: <failure>".
 void RaiseUnlessDone(UserDialogs& dialogs, const CallOutcome& outcome);
-
-// "Вызов Application.Selection не удался: 0x80020009 (-2147352567),
-// Исключение. Microsoft Word: <its description>".
-std::string FailedCallText(std::string_view member, std::string_view failure);
-// "Вызов Application.Selection не дал объекта: 0x80004005 (-2147467259)".
-std::string MissingObjectText(std::string_view member, std::string_view failure);
 
 }  // namespace velmora

@@ -1,5 +1,6 @@
 #include "CloseWordWindow.h"
 
+#include <string_view>
 #include <unordered_set>
 
 namespace velmora {
@@ -15,8 +16,6 @@ char FoldAsciiLetter(char c)
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-}  // namespace
-
 bool IsWordWindowCaption(std::string_view caption)
 {
     const std::string_view wanted = kWordWindowCaption;
@@ -28,6 +27,8 @@ bool IsWordWindowCaption(std::string_view caption)
     }
     return true;
 }
+
+}  // namespace
 
 void CloseWordWindow(WindowServices& windows, WindowId mainWindow)
 {

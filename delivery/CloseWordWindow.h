@@ -2,8 +2,6 @@
 
 #include "platform/window_services/WindowServices.h"
 
-#include <string_view>
-
 namespace velmora {
 
 // Walks down the Z order from mainWindow and sends the close request to the
@@ -11,7 +9,5 @@ namespace velmora {
 // "Microsoft Word", ignoring the case of A-Z only; waits until it has handled
 // it. Windows above mainWindow are never examined.
 void CloseWordWindow(WindowServices& windows, WindowId mainWindow);
-
-bool IsWordWindowCaption(std::string_view caption);
 
 }  // namespace velmora

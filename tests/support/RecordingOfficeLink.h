@@ -35,7 +35,7 @@ struct RecordingOfficeLink {
 
     AttachFailure RecordAttach()
     {
-        calls.push_back("Attach");
+        Record("Attach");
         if (attachFailure == AttachFailure::None)
             attached = true;
         return attachFailure;
@@ -43,7 +43,7 @@ struct RecordingOfficeLink {
 
     void RecordQuit()
     {
-        calls.push_back("AskToQuitAndRelease");
+        Record("AskToQuitAndRelease");
         attached = false;
     }
 };

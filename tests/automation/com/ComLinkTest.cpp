@@ -3,6 +3,7 @@
 // IDispatch by the link components.
 #include "FakeComServer.h"
 #include "conversion/ModuleState.h"
+#include "delivery/CallReports.h"
 #include "delivery/DeliveryRefusal.h"
 #include "delivery/ExcelDelivery.h"
 #include "delivery/WordDelivery.h"
@@ -143,13 +144,14 @@ TEST_F(ComLink, ExcelCellIsWrittenByDispatchId264InTheSystemLocale)
 TEST_F(ComLink, NothingRegisteredIsUnavailableAndNothingIsQuit)
 {
     ComWordProcessor word;
+    EXPECT_EQ(word.Attach(), AttachFailure::NotRunning);
+    EXPECT_FALSE(word.IsAttached());
     try {
-        word.Attach();
-        FAIL() << "Connect attached to nothing";
+        word.TypeText("x");
+        FAIL() << "TypeText went on without Word";
     } catch (const EOleSysError& error) {
         EXPECT_EQ(error.ErrorCode(), static_cast<int32_t>(MK_E_UNAVAILABLE));
     }
-    EXPECT_FALSE(word.IsAttached());
 }
 
 TEST_F(ComLink, RevokedServerIsUnavailable)
@@ -157,7 +159,7 @@ TEST_F(ComLink, RevokedServerIsUnavailable)
     Serve(Kind::Excel);
     StopServing();
     ComSpreadsheet excel;
-    EXPECT_THROW(excel.Attach(), EOleSysError);
+    EXPECT_EQ(excel.Attach(), AttachFailure::NotRunning);
     EXPECT_EQ(journal->liveObjects, 0);
 }
 
@@ -235,9 +237,9 @@ TEST_F(ComLink, FailedCallReportGivesWhatWordSaid)
     state->exceptionSource = u"Microsoft Word";
     state->exceptionDescription = u"Документ защищён от изменений.";
     ComWordProcessor word;
-    EXPECT_THROW(word.TypeText("1,00 руб."), EOleException);
+    EXPECT_THROW(RaiseUnlessDone(dialogs, word.TypeText("1,00 руб.")), EOleException);
     state->failures["Application.Selection"] = E_FAIL;
-    EXPECT_THROW(word.TypeText("1,00 руб."), EOleException);
+    EXPECT_THROW(RaiseUnlessDone(dialogs, word.TypeText("1,00 руб.")), EOleException);
     word.AskToQuitAndRelease();
     ASSERT_EQ(dialogs.messages.size(), 2u);
     EXPECT_EQ(dialogs.messages[0].text,
@@ -374,7 +376,7 @@ TEST_F(ComLink, ALockedCellRefusesTheWrite)
         DeliverToExcel({dialogs, excel, windows, 1}, module.ResultText);
         ADD_FAILURE() << "the refusal was not raised";
     } catch (const EDeliveryRefused& refusal) {
-        EXPECT_EQ(refusal.what(), std::string(RefusalMessage(automation::kAccessDenied)));
+        EXPECT_EQ(refusal.what(), std::string(RefusalMessage(Refusal::ProtectedCell)));
     }
     EXPECT_TRUE(state->formula.empty());
 }

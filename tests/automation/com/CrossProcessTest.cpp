@@ -1,6 +1,7 @@
 // The link attaches to a fake Word running in another process: the calls
 // travel through COM's marshalling of IDispatch as they would to Word, and
 // through the program's message filter when the fake Word is busy.
+#include "delivery/CallReports.h"
 #include "platform/automation/com/ComApartment.h"
 #include "platform/automation/com/ComMessageFilter.h"
 #include "platform/automation/com/ComRunningObjects.h"
@@ -148,12 +149,12 @@ protected:
     void TearDown() override { automation::RevokeComApplications(automation::RunningObjectTable::Instance()); }
 
     // The Word delivery's calls, with the failed-call reports in dialogs.
-    static void Deliver(ComWordProcessor& word)
+    static void Deliver(ComWordProcessor& word, UserDialogs& dialogs)
     {
         word.Attach();
         try {
-            word.MakeTypingReplaceSelection();
-            word.TypeText(kPhrase);
+            RaiseUnlessDone(dialogs, word.MakeTypingReplaceSelection());
+            RaiseUnlessDone(dialogs, word.TypeText(kPhrase));
         } catch (const EOleException&) {
         }
         word.AskToQuitAndRelease();
@@ -170,7 +171,7 @@ TEST_F(CrossProcess, FakeWordInItsOwnProcessReceivesTheCalls)
     testing::ScriptedDialogs dialogs;
     {
         ComWordProcessor word;
-        Deliver(word);
+        Deliver(word, dialogs);
     }
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(server.Journal(), kDelivered);
@@ -200,7 +201,7 @@ TEST_P(BusyWord, IsCalledAgainUntilItAnswersOrTheUserGivesUp)
         const automation::ComMessageFilterRegistration filter(prompt);
         ASSERT_EQ(filter.Status(), S_OK);
         ComWordProcessor word;
-        Deliver(word);
+        Deliver(word, dialogs);
     }
     EXPECT_EQ(prompt.asked, busy.asked);
     if (busy.delivered) {

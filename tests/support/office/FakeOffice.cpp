@@ -1,5 +1,7 @@
 #include "FakeOffice.h"
 
+#include "platform/automation/OutgoingCalls.h"
+
 #include <algorithm>
 
 namespace velmora::testing {
@@ -21,6 +23,7 @@ int FakeOffice::ObjectsHeld() const
 automation::HResult FakeOffice::Record(OfficeCall call)
 {
     call.objectsHeld = ObjectsHeld();
+    automation::NoteLastCallGivenUp(givenUp.count(call.member) > 0);
     journal.push_back(call.member);
     calls.push_back(call);
     const int occurrence = static_cast<int>(std::count_if(

@@ -38,6 +38,9 @@ public:
     std::map<std::string, automation::HResult> failures;
     // Limits a failure to the n-th call of its member (counted from 1).
     std::map<std::string, int> failOnlyCall;
+    // Members whose call the user gave up while the office kept it waiting
+    // (as the program's message filter notes it).
+    std::set<std::string> givenUp;
     // Object-valued properties that answer success but give no object.
     std::set<std::string> missingObjects;
 

@@ -177,6 +177,16 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Application.Hwnd", "Application.ActiveCell", "Range.FormulaR1C1", "Application.Quit"},
                   {},
                   false},
+        // The call the user gave up is reported before the refusal.
+        ExcelCase{"CellBeingEditedAfterTheUserGaveUp",
+                  [](FakeExcel& e) {
+                      e.failures["Range.FormulaR1C1"] = automation::kCallRejected;
+                      e.givenUp.insert("Range.FormulaR1C1");
+                  },
+                  Outcome::Refused,
+                  {"Application.Hwnd", "Application.ActiveCell", "Range.FormulaR1C1", "Application.Quit"},
+                  {"HRCHECK: "},
+                  false},
         ExcelCase{"LockedCell",
                   [](FakeExcel& e) { e.failures["Range.FormulaR1C1"] = automation::kAccessDenied; },
                   Outcome::Refused,

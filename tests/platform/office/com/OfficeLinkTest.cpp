@@ -278,7 +278,7 @@ class CheckedCallText : public ::testing::TestWithParam<FailedCallCase> {};
 
 TEST_P(CheckedCallText, NamesTheCallTheCodeAndWhatTheServerSaid)
 {
-    EXPECT_EQ(FailedCallText("Application.Selection", CallFailureText(GetParam().code, GetParam().said)),
+    EXPECT_EQ("Вызов Application.Selection не удался: " + CallFailureText(GetParam().code, GetParam().said),
               GetParam().text);
 }
 

@@ -1,12 +1,9 @@
-#include "conversion/ModuleState.h"
 #include "delivery/CloseWordWindow.h"
 #include "delivery/OfficeLinkDeliveries.h"
-#include "platform/office/com/ComSpreadsheet.h"
-#include "platform/office/com/ComWordProcessor.h"
+#include "tests/support/RecordingSpreadsheet.h"
 #include "tests/support/RecordingWindowServices.h"
+#include "tests/support/RecordingWordProcessor.h"
 #include "tests/support/ScriptedDialogs.h"
-#include "tests/support/office/FakeExcel.h"
-#include "tests/support/office/FakeWord.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +19,10 @@ class WordWindowCaption : public ::testing::TestWithParam<CaptionCase> {};
 
 TEST_P(WordWindowCaption, WholeCaptionIgnoringTheCaseOfLatinLettersOnly)
 {
-    EXPECT_EQ(IsWordWindowCaption(GetParam().caption), GetParam().matches) << GetParam().caption;
+    RecordingWindowServices windows({{1, "Orlinex Velmora"}, {2, GetParam().caption}});
+    CloseWordWindow(windows, 1);
+    EXPECT_EQ(windows.closed, GetParam().matches ? std::vector<WindowId>{2} : std::vector<WindowId>{})
+        << GetParam().caption;
 }
 
 INSTANTIATE_TEST_SUITE_P(Captions, WordWindowCaption,
@@ -83,29 +83,25 @@ TEST(CloseWordWindow, AStackingThatGoesRoundEnds)
 
 TEST(OfficeLinkDeliveries, AsksForTheMainWindowAtEachDelivery)
 {
-    testing::FakeWord word;
-    testing::FakeExcel excel;
-    UMainState state;
-    state.ResultText = "x";
+    testing::RecordingWordProcessor word;
+    testing::RecordingSpreadsheet spreadsheet;
+    spreadsheet.window = 10;
     testing::ScriptedDialogs dialogs;
     RecordingWindowServices windows(Windows{
         {7, "Orlinex Velmora"}, {8, "Microsoft Word"}, {9, "Microsoft Word"}, {10, "Книга1 - LibreOffice Calc"}});
-    excel.window = 10;
-    ComWordProcessor Word1;
-    ComSpreadsheet Excel1;
     WindowId mainWindow = 0;
-    OfficeLinkDeliveries deliveries(dialogs, Word1, Excel1, windows, [&mainWindow] { return mainWindow; });
+    OfficeLinkDeliveries deliveries(dialogs, word, spreadsheet, windows, [&mainWindow] { return mainWindow; });
 
-    EXPECT_EQ(deliveries.DeliverToWord(state.ResultText), DeliveryResult::Completed);
+    EXPECT_EQ(deliveries.DeliverToWord("x"), DeliveryResult::Completed);
     EXPECT_TRUE(windows.closed.empty());
     mainWindow = 8;
-    EXPECT_EQ(deliveries.DeliverToWord(state.ResultText), DeliveryResult::Completed);
+    EXPECT_EQ(deliveries.DeliverToWord("y"), DeliveryResult::Completed);
     EXPECT_EQ(windows.closed, std::vector<WindowId>{9});
-    EXPECT_EQ(deliveries.DeliverToExcel(state.ResultText), DeliveryResult::Completed);
-    EXPECT_EQ(excel.activeCell, "x");
+    EXPECT_EQ(deliveries.DeliverToExcel("z"), DeliveryResult::Completed);
+    EXPECT_EQ(word.texts, (std::vector<std::string>{"x", "y"}));
+    EXPECT_EQ(spreadsheet.texts, std::vector<std::string>{"z"});
     EXPECT_EQ(windows.lowered, std::vector<WindowId>{8});
     EXPECT_EQ(windows.closeRequests, std::vector<WindowId>{10});
-    EXPECT_EQ(word.quits, 2);
 }
 
 }  // namespace
