@@ -6,28 +6,22 @@
 
 namespace velmora {
 
-void ShowFailedCall(const CallOutcome& outcome, UserDialogs& dialogs)
+// The deliveries' rules say what each outcome means for the user; the
+// window's deliveries show a failed write through the general error display,
+// the mode in its own box, as it shows every message.
+bool ReportUnlessDone(const CallOutcome& outcome, UserDialogs& dialogs)
 {
-    switch (outcome.kind) {
-    case CallOutcome::Kind::Done:
-        return;
-    case CallOutcome::Kind::ReadFailed:
-    case CallOutcome::Kind::GivenUp:
-        dialogs.ShowMessage(FailedCallText(outcome.member, outcome.failure), kFailedCallCaption, MessageIcon::Error);
-        return;
-    case CallOutcome::Kind::NoObject:
-        dialogs.ShowMessage(MissingObjectText(outcome.member, outcome.failure), kMissingObjectCaption,
-                            MessageIcon::Error);
-        return;
-    case CallOutcome::Kind::WriteFailed:
-        dialogs.ShowMessage(FailedCallText(outcome.member, outcome.failure), kErrorCaption, MessageIcon::Error);
-        return;
-    case CallOutcome::Kind::Refused:
-        if (outcome.givenUpFirst)
-            dialogs.ShowMessage(FailedCallText(outcome.member, outcome.failure), kFailedCallCaption, MessageIcon::Error);
-        dialogs.ShowMessage(RefusalMessage(outcome.refusal), kErrorCaption, MessageIcon::Error);
-        return;
+    try {
+        RaiseUnlessDone(dialogs, outcome);
+        return true;
+    } catch (const EDeliveryRefused& refusal) {
+        dialogs.ShowMessage(refusal.what(), kErrorCaption, MessageIcon::Error);
+    } catch (const EDeliveryFailed& failure) {
+        dialogs.ShowMessage(failure.what(), kErrorCaption, MessageIcon::Error);
+    } catch (const EOleException&) {
+        // The failed read was reported as it was raised.
     }
+    return false;
 }
 
 }  // namespace velmora

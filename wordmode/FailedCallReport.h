@@ -5,11 +5,10 @@
 
 namespace velmora {
 
-// The "w" mode's box for a call into the word processor that did not
-// succeed: a failed or given-up read as the checked call's report
-// ("HRCHECK: "), a read without an object as "_ASSERTE: ", a failed write
-// naming the call and the code, and a refusal saying why, both under
-// "Ошибка". Nothing for a call that succeeded.
-void ShowFailedCall(const CallOutcome& outcome, UserDialogs& dialogs);
+// What the "w" mode shows of a call into the word processor: nothing when it
+// was done; a failed read as the deliveries report it, and a failed or
+// refused write in a box captioned "Ошибка", naming the call or saying why.
+// True when the call was done.
+bool ReportUnlessDone(const CallOutcome& outcome, UserDialogs& dialogs);
 
 }  // namespace velmora

@@ -107,8 +107,7 @@ void WordCommandMode::LetGoAndCloseItsWindow()
 
 bool WordCommandMode::Check(const CallOutcome& outcome)
 {
-    ShowFailedCall(outcome, m_parts.dialogs);
-    return outcome.Succeeded();
+    return ReportUnlessDone(outcome, m_parts.dialogs);
 }
 
 }  // namespace velmora
