@@ -36,7 +36,7 @@ enum class AmountField { Edit1, Edit2 };
 //   - when it closes: SaveOnClose (the session itself reads the settings,
 //     ReadSavedRate, once the window exists).
 // Every method here is called on the user-interface thread from inside one
-// of those handlers or from the "w" mode. Texts are UTF-8; nothing of a
+// of those handlers. Texts are UTF-8; nothing of a
 // toolkit appears, so Qt widgets and plain Win32 controls can both stand
 // behind it.
 class MainWindowView {
@@ -58,13 +58,9 @@ public:
     // again, without giving it a new native window.
     virtual void SetStayOnTop(bool on) = 0;
 
-    virtual bool IsWindowVisible() const = 0;
-    virtual void HideWindow() = 0;
     // The native window (an X window id or an HWND), for the walk down the
-    // Z order that the deliveries and the "w" mode make.
+    // Z order that the deliveries make.
     virtual WindowId NativeWindowId() const = 0;
-    // Ends the process at once with the status, without closing the window.
-    [[noreturn]] virtual void ExitProcess(int status) = 0;
 };
 
 }  // namespace velmora

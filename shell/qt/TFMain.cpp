@@ -21,8 +21,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 static void InitShellResources()
 {
@@ -274,25 +272,9 @@ void TFMain::SetStayOnTop(bool on)
         window->setFlag(Qt::WindowStaysOnTopHint, on);
 }
 
-bool TFMain::IsWindowVisible() const
-{
-    return isVisible();
-}
-
-void TFMain::HideWindow()
-{
-    hide();
-}
-
 WindowId TFMain::NativeWindowId() const
 {
     return static_cast<WindowId>(winId());
-}
-
-void TFMain::ExitProcess(int status)
-{
-    std::fflush(nullptr);
-    std::_Exit(status);
 }
 
 bool TFMain::eventFilter(QObject* watched, QEvent* event)
