@@ -3,7 +3,7 @@
 // a phrase program built on ICU, and the parts of a phrase on their own.
 // bench/ratios.sh runs it and prints each figure beside its yardstick.
 #include "SampleAmounts.h"
-#include "conversion/ConvertAmount.h"
+#include "conversion/Conversion.h"
 #include "conversion/FormatMoney.h"
 #include "conversion/RubleWords.h"
 #include "platform/runtime/NumberFormat.h"
@@ -28,13 +28,13 @@ using velmora::bench::SampleAmounts;
 void Phrase(benchmark::State& benchState, ConversionMode mode)
 {
     const auto& amounts = SampleAmounts();
-    velmora::UMainState state;
+    velmora::ConversionResult result;
     size_t i = 0;
     for (auto _ : benchState) {
         const std::string& amount = amounts[i++ % amounts.size()];
-        auto outcome = velmora::ConvertAmount(mode, amount, amount, state);
-        benchmark::DoNotOptimize(outcome);
-        benchmark::DoNotOptimize(state.ResultText.data());
+        velmora::ConvertAmountTextInto(mode, amount, 18.0f, result);
+        benchmark::DoNotOptimize(result);
+        benchmark::DoNotOptimize(result.phrase.data());
     }
 }
 

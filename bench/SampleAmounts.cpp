@@ -1,6 +1,6 @@
 #include "SampleAmounts.h"
 
-#include "conversion/ConvertAmount.h"
+#include "conversion/Conversion.h"
 
 #include <random>
 
@@ -27,10 +27,10 @@ const std::vector<std::string>& SampleAmounts()
 std::vector<int64_t> SampleRublesInWords(ConversionMode mode)
 {
     std::vector<int64_t> rubles;
-    UMainState state;
     for (const std::string& amount : SampleAmounts()) {
-        if (ConvertAmount(mode, amount, amount, state).Succeeded())
-            rubles.push_back(std::stoll(state.RublesText));
+        const ConversionResult result = ConvertAmountText(mode, amount, 18.0f);
+        if (result.Succeeded())
+            rubles.push_back(std::stoll(result.wholeRubles));
     }
     return rubles;
 }

@@ -1,7 +1,7 @@
 #include "AmountFunction.h"
 
 #include "CellAmountText.h"
-#include "ConvertAmount.h"
+#include "Conversion.h"
 #include "platform/runtime/ExtendedPrecision.h"
 #include "platform/runtime/X87PrecisionScope.h"
 
@@ -59,15 +59,10 @@ std::optional<std::string> AmountInWordsPhrase(const CellArgument& amount, const
     if (*conversionMode != ConversionMode::AmountInWords && !(*percent > 0))
         return std::nullopt;
 
-    UMainState state;
-    state.NDSRate = *percent;
-    // The window's two fields: Edit1 holds the amount in words, Edit2 a price.
-    const bool inWords = *conversionMode == ConversionMode::AmountInWords;
-    const std::string_view edit1 = inWords ? std::string_view(*amountText) : std::string_view();
-    const std::string_view edit2 = inWords ? std::string_view() : std::string_view(*amountText);
-    if (!ConvertAmount(*conversionMode, edit1, edit2, state).Succeeded())
+    ConversionResult result = ConvertAmountText(*conversionMode, *amountText, *percent);
+    if (!result.Succeeded())
         return std::nullopt;
-    return std::move(state.ResultText);
+    return std::move(result.phrase);
 }
 
 }  // namespace velmora::office

@@ -7,6 +7,7 @@
 #include "ReturnValues.h"
 #include "XllStrings.h"
 #include "conversion/AmountFunction.h"
+#include "texts/AddInDescriptions.h"
 
 #include <string>
 
@@ -14,8 +15,6 @@ using namespace velmora;
 using namespace velmora::xll;
 
 namespace {
-
-constexpr std::string_view kAddInName = "Velmora: сумма прописью";
 
 std::u16string ModulePath()
 {
@@ -83,7 +82,7 @@ VELMORA_XLL_EXPORT XLOPER12* __stdcall xlAddInManagerInfo12(XLOPER12* action)
                            (((action->xltype & kTypeBits) == xltypeNum && action->val.num == 1) ||
                             ((action->xltype & kTypeBits) == xltypeInt && action->val.w == 1));
     try {
-        return nameAsked ? ReturnText(kAddInName) : ReturnError(xlerrValue);
+        return nameAsked ? ReturnText(velmora::office::kExcelAddInName) : ReturnError(xlerrValue);
     } catch (...) {
         return ReturnError(xlerrValue);
     }

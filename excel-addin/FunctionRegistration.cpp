@@ -3,7 +3,7 @@
 #include "ExcelCallback.h"
 #include "ReturnValues.h"
 #include "XllStrings.h"
-#include "conversion/AddInDescriptions.h"
+#include "texts/AddInDescriptions.h"
 
 #include <memory>
 #include <string>
@@ -15,7 +15,6 @@ namespace {
 // Values, references read (Q) for the result and the three arguments; "$":
 // safe to call from several threads at once.
 constexpr std::string_view kTypeText = "QQQQ$";
-constexpr std::string_view kCategory = "Текстовые";
 constexpr double kWorksheetFunction = 1;
 
 // A string argument that frees itself.
@@ -60,7 +59,7 @@ FunctionRegistration RegistrationFor(std::string_view procedure, std::string_vie
             kTypeText,
             name,
             ArgumentNames(),
-            kCategory,
+            office::kExcelFunctionCategory,
             texts.description,
             {texts.arguments[0].description, texts.arguments[1].description, LastArgumentHelp()}};
 }

@@ -3,8 +3,8 @@
 #include "OfficeWarning.h"
 #include "SelectionCommand.h"
 #include "UnoText.h"
-#include "conversion/ConversionMessages.h"
-#include "platform/user_io/WarningTexts.h"
+#include "texts/ConversionTexts.h"
+#include "texts/WarningTexts.h"
 
 #include <com/sun/star/container/XIndexAccess.hpp>
 #include <com/sun/star/frame/DispatchDescriptor.hpp>

@@ -1,8 +1,8 @@
 #include "AmountInWordsAddIn.h"
 
 #include "UnoText.h"
-#include "conversion/AddInDescriptions.h"
 #include "conversion/AmountFunction.h"
+#include "texts/AddInDescriptions.h"
 
 #include <com/sun/star/uno/RuntimeException.hpp>
 #include <cppuhelper/supportsservice.hxx>

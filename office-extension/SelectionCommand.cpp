@@ -1,6 +1,7 @@
 #include "SelectionCommand.h"
 
-#include "conversion/ConvertAmount.h"
+#include "conversion/Conversion.h"
+#include "texts/ConversionTexts.h"
 
 #include <algorithm>
 
@@ -10,11 +11,11 @@ SelectionOutcome ConvertSelectedAmount(std::string_view selected)
 {
     std::string amount(selected);
     std::erase(amount, ' ');
-    UMainState state;
-    const ConversionOutcome outcome = ConvertAmount(ConversionMode::AmountInWords, amount, {}, state);
-    if (!outcome.Succeeded())
-        return {false, ConversionErrorMessage(outcome.error)};
-    return {true, std::move(state.ResultText)};
+    // The amount in words takes no rate.
+    ConversionResult result = ConvertAmountText(ConversionMode::AmountInWords, amount, 0.0f);
+    if (!result.Succeeded())
+        return {false, ConversionErrorMessage(result.error)};
+    return {true, std::move(result.phrase)};
 }
 
 }  // namespace velmora::office

@@ -1,7 +1,8 @@
 #include "RatePrompt.h"
 
 #include "VatRateText.h"
-#include "platform/user_io/WarningTexts.h"
+#include "texts/SettingsTexts.h"
+#include "texts/WarningTexts.h"
 
 namespace velmora {
 

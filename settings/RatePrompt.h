@@ -4,9 +4,6 @@
 
 namespace velmora {
 
-inline constexpr const char* kRatePromptCaption = "Установка НДС";
-inline constexpr const char* kRatePromptLine = "Введите НДС";
-
 // The VAT rate prompt of the SetNDS button: asks until the rate is positive.
 // rate changes at once, also to a refused value that is not positive, which
 // the next prompt offers again. Cancel ends the loop at any prompt and puts

@@ -2,7 +2,8 @@
 #include "TemporaryFiles.h"
 
 #include "platform/runtime/CLocale.h"
-#include "platform/user_io/WarningTexts.h"
+#include "texts/SettingsTexts.h"
+#include "texts/WarningTexts.h"
 
 #include <cerrno>
 #include <cfloat>

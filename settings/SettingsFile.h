@@ -9,8 +9,6 @@
 namespace velmora {
 
 inline constexpr const char* kSettingsFileName = "Saved.dat";
-inline constexpr const char* kCannotOpenForLoadMessage = "Не удается открыть файл для загрузки.";
-inline constexpr const char* kCannotCreateForSaveMessage = "Не удается создать файл для сохранения.";
 
 // The rate as "Saved.dat" holds it: six significant digits, a full stop,
 // no line end ("18", "18.5", "1.23457e+06").

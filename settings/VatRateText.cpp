@@ -3,7 +3,8 @@
 #include "platform/runtime/ExtendedPrecision.h"
 #include "platform/runtime/NumberFormat.h"
 #include "platform/runtime/NumberParse.h"
-#include "platform/user_io/WarningTexts.h"
+#include "texts/SettingsTexts.h"
+#include "texts/WarningTexts.h"
 
 namespace velmora {
 

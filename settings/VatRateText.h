@@ -24,10 +24,6 @@ RateTextResult ParseRateText(std::string_view text);
 // The rate as the prompt offers it: widened and printed in the general format.
 std::string RateDefaultText(float rate);
 
-inline constexpr const char* kRateNotPositiveMessage = "Процентная ставка НДС должна быть больше нуля.";
-inline constexpr const char* kRateOutOfRangeMessage =
-    "Слишком большая процентная ставка НДС: допускается не более 3,4E38.";
-
 // The warning for a refused rate text ("" for None).
 const char* RateTextErrorMessage(RateTextError error);
 

@@ -1,11 +1,10 @@
 #include "MainWindowLogic.h"
 
-#include "conversion/ConversionMessages.h"
-#include "conversion/ConvertAmount.h"
+#include "WindowConversion.h"
 #include "delivery/ResultDispatch.h"
-#include "platform/user_io/WarningTexts.h"
 #include "settings/RatePrompt.h"
 #include "settings/SettingsFile.h"
+#include "texts/ConversionTexts.h"
 
 #include <optional>
 
@@ -42,8 +41,8 @@ MainWindowLogic::MainWindowLogic(MainWindowView& view, UMainState& state, UserDi
 
 bool MainWindowLogic::ConvertInMode(ConversionMode mode)
 {
-    const ConversionOutcome outcome = ConvertAmount(mode, m_edit1.Text(), m_view.FieldText(AmountField::Edit2),
-                                                    m_state);
+    const WindowConversionOutcome outcome = ConvertWindowFields(mode, m_edit1.Text(),
+                                                                m_view.FieldText(AmountField::Edit2), m_state);
     m_edit1.SetText(outcome.edit1Text);
     if (!outcome.Succeeded()) {
         m_dialogs.ShowMessage(ConversionErrorMessage(outcome.error), kWarningCaption, MessageIcon::Warning);

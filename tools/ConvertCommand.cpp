@@ -1,8 +1,10 @@
 #include "ConvertCommand.h"
 #include "LineReader.h"
 
-#include "conversion/ConvertAmount.h"
+#include "conversion/Conversion.h"
 #include "settings/VatRateText.h"
+#include "texts/ConversionTexts.h"
+#include "texts/ConvertCommandTexts.h"
 
 #include <algorithm>
 #include <optional>
@@ -11,33 +13,7 @@
 namespace velmora {
 namespace {
 
-constexpr const char* kHelp =
-    "Использование: velmora-convert [--mode РЕЖИМ] [--rate СТАВКА] [СУММА...]\n"
-    "\n"
-    "Записывает суммы в рублях прописью, как окно Velmora, по одной фразе в строке.\n"
-    "\n"
-    "  --mode amount-in-words    сумма прописью (по умолчанию)\n"
-    "  --mode price-with-vat     цена уже включает НДС: выделить НДС\n"
-    "  --mode price-without-vat  цена без НДС: начислить НДС\n"
-    "  --rate СТАВКА             ставка НДС в процентах, с десятичной запятой или точкой\n"
-    "                            (например 18 или 18,5); без неё берётся ставка из файла\n"
-    "                            Saved.dat в текущем каталоге, как её прочло бы окно\n"
-    "                            (нет файла - 18); файл не изменяется\n"
-    "  -h, --help                эта справка\n"
-    "  -V, --version             версия программы\n"
-    "  --                        конец параметров: дальше только суммы, и сумма может\n"
-    "                            начинаться с «-»\n"
-    "\n"
-    "Без СУММЫ суммы читаются из стандартного ввода, по одной в строке; точка читается\n"
-    "как десятичная запятая. Для отвергнутой суммы выводится пустая строка, а причина -\n"
-    "в поток ошибок с номером строки или аргумента. Сумма длиннее 65536 байт отвергается.\n"
-    "\n"
-    "Код завершения: 0 - все суммы преобразованы, 1 - какая-то сумма отвергнута,\n"
-    "2 - ошибка в параметрах, ошибка чтения ввода или записи вывода.\n";
-
 constexpr const char* kVersion = "velmora-convert " VELMORA_CONVERT_VERSION "\n";
-constexpr const char* kReadFailedMessage = "velmora-convert: ошибка чтения стандартного ввода.\n";
-constexpr const char* kWriteFailedMessage = "velmora-convert: ошибка записи: результат не выведен полностью.\n";
 constexpr int kUsageError = 2;
 constexpr int kFailure = 2;
 
@@ -74,7 +50,7 @@ bool IsOption(std::string_view arg)
 
 void PrintUnknownOption(std::FILE* err, std::string_view arg)
 {
-    Print(err, "velmora-convert: неизвестный параметр «" + std::string(arg) + "». Справка: velmora-convert --help\n");
+    Print(err, UnknownOptionReport(arg));
 }
 
 // The rate is read as strictly as an amount: a full stop stands for the
@@ -127,7 +103,7 @@ std::optional<Options> ReadOptions(const std::vector<std::string>& arguments, st
         }
         if (!value) {
             if (i + 1 == arguments.size()) {
-                Print(err, "velmora-convert: после " + std::string(name) + " нужно значение.\n");
+                Print(err, MissingValueReport(name));
                 return std::nullopt;
             }
             value = arguments[++i];
@@ -135,16 +111,14 @@ std::optional<Options> ReadOptions(const std::vector<std::string>& arguments, st
         if (name == "--mode") {
             const auto mode = ModeNamed(*value);
             if (!mode) {
-                Print(err, "velmora-convert: неизвестный режим «" + std::string(*value) +
-                               "»: допустимы amount-in-words, price-with-vat, price-without-vat.\n");
+                Print(err, UnknownModeReport(*value));
                 return std::nullopt;
             }
             options.mode = *mode;
         } else {
             const RateTextResult rate = ParseRateOption(*value);
             if (rate.error != RateTextError::None) {
-                Print(err, "velmora-convert: ставка НДС «" + std::string(*value) +
-                               "»: " + RateTextErrorMessage(rate.error) + "\n");
+                Print(err, RefusedRateReport(*value, RateTextErrorMessage(rate.error)));
                 return std::nullopt;
             }
             options.rate = rate.rate;
@@ -153,7 +127,7 @@ std::optional<Options> ReadOptions(const std::vector<std::string>& arguments, st
     return options;
 }
 
-// Where an amount came from, for the refusal message: "строка 3", "аргумент 2".
+// Where an amount came from, for the refusal message: a line or an argument.
 struct AmountPlace {
     const char* kind;
     size_t number;
@@ -164,9 +138,9 @@ struct AmountPlace {
 // either stream ends the work.
 class Converter : public LineSink {
 public:
-    Converter(ConversionMode mode, float rate, std::FILE* out, std::FILE* err) : m_mode(mode), m_out(out), m_err(err)
+    Converter(ConversionMode mode, float rate, std::FILE* out, std::FILE* err)
+        : m_mode(mode), m_rate(rate), m_out(out), m_err(err)
     {
-        m_state.NDSRate = rate;
         m_buffer.reserve(kFlushSize + 512);
     }
 
@@ -176,22 +150,25 @@ public:
         if (!overlong && text.size() <= kLongestAmountText) {
             m_amount.assign(text);
             std::replace(m_amount.begin(), m_amount.end(), '.', ',');
-            error = ConvertAmount(m_mode, m_amount, m_amount, m_state).error;
+            ConvertAmountTextInto(m_mode, m_amount, m_rate, m_result);
+            error = m_result.error;
         }
         if (error == ConversionError::None) {
-            m_buffer += m_state.ResultText;
+            m_buffer += m_result.phrase;
         } else {
             m_anyRefused = true;
             Flush();
-            Report(std::string(place.kind) + " " + std::to_string(place.number) + ": " +
-                   ConversionErrorMessage(error));
+            Report(RefusedAmountReport(place.kind, place.number, ConversionErrorMessage(error)));
         }
         m_buffer += '\n';
         if (m_buffer.size() >= kFlushSize)
             Flush();
     }
 
-    void Line(std::string_view line, bool overlong) override { Convert(line, overlong, {"строка", ++m_lines}); }
+    void Line(std::string_view line, bool overlong) override
+    {
+        Convert(line, overlong, {kAmountFromLine, ++m_lines});
+    }
     void InputIdle() override { Finish(); }
     bool WantsMore() const override { return !m_writeFailed; }
 
@@ -218,15 +195,16 @@ private:
 
     void Report(const std::string& text)
     {
-        if (!m_writeFailed && (!Print(m_err, "velmora-convert: " + text + "\n") || std::fflush(m_err) != 0))
+        if (!m_writeFailed && (!Print(m_err, text) || std::fflush(m_err) != 0))
             m_writeFailed = true;
     }
 
     ConversionMode m_mode;
+    float m_rate;
     std::FILE* m_out;
     std::FILE* m_err;
-    UMainState m_state;
     std::string m_amount;
+    ConversionResult m_result;
     std::string m_buffer;
     size_t m_lines = 0;
     bool m_anyRefused = false;
@@ -241,9 +219,9 @@ int RunConvertCommand(const std::vector<std::string>& arguments, const ConvertCo
     if (!options)
         return kUsageError;
     if (options->help || options->version) {
-        if (Print(io.out, options->help ? kHelp : kVersion) && std::fflush(io.out) == 0)
+        if (Print(io.out, options->help ? kConvertCommandHelp : kVersion) && std::fflush(io.out) == 0)
             return 0;
-        Print(io.err, kWriteFailedMessage);
+        Print(io.err, kConvertCommandWriteFailed);
         return kFailure;
     }
     const float rate = options->rate ? *options->rate : io.storedRate();
@@ -253,14 +231,14 @@ int RunConvertCommand(const std::vector<std::string>& arguments, const ConvertCo
         read = ReadLines(io.in, kLongestAmountText, converter);
     } else {
         for (size_t i = 0; i < options->amounts.size() && converter.WantsMore(); ++i)
-            converter.Convert(options->amounts[i], false, {"аргумент", i + 1});
+            converter.Convert(options->amounts[i], false, {kAmountFromArgument, i + 1});
     }
     if (!converter.Finish()) {
-        Print(io.err, kWriteFailedMessage);
+        Print(io.err, kConvertCommandWriteFailed);
         return kFailure;
     }
     if (read == ReadOutcome::ReadError) {
-        Print(io.err, kReadFailedMessage);
+        Print(io.err, kConvertCommandReadFailed);
         return kFailure;
     }
     return converter.AnyRefused() ? 1 : 0;

@@ -1,5 +1,6 @@
 #include "ConvertCommand.h"
 #include "settings/SettingsFile.h"
+#include "texts/ConvertCommandTexts.h"
 
 #include <cstdio>
 #include <string>
@@ -12,7 +13,7 @@ class StderrDialogs : public velmora::UserDialogs {
 public:
     void ShowMessage(const std::string& text, const std::string&, velmora::MessageIcon) override
     {
-        std::fprintf(stderr, "velmora-convert: %s: %s\n", velmora::kSettingsFileName, text.c_str());
+        std::fputs(velmora::SettingsFileReport(velmora::kSettingsFileName, text).c_str(), stderr);
     }
     std::optional<std::string> InputBox(const std::string&, const std::string&, const std::string&) override
     {
@@ -38,7 +39,7 @@ int main(int argc, char** argv)
     const int status = velmora::RunConvertCommand(arguments, io);
     // A failed write already said so; a close can fail on its own too.
     if (std::fclose(stdout) != 0 && status != 2) {
-        std::fputs("velmora-convert: ошибка записи: результат не выведен полностью.\n", stderr);
+        std::fputs(velmora::kConvertCommandWriteFailed, stderr);
         return 2;
     }
     return status;

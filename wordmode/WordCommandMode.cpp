@@ -4,8 +4,9 @@
 #include "conversion/Conversion.h"
 #include "delivery/AttachFailureMessage.h"
 #include "delivery/CloseWordWindow.h"
-#include "platform/user_io/WarningTexts.h"
+#include "texts/ConversionTexts.h"
 #include "texts/OfficeTexts.h"
+#include "texts/WarningTexts.h"
 
 #include <algorithm>
 #include <utility>

@@ -7,10 +7,11 @@
 
 namespace velmora {
 
+// The icon of a message box; each front-end shows its own.
 enum class MessageIcon {
-    Error = 0x10,    // MB_ICONERROR
-    Warning = 0x30,  // MB_ICONWARNING
-    Information = 0x40,
+    Error,
+    Warning,
+    Information,
 };
 
 // What the program asks of the user. The window program shows real dialogs;

@@ -3,6 +3,7 @@
 #include "BuildInfo.h"
 #include "ConfigFolder.h"
 #include "shell/StartUp.h"
+#include "texts/ShellTexts.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -25,9 +26,11 @@ CommandLineRequest ReadCommandLine(int argc, char** argv)
 {
     if (AsksForWordMode(ArgumentText(argc, argv)))
         return CommandLineRequest::Run;
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("справка"));
-    const QCommandLineOption version({QStringLiteral("V"), QStringLiteral("version")}, QStringLiteral("версия"));
-    const QCommandLineOption configFolder(QString::fromLatin1(kConfigFolderOption + 2), QStringLiteral("настройки"));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QString::fromUtf8(kHelpOptionName));
+    const QCommandLineOption version({QStringLiteral("V"), QStringLiteral("version")},
+                                     QString::fromUtf8(kVersionOptionName));
+    const QCommandLineOption configFolder(QString::fromLatin1(kConfigFolderOption + 2),
+                                          QString::fromUtf8(kConfigFolderOptionName));
     QCommandLineParser parser;
     parser.addOption(help);
     parser.addOption(version);
@@ -45,19 +48,7 @@ CommandLineRequest ReadCommandLine(int argc, char** argv)
 
 std::string HelpText()
 {
-    return "Использование: velmora [w] [--config-dir]\n"
-           "Пишет суммы в рублях прописью и вычисляет НДС; фраза отправляется в текстовый\n"
-           "процессор, в электронную таблицу или в буфер обмена.\n"
-           "\n"
-           "  w                 преобразовать сумму, выделенную в текстовом процессоре,\n"
-           "                    не показывая окна\n"
-           "  --config-dir      хранить Saved.dat в каталоге настроек\n"
-           "                    ${XDG_CONFIG_HOME:-~/.config}/velmora (так запускает меню)\n"
-           "  -h, --help        показать эту справку и выйти\n"
-           "  -V, --version     показать версию и выйти\n"
-           "\n"
-           "Ставка НДС хранится в файле Saved.dat в текущем каталоге.\n"
-           "Из командной строки и для пакетной работы: velmora-convert --help.\n";
+    return kProgramHelp;
 }
 
 std::string VersionText()

@@ -1,5 +1,7 @@
 #include "PlatformChoice.h"
 
+#include "texts/ShellTexts.h"
+
 #include <cstdlib>
 #include <cstring>
 
@@ -57,8 +59,8 @@ DisplayEnvironment CurrentDisplayEnvironment(int argc, char** argv)
 std::string NoX11ServerMessage(const DisplayEnvironment& environment)
 {
     if (!Set(environment.display))
-        return "velmora: окно не открыть: нет X-сервера (переменная DISPLAY не задана).";
-    return "velmora: окно не открыть: X-сервер " + *environment.display + " недоступен.";
+        return kNoDisplayMessage;
+    return UnreachableDisplayMessage(*environment.display);
 }
 
 }  // namespace velmora

@@ -1,6 +1,7 @@
 #include "Win32Clipboard.h"
 
 #include "platform/runtime/Exceptions.h"
+#include "texts/ShellTexts.h"
 
 #include <windows.h>
 
@@ -51,19 +52,19 @@ void Win32Clipboard::SetText(const std::string& text)
     const size_t bytes = (wide.size() + 1) * sizeof(wchar_t);
     HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
     if (!memory)
-        throw Exception("Недостаточно памяти для буфера обмена");
+        throw Exception(kClipboardOutOfMemoryMessage);
     std::memcpy(GlobalLock(memory), wide.c_str(), bytes);
     GlobalUnlock(memory);
     if (!OpenTheClipboard()) {
         GlobalFree(memory);
-        throw Exception("Буфер обмена занят другой программой");
+        throw Exception(kClipboardBusyMessage);
     }
     EmptyClipboard();
     const bool placed = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
     CloseClipboard();
     if (!placed) {
         GlobalFree(memory);
-        throw Exception("Буфер обмена не принял текст");
+        throw Exception(kClipboardRefusedTextMessage);
     }
 }
 

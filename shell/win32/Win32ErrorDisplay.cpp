@@ -3,6 +3,7 @@
 #include "DialogLook.h"
 #include "WideText.h"
 #include "platform/runtime/Exceptions.h"
+#include "texts/ShellTexts.h"
 
 #include <windows.h>
 
@@ -34,7 +35,7 @@ void RunHandler(const std::function<void()>& handler)
     } catch (const std::exception& error) {
         ShowGeneralError(error.what());
     } catch (...) {
-        ShowGeneralError("Неизвестная ошибка");
+        ShowGeneralError(kUnknownErrorMessage);
     }
 }
 

@@ -70,7 +70,15 @@ INT_PTR CALLBACK InputBoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM l
 
 UINT MessageBoxFlags(MessageIcon icon)
 {
-    return MB_OK | static_cast<UINT>(icon);
+    switch (icon) {
+    case MessageIcon::Error:
+        return MB_OK | MB_ICONERROR;
+    case MessageIcon::Warning:
+        return MB_OK | MB_ICONWARNING;
+    case MessageIcon::Information:
+        return MB_OK | MB_ICONINFORMATION;
+    }
+    return MB_OK;
 }
 
 HWND Win32UserDialogs::Owner() const

@@ -1,4 +1,4 @@
-#include "conversion/ConvertAmount.h"
+#include "conversion/Conversion.h"
 #include "conversion/RubleWords.h"
 #include "tests/fuzz/ReferenceWords.h"
 
@@ -97,16 +97,13 @@ TEST(GroupLoop, WritesNothingForZeroesInAnyGroup)
 }
 
 // A minus sign or another non-digit in the amount never reaches the words:
-// the amount is refused before anything is written, and the words of the
-// last conversion stay.
+// the amount is refused before any words are written.
 TEST(GroupLoop, AMinusSignOrANonDigitIsRefusedBeforeTheWords)
 {
     for (const char* amount : {"-5", "-1000005", "003000-10005", "0-5", "a15"}) {
-        UMainState state;
-        state.WordsText = "Три миллиарда ";
-        const ConversionOutcome outcome = ConvertAmount(ConversionMode::AmountInWords, amount, "", state);
-        EXPECT_EQ(outcome.error, ConversionError::InvalidInput) << amount;
-        EXPECT_EQ(state.WordsText, "Три миллиарда ") << amount;
+        const ConversionResult result = ConvertAmountText(ConversionMode::AmountInWords, amount, 18.0f);
+        EXPECT_EQ(result.error, ConversionError::InvalidInput) << amount;
+        EXPECT_EQ(result.words, "") << amount;
     }
 }
 

@@ -2,8 +2,8 @@
 // function on numbers, texts, missing and empty arguments, errors and
 // ranges, the memory protocol, and calls from several threads at once.
 #include "XllHost.h"
-#include "conversion/AddInDescriptions.h"
 #include "excel-addin/XllStrings.h"
+#include "texts/AddInDescriptions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-// ConvertAmount in all three modes with any rate the settings file can hold:
-// either a phrase of the mode's template whose figures, words and kopecks
-// agree, or the conversion error with the phrase untouched; never anything
+// ConvertAmountText in all three modes with any rate the settings file can
+// hold: either a phrase of the mode's template whose figures, words and
+// kopecks agree, or the conversion error with no phrase; never anything
 // else. FormatMoney on any double: a sound money text of the rounded amount.
 #include "FuzzCheck.h"
 #include "FuzzInput.h"
@@ -9,7 +9,7 @@
 #include "PhraseParts.h"
 #include "ReferenceNumber.h"
 #include "ReferenceWords.h"
-#include "conversion/ConvertAmount.h"
+#include "conversion/Conversion.h"
 #include "conversion/FormatMoney.h"
 
 #include <cmath>
@@ -21,9 +21,6 @@ using namespace velmora::fuzz;
 
 namespace {
 
-constexpr const char* kUntouchedPhrase = "(the phrase of an earlier conversion)";
-constexpr const char* kUntouchedEdit1 = "(Edit1)";
-constexpr const char* kUntouchedEdit2 = "(Edit2)";
 constexpr double kKopeckLimit = 1e14;  // 10^12 rubles
 
 enum class Verdict { Phrase, InvalidInput, AmountTooLarge, NegativeRate, Either };
@@ -97,7 +94,7 @@ Verdict ExpectedVerdict(const Case& c, double& amountInWords)
     return Verdict::Either;
 }
 
-void CheckFailure(const Case& c, const ConversionOutcome& outcome, const UMainState& state, Verdict expected)
+void CheckFailure(const Case& c, const ConversionResult& outcome, Verdict expected)
 {
     FUZZ_CHECK(expected != Verdict::Phrase, c.Describe() + ": no phrase");
     FUZZ_CHECK(outcome.error == ConversionError::InvalidInput || outcome.error == ConversionError::AmountTooLarge ||
@@ -109,13 +106,12 @@ void CheckFailure(const Case& c, const ConversionOutcome& outcome, const UMainSt
         FUZZ_CHECK(outcome.error == ConversionError::InvalidInput, c.Describe() + ": not refused as invalid");
     if (expected == Verdict::AmountTooLarge)
         FUZZ_CHECK(outcome.error == ConversionError::AmountTooLarge, c.Describe() + ": not refused as too large");
-    FUZZ_CHECK(state.ResultText == kUntouchedPhrase, c.Describe() + ": the earlier phrase was overwritten");
-    FUZZ_CHECK(state.LastResultText == kUntouchedPhrase, c.Describe() + ": the last phrase was overwritten");
+    FUZZ_CHECK(outcome.phrase.empty() && outcome.words.empty(), c.Describe() + ": a phrase with the error");
     if (c.mode == ConversionMode::PriceWithoutVat &&
         (!MatchesAmountSyntax(c.amount) || ReferenceParse(c.amount).overflow))
-        FUZZ_CHECK(outcome.edit1Text == kUntouchedEdit1, c.Describe() + ": Edit1 was written before the price read");
+        FUZZ_CHECK(outcome.failedAmountText.empty(), c.Describe() + ": a figure for a price that does not read");
     if (c.mode != ConversionMode::PriceWithoutVat)
-        FUZZ_CHECK(outcome.edit1Text == c.amount, c.Describe() + ": Edit1 does not keep the amount text");
+        FUZZ_CHECK(outcome.failedAmountText == c.amount, c.Describe() + ": the failed figure is not the amount text");
 }
 
 uint64_t FigureKopecks(const Case& c, std::string_view figure)
@@ -153,13 +149,12 @@ void CheckVatFigures(const Case& c, const std::vector<uint64_t>& k)
     }
 }
 
-void CheckPhrase(const Case& c, const ConversionOutcome& outcome, const UMainState& state, Verdict expected,
-                 double amountInWords)
+void CheckPhrase(const Case& c, const ConversionResult& outcome, Verdict expected, double amountInWords)
 {
     FUZZ_CHECK(expected != Verdict::InvalidInput && expected != Verdict::AmountTooLarge &&
                    expected != Verdict::NegativeRate,
-               c.Describe() + ": a phrase where the amount should be refused: " + state.ResultText);
-    const std::string& phrase = state.ResultText;
+               c.Describe() + ": a phrase where the amount should be refused: " + outcome.phrase);
+    const std::string& phrase = outcome.phrase;
     const auto parts = SplitPhrase(c.mode, phrase);
     FUZZ_CHECK(parts, c.Describe() + ": the phrase does not follow the template: " + phrase);
     std::vector<uint64_t> kopecks;
@@ -171,13 +166,13 @@ void CheckPhrase(const Case& c, const ConversionOutcome& outcome, const UMainSta
     const std::string rublesText = std::to_string(rubles);
     FUZZ_CHECK(parts->words == RublesInWords(rubles), c.Describe() + ": the words do not say " + rublesText + ": " +
                                                           phrase + " / expected " + RublesInWords(rubles));
-    FUZZ_CHECK(parts->words == state.WordsText + state.RubleWord, c.Describe() + ": WordsText and RubleWord");
+    FUZZ_CHECK(parts->words == outcome.words + outcome.rubleWord, c.Describe() + ": the words and the ruble word");
     FUZZ_CHECK(parts->kopecks == parts->figures.back().substr(parts->figures.back().size() - 2),
                c.Describe() + ": the kopecks in words: " + phrase);
-    FUZZ_CHECK(state.RublesText == rublesText, c.Describe() + ": RublesText \"" + state.RublesText + "\"");
-    FUZZ_CHECK(outcome.edit1Text == std::string(12 - rublesText.size(), '0') + rublesText,
-               c.Describe() + ": Edit1 shows \"" + outcome.edit1Text + "\"");
-    FUZZ_CHECK(state.LastResultText == kUntouchedPhrase, c.Describe() + ": LastResultText is the dispatch's to set");
+    FUZZ_CHECK(outcome.wholeRubles == rublesText, c.Describe() + ": whole rubles \"" + outcome.wholeRubles + "\"");
+    FUZZ_CHECK(outcome.paddedWholeRubles == std::string(12 - rublesText.size(), '0') + rublesText,
+               c.Describe() + ": zero-padded whole rubles \"" + outcome.paddedWholeRubles + "\"");
+    FUZZ_CHECK(outcome.failedAmountText.empty(), c.Describe() + ": a failed figure beside the phrase");
 
     if (c.mode != ConversionMode::PriceWithoutVat) {
         FUZZ_CHECK(static_cast<double>(inWords) == KopeckCount(amountInWords),
@@ -236,19 +231,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     c.rate = FuzzedRate(selector / 3, input.TakeWord());
     c.amount = std::string(input.TakeRest());
 
-    UMainState state;
-    state.NDSRate = c.rate;
-    state.ResultText = kUntouchedPhrase;
-    state.LastResultText = kUntouchedPhrase;
-    const bool inWords = c.mode == ConversionMode::AmountInWords;
-    const ConversionOutcome outcome = ConvertAmount(c.mode, inWords ? c.amount : kUntouchedEdit1,
-                                                    inWords ? kUntouchedEdit2 : c.amount, state);
+    const ConversionResult outcome = ConvertAmountText(c.mode, c.amount, c.rate);
 
     double amountInWords = 0;
     const Verdict expected = ExpectedVerdict(c, amountInWords);
     if (outcome.Succeeded())
-        CheckPhrase(c, outcome, state, expected, amountInWords);
+        CheckPhrase(c, outcome, expected, amountInWords);
     else
-        CheckFailure(c, outcome, state, expected);
+        CheckFailure(c, outcome, expected);
     return 0;
 }

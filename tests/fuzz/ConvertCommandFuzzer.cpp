@@ -1,12 +1,13 @@
 // velmora-convert over memory streams: one output line for every input line
-// or argument, the phrase ConvertAmount gives for it or an empty line with
+// or argument, the phrase ConvertAmountText gives for it or an empty line with
 // the reason on the error stream, and the exit status that says whether any
 // amount was refused.
 #include "FuzzCheck.h"
 #include "FuzzInput.h"
 #include "FuzzedRate.h"
-#include "conversion/ConvertAmount.h"
+#include "conversion/Conversion.h"
 #include "settings/VatRateText.h"
+#include "texts/ConversionTexts.h"
 #include "tools/ConvertCommand.h"
 
 #include <algorithm>
@@ -100,17 +101,16 @@ struct Expected {
 Expected ExpectedRun(const std::vector<std::string>& amounts, ConversionMode mode, float rate, const char* where)
 {
     Expected expected;
-    UMainState state;
-    state.NDSRate = rate;
     for (size_t i = 0; i < amounts.size(); ++i) {
         std::string amount = amounts[i];
         std::replace(amount.begin(), amount.end(), '.', ',');
         // An amount beyond the longest text is refused before it is read.
-        const ConversionOutcome outcome = amount.size() > kLongestAmountText
-                                              ? ConversionOutcome{ConversionError::InvalidInput, ""}
-                                              : ConvertAmount(mode, amount, amount, state);
+        ConversionResult outcome;
+        outcome.error = ConversionError::InvalidInput;
+        if (amount.size() <= kLongestAmountText)
+            outcome = ConvertAmountText(mode, amount, rate);
         if (outcome.Succeeded()) {
-            expected.out += state.ResultText;
+            expected.out += outcome.phrase;
         } else {
             expected.status = 1;
             expected.err += "velmora-convert: " + std::string(where) + " " + std::to_string(i + 1) + ": " +

@@ -2,7 +2,7 @@
 #include "MoneyText.h"
 #include "PhraseParts.h"
 #include "ReferenceWords.h"
-#include "conversion/ConvertAmount.h"
+#include "conversion/Conversion.h"
 
 #include <gtest/gtest.h>
 
@@ -37,21 +37,19 @@ class NegativeRateFigures : public ::testing::TestWithParam<NegativeRateCase> {}
 TEST_P(NegativeRateFigures, AreRefusedOrPrintedWithTheirSign)
 {
     const NegativeRateCase& c = GetParam();
-    UMainState state;
-    state.NDSRate = c.rate;
-    const ConversionOutcome outcome = ConvertAmount(c.mode, "", c.price, state);
+    const ConversionResult outcome = ConvertAmountText(c.mode, c.price, c.rate);
     if (!outcome.Succeeded()) {
         EXPECT_EQ(outcome.error, ConversionError::NegativeRate);
         return;
     }
-    const auto parts = SplitPhrase(c.mode, state.ResultText);
-    ASSERT_TRUE(parts) << state.ResultText;
+    const auto parts = SplitPhrase(c.mode, outcome.phrase);
+    ASSERT_TRUE(parts) << outcome.phrase;
     const auto net = SignedKopecks(parts->figures[0]);
     const auto vat = SignedKopecks(parts->figures[1]);
     const auto total = SignedKopecks(parts->figures[2]);
-    ASSERT_TRUE(net && vat && total) << state.ResultText;
-    EXPECT_EQ(*vat, c.vatKopecks) << state.ResultText;
-    EXPECT_LE(std::abs(*net + *vat - *total), 1) << state.ResultText;
+    ASSERT_TRUE(net && vat && total) << outcome.phrase;
+    EXPECT_EQ(*vat, c.vatKopecks) << outcome.phrase;
+    EXPECT_LE(std::abs(*net + *vat - *total), 1) << outcome.phrase;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -66,9 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
 // as invalid input, as the window has always refused such texts.
 TEST(FuzzFindings, AmountBeyondTheDoubleRangeIsInvalid)
 {
-    UMainState state;
-    EXPECT_EQ(ConvertAmount(ConversionMode::AmountInWords, "1e400", "", state).error, ConversionError::InvalidInput);
-    EXPECT_EQ(ConvertAmount(ConversionMode::PriceWithVat, "", "1e400", state).error, ConversionError::InvalidInput);
+    EXPECT_EQ(ConvertAmountText(ConversionMode::AmountInWords, "1e400", 18.0f).error, ConversionError::InvalidInput);
+    EXPECT_EQ(ConvertAmountText(ConversionMode::PriceWithVat, "1e400", 18.0f).error, ConversionError::InvalidInput);
 }
 
 // A price far below a kopeck has a net and VAT below 0,0001, printed in
@@ -77,10 +74,9 @@ TEST(FuzzFindings, AmountBeyondTheDoubleRangeIsInvalid)
 TEST(FuzzFindings, TinyPriceWithVatGivesZeroFigures)
 {
     for (const char* price : {"0,0000000028", "280E-011"}) {
-        UMainState state;
-        state.NDSRate = 10.0f;
-        ASSERT_TRUE(ConvertAmount(ConversionMode::PriceWithVat, "", price, state).Succeeded()) << price;
-        EXPECT_EQ(state.ResultText, "0,00 руб., НДС- 0,00 руб., итого 0,00 руб. (Ноль рублей, 00 коп.)") << price;
+        const ConversionResult result = ConvertAmountText(ConversionMode::PriceWithVat, price, 10.0f);
+        ASSERT_TRUE(result.Succeeded()) << price;
+        EXPECT_EQ(result.phrase, "0,00 руб., НДС- 0,00 руб., итого 0,00 руб. (Ноль рублей, 00 коп.)") << price;
     }
 }
 
@@ -95,15 +91,15 @@ class WordsOfTheTotal : public ::testing::TestWithParam<TotalCase> {};
 
 TEST_P(WordsOfTheTotal, SayTheWholeRublesOfTheTotalFigure)
 {
-    UMainState state;
-    state.NDSRate = GetParam().rate;
-    ASSERT_TRUE(ConvertAmount(ConversionMode::PriceWithoutVat, "", GetParam().price, state).Succeeded());
-    const auto parts = SplitPhrase(ConversionMode::PriceWithoutVat, state.ResultText);
-    ASSERT_TRUE(parts) << state.ResultText;
+    const ConversionResult result = ConvertAmountText(ConversionMode::PriceWithoutVat, GetParam().price,
+                                                      GetParam().rate);
+    ASSERT_TRUE(result.Succeeded());
+    const auto parts = SplitPhrase(ConversionMode::PriceWithoutVat, result.phrase);
+    ASSERT_TRUE(parts) << result.phrase;
     const auto total = MoneyTextKopecks(parts->figures[2]);
-    ASSERT_TRUE(total) << state.ResultText;
-    EXPECT_EQ(parts->words, RublesInWords(*total / 100)) << state.ResultText;
-    EXPECT_EQ(state.RublesText, std::to_string(*total / 100));
+    ASSERT_TRUE(total) << result.phrase;
+    EXPECT_EQ(parts->words, RublesInWords(*total / 100)) << result.phrase;
+    EXPECT_EQ(result.wholeRubles, std::to_string(*total / 100));
 }
 
 INSTANTIATE_TEST_SUITE_P(FuzzFindings, WordsOfTheTotal,

@@ -1,6 +1,6 @@
 // The word processor's command on the selected text, without an office.
 #include "SelectionCommand.h"
-#include "conversion/ConversionMessages.h"
+#include "texts/ConversionTexts.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // the window's warning, and once it is answered the text is as it was and
 // the document open.
 #include "ExtensionOffice.h"
-#include "conversion/ConversionMessages.h"
+#include "texts/ConversionTexts.h"
 
 #include <com/sun/star/accessibility/AccessibleRole.hpp>
 #include <com/sun/star/accessibility/XAccessible.hpp>

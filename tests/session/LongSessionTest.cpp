@@ -2,7 +2,7 @@
 // window's handler, the result dialog answered with the clipboard each time
 // and the About box opened and closed now and then. Neither the memory in
 // use nor the number of live widgets may grow.
-#include "conversion/ConvertAmount.h"
+#include "conversion/Conversion.h"
 #include "delivery/ResultDialog.h"
 #include "platform/clipboard/Clipboard.h"
 #include "platform/window_services/null/NullWindowServices.h"

@@ -1,6 +1,7 @@
 #include "settings/SettingsFile.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempDirectory.h"
+#include "texts/SettingsTexts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "conversion/ConversionMessages.h"
-#include "conversion/ConvertAmount.h"
+#include "conversion/Conversion.h"
+#include "texts/ConversionTexts.h"
 #include "tools/ConvertCommand.h"
 
 #include <gtest/gtest.h>
@@ -117,9 +117,7 @@ std::vector<std::string> Lines(const std::string& text)
 // The phrase the window would show for the amount.
 std::string PhraseOf(const std::string& amount, ConversionMode mode = ConversionMode::AmountInWords, float rate = 18)
 {
-    UMainState state;
-    state.NDSRate = rate;
-    return ConvertAmount(mode, amount, amount, state).Succeeded() ? state.ResultText : "";
+    return ConvertAmountText(mode, amount, rate).phrase;
 }
 
 const std::string kPhrase1234 = "1 234,50 руб. (Одна тысяча двести тридцать четыре рубля, 50 коп.)";

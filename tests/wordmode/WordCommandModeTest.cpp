@@ -1,13 +1,13 @@
 #include "platform/office/com/ComWordProcessor.h"
 #include "wordmode/WordCommandMode.h"
 
-#include "conversion/ConversionMessages.h"
-#include "conversion/ConvertAmount.h"
+#include "conversion/Conversion.h"
 #include "tests/support/RecordingClipboard.h"
 #include "tests/support/RecordingWindowServices.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/Windows1251.h"
 #include "tests/support/office/FakeWord.h"
+#include "texts/ConversionTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,7 @@ struct WordModeRig {
     }
 
     // 0 when the mode went to its end, -1 when it found no word processor.
-    int Run() { return m_mode.Run(UMainState().NDSRate) == WordModeEnd::Finished ? 0 : -1; }
+    int Run() { return m_mode.Run(18.0f) == WordModeEnd::Finished ? 0 : -1; }
 
     size_t Count(const std::string& member) const
     {
@@ -400,9 +400,8 @@ TEST_P(WordModeCodePage, EveryCharacterIsConvertedOrGivenBack)
         const std::string selected = SelectionWith(testing::Windows1251ToUtf8(static_cast<uint8_t>(byte)),
                                                    GetParam());
         SCOPED_TRACE("byte " + std::to_string(byte));
-        UMainState reference;
-        const ConversionOutcome expected = ConvertAmount(ConversionMode::AmountInWords, RemoveBlanks(selected), "",
-                                                         reference);
+        const ConversionResult expected = ConvertAmountText(ConversionMode::AmountInWords, RemoveBlanks(selected),
+                                                            18.0f);
         WordModeRig rig;
         rig.m_word.selected = selected;
 
@@ -410,7 +409,7 @@ TEST_P(WordModeCodePage, EveryCharacterIsConvertedOrGivenBack)
 
         EXPECT_FALSE(rig.Word1.IsAttached());
         if (expected.Succeeded()) {
-            EXPECT_EQ(rig.m_word.Document(), "Сумма: " + reference.ResultText + " по договору");
+            EXPECT_EQ(rig.m_word.Document(), "Сумма: " + expected.phrase + " по договору");
             EXPECT_TRUE(rig.m_dialogs.messages.empty());
         } else {
             EXPECT_EQ(rig.m_word.Document(), "Сумма: " + selected + " по договору");

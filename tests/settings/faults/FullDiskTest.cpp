@@ -6,6 +6,7 @@
 #include "settings/SettingsFile.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempDirectory.h"
+#include "texts/SettingsTexts.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,11 @@
 // exactly when the new rate was not saved.
 #include "FailingFileOps.h"
 #include "FileChecks.h"
-#include "conversion/ConversionMessages.h"
 #include "settings/SettingsFile.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempDirectory.h"
+#include "texts/ConversionTexts.h"
+#include "texts/SettingsTexts.h"
 
 #include <gtest/gtest.h>
 

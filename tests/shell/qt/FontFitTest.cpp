@@ -1,10 +1,11 @@
 #include "ShellFixture.h"
-#include "conversion/ConvertAmount.h"
+#include "conversion/Conversion.h"
 #include "settings/SettingsFile.h"
 #include "shell/qt/QtUserDialogs.h"
 #include "shell/qt/TAboutBox.h"
 #include "shell/qt/TForm1.h"
 #include "tests/support/ModalDriver.h"
+#include "texts/SettingsTexts.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -147,10 +148,9 @@ protected:
 
     static std::string Phrase(ConversionMode mode, const char* amount, float rate)
     {
-        UMainState converted;
-        converted.NDSRate = rate;
-        EXPECT_TRUE(ConvertAmount(mode, amount, amount, converted).Succeeded()) << amount;
-        return converted.ResultText;
+        ConversionResult converted = ConvertAmountText(mode, amount, rate);
+        EXPECT_TRUE(converted.Succeeded()) << amount;
+        return converted.phrase;
     }
 
 private:

@@ -5,6 +5,7 @@
 #include "shell/qt/TerminationSignals.h"
 #include "shell/qt/UnattendedEndDialogs.h"
 #include "tests/support/ModalDriver.h"
+#include "texts/SettingsTexts.h"
 
 #include <QApplication>
 #include <QTimer>

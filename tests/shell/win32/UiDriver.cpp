@@ -9,9 +9,10 @@
 // only and needs no screen.
 #include "ControlIds.h"
 #include "UnicodeClipboardText.h"
-#include "conversion/ConvertAmount.h"
+#include "conversion/Conversion.h"
 #include "settings/VatRateText.h"
 #include "tests/settings/RateEntryTable.h"
+#include "texts/ConversionTexts.h"
 
 #include <windows.h>
 
@@ -1246,9 +1247,8 @@ void WordModeOnSelection(const Context& context, const std::string& bytes, const
     taken = taken.substr(0, taken.find(L'\0'));
     std::string amount = Utf8(taken);
     std::erase(amount, ' ');
-    velmora::UMainState reference;
-    const velmora::ConversionOutcome expected = velmora::ConvertAmount(velmora::ConversionMode::AmountInWords, amount,
-                                                                       "", reference);
+    const velmora::ConversionResult expected = velmora::ConvertAmountText(velmora::ConversionMode::AmountInWords,
+                                                                          amount, 18.0f);
 
     FakeOffice word;
     if (!word.Start(context, L"word", L"cp1251:" + Hex(bytes)))
@@ -1263,7 +1263,7 @@ void WordModeOnSelection(const Context& context, const std::string& bytes, const
         TerminateProcess(word.program.info.hProcess, 1);
     Check(WaitForSingleObject(word.program.info.hProcess, 60000) == WAIT_OBJECT_0, what + ": the fake Word ends");
     const std::string journal = ReadFile(word.journalPath);
-    const std::string typed = expected.Succeeded() ? reference.ResultText : Utf8(taken);
+    const std::string typed = expected.Succeeded() ? expected.phrase : Utf8(taken);
     const bool typedBack = typed.empty() ? !Contains(journal, "Selection.TypeText")
                                          : Contains(journal, "):" + typed + "] named=[]");
     const bool warned = expected.Succeeded() ? warning.empty()

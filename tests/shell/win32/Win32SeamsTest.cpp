@@ -62,6 +62,7 @@ TEST(MessageBoxes, HaveAnOkButtonAndTheIcon)
 {
     EXPECT_EQ(MessageBoxFlags(MessageIcon::Warning), static_cast<UINT>(MB_OK | MB_ICONWARNING));
     EXPECT_EQ(MessageBoxFlags(MessageIcon::Error), static_cast<UINT>(MB_OK | MB_ICONERROR));
+    EXPECT_EQ(MessageBoxFlags(MessageIcon::Information), static_cast<UINT>(MB_OK | MB_ICONINFORMATION));
 }
 
 TEST(AboutBox, TextsComeFromTheVersionResource)

@@ -1,9 +1,9 @@
-#include "conversion/ConversionMessages.h"
-#include "conversion/ConvertAmount.h"
+#include "conversion/Conversion.h"
 #include "conversion/FormatMoney.h"
 #include "conversion/RubleWords.h"
 #include "platform/runtime/NumberFormat.h"
 #include "platform/runtime/NumberParse.h"
+#include "texts/ConversionTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -22,26 +22,12 @@ constexpr const char* kNines =
     "Девятьсот девяносто девять миллиардов девятьсот девяносто девять миллионов "
     "девятьсот девяносто девять тысяч девятьсот девяносто девять рублей";
 
-// The amount goes into the field the mode reads; the other field holds text
-// that is not a number, so reading the wrong one fails the case.
-struct FieldTexts {
-    std::string edit1;
-    std::string edit2;
-};
-
-FieldTexts FieldsFor(Mode mode, const std::string& amount)
-{
-    if (mode == Mode::AmountInWords)
-        return {amount, "не число"};
-    return {"не число", amount};
-}
-
 struct PhraseCase {
     Mode mode;
     float rate;
     const char* amount;
     std::string phrase;
-    const char* rubles;  // RublesText, what Edit1 shows once the conversion ends
+    const char* rubles;  // the whole rubles the words describe
 };
 
 void PrintTo(const PhraseCase& c, std::ostream* os)
@@ -49,28 +35,23 @@ void PrintTo(const PhraseCase& c, std::ostream* os)
     *os << static_cast<int>(c.mode) << " at " << c.rate << "%: " << c.amount;
 }
 
-class ConvertAmountPhrase : public ::testing::TestWithParam<PhraseCase> {};
+class ConvertAmountTextPhrase : public ::testing::TestWithParam<PhraseCase> {};
 
-TEST_P(ConvertAmountPhrase, BuildsThePhraseAndTheWholeRubles)
+TEST_P(ConvertAmountTextPhrase, BuildsThePhraseAndTheWholeRubles)
 {
     const PhraseCase& c = GetParam();
-    UMainState state;
-    state.NDSRate = c.rate;
-    state.LastResultText = "прошлая фраза";
-    const FieldTexts fields = FieldsFor(c.mode, c.amount);
-    const ConversionOutcome outcome = ConvertAmount(c.mode, fields.edit1, fields.edit2, state);
-    ASSERT_TRUE(outcome.Succeeded()) << ConversionErrorMessage(outcome.error);
-    EXPECT_EQ(state.ResultText, c.phrase);
-    EXPECT_EQ(state.RublesText, c.rubles);
+    const ConversionResult result = ConvertAmountText(c.mode, c.amount, c.rate);
+    ASSERT_TRUE(result.Succeeded()) << ConversionErrorMessage(result.error);
+    EXPECT_EQ(result.phrase, c.phrase);
+    EXPECT_EQ(result.wholeRubles, c.rubles);
     const std::string rubles = c.rubles;
-    EXPECT_EQ(outcome.edit1Text, std::string(12 - rubles.size(), '0') + rubles);
-    EXPECT_NE(state.ResultText.find(" (" + state.WordsText + state.RubleWord + ", "), std::string::npos);
-    EXPECT_EQ(state.NDSRate, c.rate);
-    EXPECT_EQ(state.LastResultText, "прошлая фраза");
+    EXPECT_EQ(result.paddedWholeRubles, std::string(12 - rubles.size(), '0') + rubles);
+    EXPECT_NE(result.phrase.find(" (" + result.words + result.rubleWord + ", "), std::string::npos);
+    EXPECT_TRUE(result.failedAmountText.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Examples, ConvertAmountPhrase,
+    Examples, ConvertAmountTextPhrase,
     ::testing::Values(
         PhraseCase{Mode::AmountInWords, 18, "1234,5",
                    "1 234,50 руб. (Одна тысяча двести тридцать четыре рубля, 50 коп.)", "1234"},
@@ -104,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Net and VAT both showing a third decimal 5: the net gives back a kopeck.
 INSTANTIATE_TEST_SUITE_P(
-    TieRule, ConvertAmountPhrase,
+    TieRule, ConvertAmountTextPhrase,
     ::testing::Values(PhraseCase{Mode::PriceWithVat, 20, "0,03",
                                  "0,02 руб., НДС- 0,01 руб., итого 0,03 руб. (Ноль рублей, 03 коп.)", "0"},
                       PhraseCase{Mode::PriceWithVat, 20, "12,03",
@@ -119,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "0,13 руб., НДС- 0,10 руб., итого 0,23 руб. (Ноль рублей, 23 коп.)", "0"}));
 
 INSTANTIATE_TEST_SUITE_P(
-    EdgesOfTheRange, ConvertAmountPhrase,
+    EdgesOfTheRange, ConvertAmountTextPhrase,
     ::testing::Values(
         // A negative amount that rounds to 0,00 is no negative money text.
         PhraseCase{Mode::AmountInWords, 18, "-0,004", "0,00 руб. (Ноль рублей, 00 коп.)", "0"},
@@ -138,82 +119,87 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct FailureCase {
     Mode mode;
-    const char* edit1;
-    const char* edit2;
+    const char* amount;
     ConversionError error;
-    const char* edit1After;  // what Edit1 shows next to the warning
+    const char* failedAmountText;  // the figure the words were to describe, as text
 };
 
 void PrintTo(const FailureCase& c, std::ostream* os)
 {
-    *os << static_cast<int>(c.mode) << ": \"" << c.edit1 << "\" / \"" << c.edit2 << '"';
+    *os << static_cast<int>(c.mode) << ": \"" << c.amount << '"';
 }
 
-class ConvertAmountFailure : public ::testing::TestWithParam<FailureCase> {};
+class ConvertAmountTextFailure : public ::testing::TestWithParam<FailureCase> {};
 
-TEST_P(ConvertAmountFailure, RefusesTheAmountAndLeavesThePhrases)
+TEST_P(ConvertAmountTextFailure, RefusesTheAmountAndGivesNoPhrase)
 {
     const FailureCase& c = GetParam();
-    UMainState state;
-    state.ResultText = "текущая фраза";
-    state.LastResultText = "прошлая фраза";
-    const ConversionOutcome outcome = ConvertAmount(c.mode, c.edit1, c.edit2, state);
-    EXPECT_EQ(outcome.error, c.error);
-    EXPECT_FALSE(outcome.Succeeded());
-    EXPECT_EQ(outcome.edit1Text, c.edit1After);
-    EXPECT_EQ(state.ResultText, "текущая фраза");
-    EXPECT_EQ(state.LastResultText, "прошлая фраза");
+    const ConversionResult result = ConvertAmountText(c.mode, c.amount, 18.0f);
+    EXPECT_EQ(result.error, c.error);
+    EXPECT_FALSE(result.Succeeded());
+    EXPECT_EQ(result.failedAmountText, c.failedAmountText);
+    EXPECT_EQ(result.phrase, "");
+    EXPECT_EQ(result.words, "");
 }
 
 constexpr ConversionError kInvalid = ConversionError::InvalidInput;
 constexpr ConversionError kTooLarge = ConversionError::AmountTooLarge;
 
 INSTANTIATE_TEST_SUITE_P(
-    AmountInWords, ConvertAmountFailure,
-    ::testing::Values(FailureCase{Mode::AmountInWords, "", "5", kInvalid, ""},
-                      FailureCase{Mode::AmountInWords, "12,3,4", "5", kInvalid, "12,3,4"},
-                      FailureCase{Mode::AmountInWords, "12.5", "5", kInvalid, "12.5"},
+    AmountInWords, ConvertAmountTextFailure,
+    ::testing::Values(FailureCase{Mode::AmountInWords, "", kInvalid, ""},
+                      FailureCase{Mode::AmountInWords, "12,3,4", kInvalid, "12,3,4"},
+                      FailureCase{Mode::AmountInWords, "12.5", kInvalid, "12.5"},
                       // The typed text comes back, not the zero-padded "0000000000-5".
-                      FailureCase{Mode::AmountInWords, "-5", "5", kInvalid, "-5"},
-                      FailureCase{Mode::AmountInWords, "-0,005", "5", kInvalid, "-0,005"},
-                      FailureCase{Mode::AmountInWords, "1e400", "5", kInvalid, "1e400"},
-                      FailureCase{Mode::AmountInWords, "-1e400", "5", kInvalid, "-1e400"},
-                      FailureCase{Mode::AmountInWords, "1000000000000", "5", kTooLarge, "1000000000000"},
-                      FailureCase{Mode::AmountInWords, "999999999999,995", "5", kTooLarge, "999999999999,995"},
-                      FailureCase{Mode::AmountInWords, "1e15", "5", kTooLarge, "1e15"},
-                      FailureCase{Mode::AmountInWords, "1e308", "5", kTooLarge, "1e308"}));
+                      FailureCase{Mode::AmountInWords, "-5", kInvalid, "-5"},
+                      FailureCase{Mode::AmountInWords, "-0,005", kInvalid, "-0,005"},
+                      FailureCase{Mode::AmountInWords, "1e400", kInvalid, "1e400"},
+                      FailureCase{Mode::AmountInWords, "-1e400", kInvalid, "-1e400"},
+                      FailureCase{Mode::AmountInWords, "1000000000000", kTooLarge, "1000000000000"},
+                      FailureCase{Mode::AmountInWords, "999999999999,995", kTooLarge, "999999999999,995"},
+                      FailureCase{Mode::AmountInWords, "1e15", kTooLarge, "1e15"},
+                      FailureCase{Mode::AmountInWords, "1e308", kTooLarge, "1e308"}));
 
-// The price with VAT is copied into Edit1 first, so Edit1 shows it after a refusal.
-INSTANTIATE_TEST_SUITE_P(PriceWithVat, ConvertAmountFailure,
-                         ::testing::Values(FailureCase{Mode::PriceWithVat, "77", "", kInvalid, ""},
-                                           FailureCase{Mode::PriceWithVat, "77", "12,3,4", kInvalid, "12,3,4"},
-                                           FailureCase{Mode::PriceWithVat, "77", "-5", kInvalid, "-5"},
-                                           FailureCase{Mode::PriceWithVat, "77", "1e400", kInvalid, "1e400"},
-                                           FailureCase{Mode::PriceWithVat, "77", "1000000000000", kTooLarge,
+// A price with VAT is itself the figure in words.
+INSTANTIATE_TEST_SUITE_P(PriceWithVat, ConvertAmountTextFailure,
+                         ::testing::Values(FailureCase{Mode::PriceWithVat, "", kInvalid, ""},
+                                           FailureCase{Mode::PriceWithVat, "12,3,4", kInvalid, "12,3,4"},
+                                           FailureCase{Mode::PriceWithVat, "-5", kInvalid, "-5"},
+                                           FailureCase{Mode::PriceWithVat, "1e400", kInvalid, "1e400"},
+                                           FailureCase{Mode::PriceWithVat, "1000000000000", kTooLarge,
                                                        "1000000000000"},
-                                           FailureCase{Mode::PriceWithVat, "77", "2e12", kTooLarge, "2e12"}));
+                                           FailureCase{Mode::PriceWithVat, "2e12", kTooLarge, "2e12"}));
 
-// Edit1 keeps its text when the price does not parse, and shows the total
-// once it was computed.
+// A price that does not parse gives no figure; otherwise the figure is the
+// total, printed in general format.
 INSTANTIATE_TEST_SUITE_P(
-    PriceWithoutVat, ConvertAmountFailure,
-    ::testing::Values(FailureCase{Mode::PriceWithoutVat, "77", "", kInvalid, "77"},
-                      FailureCase{Mode::PriceWithoutVat, "77", "12,3,4", kInvalid, "77"},
-                      FailureCase{Mode::PriceWithoutVat, "77", "-5", kInvalid, "-5,9"},
-                      FailureCase{Mode::PriceWithoutVat, "77", "1e400", kInvalid, "1,18E400"},
-                      FailureCase{Mode::PriceWithoutVat, "77", "999999999999", kTooLarge, "1179999999998,82"},
+    PriceWithoutVat, ConvertAmountTextFailure,
+    ::testing::Values(FailureCase{Mode::PriceWithoutVat, "", kInvalid, ""},
+                      FailureCase{Mode::PriceWithoutVat, "12,3,4", kInvalid, ""},
+                      FailureCase{Mode::PriceWithoutVat, "-5", kInvalid, "-5,9"},
+                      FailureCase{Mode::PriceWithoutVat, "1e400", kInvalid, "1,18E400"},
+                      FailureCase{Mode::PriceWithoutVat, "999999999999", kTooLarge, "1179999999998,82"},
                       // The price is in range; the total 1 000 000 000 000,007 is not.
-                      FailureCase{Mode::PriceWithoutVat, "77", "847457627118,65", kTooLarge, "1000000000000,01"}));
+                      FailureCase{Mode::PriceWithoutVat, "847457627118,65", kTooLarge, "1000000000000,01"}));
 
-TEST(ConvertAmount, StartsTheWordsAfreshForEveryConversion)
+// A result written over again holds the last conversion alone.
+TEST(ConvertAmountTextInto, StartsEveryPartAfreshForEveryConversion)
 {
-    UMainState state;
-    ASSERT_TRUE(ConvertAmount(Mode::AmountInWords, "21021021021", "", state).Succeeded());
-    ASSERT_FALSE(ConvertAmount(Mode::AmountInWords, "-5", "", state).Succeeded());
-    ASSERT_TRUE(ConvertAmount(Mode::AmountInWords, "5", "", state).Succeeded());
-    EXPECT_EQ(state.WordsText, "Пять ");
-    EXPECT_EQ(state.RubleWord, "рублей");
-    EXPECT_EQ(state.ResultText, "5,00 руб. (Пять рублей, 00 коп.)");
+    ConversionResult result;
+    ConvertAmountTextInto(Mode::AmountInWords, "21021021021", 18.0f, result);
+    ASSERT_TRUE(result.Succeeded());
+    ConvertAmountTextInto(Mode::AmountInWords, "-5", 18.0f, result);
+    EXPECT_EQ(result.error, ConversionError::InvalidInput);
+    EXPECT_EQ(result.failedAmountText, "-5");
+    EXPECT_EQ(result.phrase + result.words + result.rubleWord + result.wholeRubles + result.paddedWholeRubles, "");
+    ConvertAmountTextInto(Mode::AmountInWords, "5", 18.0f, result);
+    ASSERT_TRUE(result.Succeeded());
+    EXPECT_EQ(result.words, "Пять ");
+    EXPECT_EQ(result.rubleWord, "рублей");
+    EXPECT_EQ(result.wholeRubles, "5");
+    EXPECT_EQ(result.paddedWholeRubles, "000000000005");
+    EXPECT_EQ(result.failedAmountText, "");
+    EXPECT_EQ(result.phrase, "5,00 руб. (Пять рублей, 00 коп.)");
 }
 
 // The whole rubles as the conversion defines them: the money text of the
@@ -225,18 +211,18 @@ std::string WholeRublesThroughText(const std::string& amountText)
     return FloatToStrGeneral(std::floor(static_cast<double>(*TryParseExtended(money))));
 }
 
-TEST(ConvertAmount, TakesTheWholeRublesOfTheMoneyText)
+TEST(ConvertAmountText, TakesTheWholeRublesOfTheMoneyText)
 {
     std::mt19937_64 random(5150);
     std::uniform_real_distribution<double> exponent(-3, 12);
-    UMainState state;
     for (int i = 0; i < 100'000; ++i) {
         double amount = std::pow(10.0, exponent(random));
         if (random() % 3 == 0)
             amount = std::floor(amount) + (random() % 2 ? 0.995 : 0.9949999999);
         const std::string text = FloatToStrGeneral(std::min(amount, 999999999999.99));
-        ASSERT_TRUE(ConvertAmount(Mode::AmountInWords, text, "", state).Succeeded()) << text;
-        ASSERT_EQ(state.RublesText, WholeRublesThroughText(text)) << text;
+        const ConversionResult result = ConvertAmountText(Mode::AmountInWords, text, 18.0f);
+        ASSERT_TRUE(result.Succeeded()) << text;
+        ASSERT_EQ(result.wholeRubles, WholeRublesThroughText(text)) << text;
     }
 }
 
@@ -310,11 +296,13 @@ std::optional<std::string> LiteralPhrase(Mode mode, float storedRate, const std:
            " руб., итого " + f + " руб. (" + w + kopeckText(f);
 }
 
-TEST(ConvertAmount, AgreesWithTheLiteralStepsOnRandomAmountsModesAndRates)
+TEST(ConvertAmountText, AgreesWithTheLiteralStepsOnRandomAmountsModesAndRates)
 {
     std::mt19937_64 random(777);
     const float rates[] = {18, 20, 10, 0.1f, 18.5f, 7, 100, 80};
     const Mode modes[] = {Mode::AmountInWords, Mode::PriceWithVat, Mode::PriceWithoutVat};
+    // One result written over again, as velmora-convert does.
+    ConversionResult result;
     for (int i = 0; i < 100'000; ++i) {
         std::string amount = std::to_string(random() % 100'000'000'000ULL >> (random() % 37));
         switch (random() % 5) {
@@ -334,46 +322,41 @@ TEST(ConvertAmount, AgreesWithTheLiteralStepsOnRandomAmountsModesAndRates)
             break;
         }
         const Mode mode = modes[random() % 3];
-        UMainState state;
-        state.NDSRate = rates[random() % 8];
-        const auto expected = LiteralPhrase(mode, state.NDSRate, amount, amount);
-        const ConversionOutcome outcome = ConvertAmount(mode, amount, amount, state);
+        const float rate = rates[random() % 8];
+        const auto expected = LiteralPhrase(mode, rate, amount, amount);
+        ConvertAmountTextInto(mode, amount, rate, result);
         if (!expected) {
-            ASSERT_EQ(outcome.error, ConversionError::InvalidInput) << amount;
+            ASSERT_EQ(result.error, ConversionError::InvalidInput) << amount;
             continue;
         }
-        ASSERT_TRUE(outcome.Succeeded()) << amount;
-        ASSERT_EQ(state.ResultText, *expected) << amount << " at " << state.NDSRate;
+        ASSERT_TRUE(result.Succeeded()) << amount;
+        ASSERT_EQ(result.phrase, *expected) << amount << " at " << rate;
     }
 }
 
 // The tie rule comes up often at these rates: every price of up to 2 000
 // rubles with two decimals, and with a third decimal 5.
-TEST(ConvertAmount, AgreesWithTheLiteralStepsOnEveryPriceWithVatUpToTwoThousandRubles)
+TEST(ConvertAmountText, AgreesWithTheLiteralStepsOnEveryPriceWithVatUpToTwoThousandRubles)
 {
     for (const float rate : {20.0f, 25.0f}) {
-        UMainState state;
-        state.NDSRate = rate;
         for (int kopecks = 0; kopecks <= 200'000; ++kopecks) {
             const std::string rubles = std::to_string(kopecks / 100) + ",";
             const std::string cents = std::to_string(100 + kopecks % 100).substr(1);
             for (const std::string& amount : {rubles + cents, rubles + cents + "5"}) {
                 const auto expected = LiteralPhrase(Mode::PriceWithVat, rate, amount, amount);
                 ASSERT_TRUE(expected.has_value()) << amount;
-                ASSERT_TRUE(ConvertAmount(Mode::PriceWithVat, amount, amount, state).Succeeded()) << amount;
-                ASSERT_EQ(state.ResultText, *expected) << amount << " at " << rate;
+                const ConversionResult result = ConvertAmountText(Mode::PriceWithVat, amount, rate);
+                ASSERT_TRUE(result.Succeeded()) << amount;
+                ASSERT_EQ(result.phrase, *expected) << amount << " at " << rate;
             }
         }
     }
 }
 
-TEST(ConvertAmount, UsesTheRateOfTheStateAsASinglePrecisionValue)
+TEST(ConvertAmountText, TakesTheRateAsASinglePrecisionValue)
 {
     // 0,1 % is stored as 0,100000001490116: 1 000 000 000 rubles give 1 000 000,01 rubles of VAT.
-    UMainState state;
-    state.NDSRate = 0.1f;
-    ASSERT_TRUE(ConvertAmount(Mode::PriceWithoutVat, "", "1000000000", state).Succeeded());
-    EXPECT_EQ(state.ResultText,
+    EXPECT_EQ(ConvertAmountText(Mode::PriceWithoutVat, "1000000000", 0.1f).phrase,
               "1 000 000 000,00 руб., НДС- 1 000 000,01 руб., итого 1 001 000 000,01 руб. "
               "(Один миллиард один миллион рублей, 01 коп.)");
 }
@@ -387,34 +370,29 @@ TEST(ConversionErrorMessage, GivesTheInvalidInputWarningAndATooLargeWarning)
     EXPECT_STREQ(kWarningCaption, "Внимание!");
 }
 
-TEST(ConvertAmount, NegativeRateIsRefusedInTheVatModesOnly)
+TEST(ConvertAmountText, NegativeRateIsRefusedInTheVatModesOnly)
 {
     for (Mode mode : {Mode::PriceWithVat, Mode::PriceWithoutVat}) {
-        UMainState state;
-        state.NDSRate = -18.0f;
-        state.ResultText = "earlier";
-        const ConversionOutcome outcome = ConvertAmount(mode, "", "100", state);
-        EXPECT_EQ(outcome.error, ConversionError::NegativeRate);
-        EXPECT_EQ(state.ResultText, "earlier");
-        EXPECT_STREQ(ConversionErrorMessage(outcome.error),
+        const ConversionResult result = ConvertAmountText(mode, "100", -18.0f);
+        EXPECT_EQ(result.error, ConversionError::NegativeRate);
+        EXPECT_EQ(result.phrase, "");
+        EXPECT_STREQ(ConversionErrorMessage(result.error),
                      "Процентная ставка НДС не может быть отрицательной. Установите ставку кнопкой «Установка НДС».");
     }
-    UMainState state;
-    state.NDSRate = -18.0f;
-    EXPECT_TRUE(ConvertAmount(Mode::AmountInWords, "100", "", state).Succeeded());
-    state.NDSRate = 0.0f;
-    ASSERT_TRUE(ConvertAmount(Mode::PriceWithoutVat, "", "100", state).Succeeded());
-    EXPECT_EQ(state.ResultText, "100,00 руб., НДС- 0,00 руб., итого 100,00 руб. (Сто рублей, 00 коп.)");
+    // The figure in words: the price itself, or the total it would have had.
+    EXPECT_EQ(ConvertAmountText(Mode::PriceWithVat, "100", -18.0f).failedAmountText, "100");
+    EXPECT_EQ(ConvertAmountText(Mode::PriceWithoutVat, "100", -18.0f).failedAmountText, "82");
+    EXPECT_TRUE(ConvertAmountText(Mode::AmountInWords, "100", -18.0f).Succeeded());
+    EXPECT_EQ(ConvertAmountText(Mode::PriceWithoutVat, "100", 0.0f).phrase,
+              "100,00 руб., НДС- 0,00 руб., итого 100,00 руб. (Сто рублей, 00 коп.)");
 }
 
 // Net and VAT below 0,0001 print in exponent form; their mantissa digits are
 // no third digit after the comma, so no kopeck is taken off a net of nothing.
-TEST(ConvertAmount, TieRuleIgnoresFiguresInExponentForm)
+TEST(ConvertAmountText, TieRuleIgnoresFiguresInExponentForm)
 {
-    UMainState state;
-    state.NDSRate = 10.0f;
-    ASSERT_TRUE(ConvertAmount(Mode::PriceWithVat, "", "0,0000000028", state).Succeeded());
-    EXPECT_EQ(state.ResultText, "0,00 руб., НДС- 0,00 руб., итого 0,00 руб. (Ноль рублей, 00 коп.)");
+    EXPECT_EQ(ConvertAmountText(Mode::PriceWithVat, "0,0000000028", 10.0f).phrase,
+              "0,00 руб., НДС- 0,00 руб., итого 0,00 руб. (Ноль рублей, 00 коп.)");
 }
 
 }  // namespace
