@@ -1,13 +1,11 @@
 #include "MainWindowLogic.h"
 
-#include "ConversionButtons.h"
 #include "WindowConversion.h"
 #include "delivery/ResultDispatch.h"
 #include "settings/RatePrompt.h"
 #include "settings/SettingsFile.h"
 #include "texts/ConversionTexts.h"
 
-#include <cstdlib>
 #include <optional>
 
 namespace velmora {
@@ -41,12 +39,9 @@ MainWindowLogic::MainWindowLogic(MainWindowView& view, UMainState& state, UserDi
 {
 }
 
-bool MainWindowLogic::Button1Click(std::string_view Sender)
+bool MainWindowLogic::ConvertInMode(ConversionMode mode)
 {
-    const auto mode = ConversionModeForButton(Sender);
-    if (!mode)
-        return false;
-    const WindowConversionOutcome outcome = ConvertWindowFields(*mode, m_edit1.Text(),
+    const WindowConversionOutcome outcome = ConvertWindowFields(mode, m_edit1.Text(),
                                                                 m_view.FieldText(AmountField::Edit2), m_state);
     m_edit1.SetText(outcome.edit1Text);
     if (!outcome.Succeeded()) {
@@ -58,22 +53,22 @@ bool MainWindowLogic::Button1Click(std::string_view Sender)
     return true;
 }
 
-void MainWindowLogic::SetNDSClick()
+void MainWindowLogic::EditVatRate()
 {
     RunRatePrompt(m_state.NDSRate, m_dialogs);
 }
 
-void MainWindowLogic::FormClose()
+void MainWindowLogic::SaveOnClose()
 {
     SaveSettings(m_state.NDSRate, m_dialogs);
 }
 
-void MainWindowLogic::FormCreate()
+void MainWindowLogic::ReadSavedRate()
 {
     LoadSettings(m_state.NDSRate, m_dialogs);
 }
 
-std::string MainWindowLogic::Edit1KeyPress(std::string_view typed)
+std::string MainWindowLogic::FilterTypedText(std::string_view typed)
 {
     std::string accepted;
     bool refused = false;
@@ -88,13 +83,13 @@ std::string MainWindowLogic::Edit1KeyPress(std::string_view typed)
     return accepted;
 }
 
-void MainWindowLogic::ToolButton1Click(bool down)
+void MainWindowLogic::StayOnTop(bool on)
 {
-    m_view.ShowToolButton1Image(down ? kOnTopOnImage : kOnTopOffImage);
-    m_view.SetStayOnTop(down);
+    m_view.ShowToolButton1Image(on ? kOnTopOnImage : kOnTopOffImage);
+    m_view.SetStayOnTop(on);
 }
 
-void MainWindowLogic::PageControl1Change(int index)
+void MainWindowLogic::PageShown(int index)
 {
     if (index == 0) {
         m_view.SetFieldText(AmountField::Edit1, m_view.FieldText(AmountField::Edit2));
@@ -113,35 +108,9 @@ void MainWindowLogic::Beep()
         m_view.Beep();
 }
 
-bool MainWindowLogic::IsMainWindowVisible() const
-{
-    return m_view.IsWindowVisible();
-}
-
-void MainWindowLogic::HideMainWindow()
-{
-    m_view.HideWindow();
-}
-
-void MainWindowLogic::SetEdit1Text(const std::string& text)
-{
-    m_edit1.SetText(text);
-}
-
-bool MainWindowLogic::ClickButton1()
-{
-    return Button1Click("Button1");
-}
-
 WindowId MainWindowLogic::MainWindowId() const
 {
     return m_view.NativeWindowId();
-}
-
-void MainWindowLogic::ExitProcess(int status)
-{
-    m_view.ExitProcess(status);
-    std::abort();  // the view's ExitProcess does not come back
 }
 
 }  // namespace velmora

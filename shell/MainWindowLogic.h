@@ -9,7 +9,6 @@
 #include "platform/user_io/TextField.h"
 #include "platform/user_io/UserDialogs.h"
 #include "platform/window_services/WindowServices.h"
-#include "wordmode/WordModeHost.h"
 
 #include <string>
 #include <string_view>
@@ -18,35 +17,29 @@ namespace velmora {
 
 // The handlers of the main window without a toolkit: the conversion and its
 // dispatch, the key filter's verdict, the rate prompt, the page switch, stay
-// on top, and the settings read at creation and written at close. It is also
-// what the "w" mode works on. It reaches the window through MainWindowView;
-// the Session makes it, with everything it needs, once the window exists.
-class MainWindowLogic : public MainWindowHandlers, public WordModeHost {
+// on top, and the settings read at creation and written at close. It
+// reaches the window through MainWindowView; the Session makes it, with
+// everything it needs, once the window exists.
+class MainWindowLogic : public MainWindowHandlers {
 public:
-    // resultDialog: Form1, shown by the interactive conversions (the "w"
-    // mode never shows it); deliveries: those of result codes 1 and 3;
-    // beepServices: the key filter's beep, the view's own when none.
+    // resultDialog: Form1, shown after each conversion; deliveries: those of
+    // result codes 1 and 3; beepServices: the key filter's beep, the view's own when none.
     MainWindowLogic(MainWindowView& view, UMainState& state, UserDialogs& dialogs, Clipboard& clipboard,
                     ResultDialog& resultDialog, OfficeDeliveries& deliveries, WindowServices* beepServices);
 
     // MainWindowHandlers
-    bool Button1Click(std::string_view Sender) override;
-    void SetNDSClick() override;
-    void FormClose() override;
-    std::string Edit1KeyPress(std::string_view typed) override;
-    void ToolButton1Click(bool down) override;
-    void PageControl1Change(int index) override;
+    bool ConvertInMode(ConversionMode mode) override;
+    void EditVatRate() override;
+    void SaveOnClose() override;
+    std::string FilterTypedText(std::string_view typed) override;
+    void StayOnTop(bool on) override;
+    void PageShown(int index) override;
 
     // Reads "Saved.dat" into the rate, as the window does once it exists.
-    void FormCreate();
+    void ReadSavedRate();
 
-    // WordModeHost
-    bool IsMainWindowVisible() const override;
-    void HideMainWindow() override;
-    void SetEdit1Text(const std::string& text) override;
-    bool ClickButton1() override;
-    WindowId MainWindowId() const override;
-    [[noreturn]] void ExitProcess(int status) override;
+    // The main window in the window system, for the walk down the Z order.
+    WindowId MainWindowId() const;
 
 private:
     // Edit1 as the dispatch sees it.

@@ -24,18 +24,19 @@ enum class AmountField { Edit1, Edit2 };
 // window keeps them and forwards its events to them, and the session then
 // makes MainWindowLogic over the window as its view, with the result dialog
 // the maker gave, the deliveries it owns and the window services it was
-// handed, and runs the "w" mode on that logic (a WordModeHost). The window's event handlers
-// only translate the toolkit's events and call the handler of the same name:
+// handed. The window's event handlers only translate the toolkit's events
+// and call the handler that does what the event asks:
 //   - a click on Button1, Button2 or Button3 (or Enter on a page's default
-//     button): Button1Click with the button's name;
-//   - a character typed into either amount field: Edit1KeyPress, and the
+//     button): ConvertInMode with the button's mode (AmountInWords,
+//     PriceWithVat, PriceWithoutVat);
+//   - a character typed into either amount field: FilterTypedText, and the
 //     field takes the text it returns instead of the typed one;
-//   - SetNDS: SetNDSClick; ToolButton1: ToolButton1Click with its down state;
-//   - after a page switch: PageControl1Change with the new tab index;
-//   - when it closes: FormClose (the session itself reads the settings,
-//     FormCreate, once the window exists).
+//   - SetNDS: EditVatRate; ToolButton1: StayOnTop with its down state;
+//   - after a page switch: PageShown with the new tab index;
+//   - when it closes: SaveOnClose (the session itself reads the settings,
+//     ReadSavedRate, once the window exists).
 // Every method here is called on the user-interface thread from inside one
-// of those handlers or from the "w" mode. Texts are UTF-8; nothing of a
+// of those handlers. Texts are UTF-8; nothing of a
 // toolkit appears, so Qt widgets and plain Win32 controls can both stand
 // behind it.
 class MainWindowView {
@@ -57,13 +58,9 @@ public:
     // again, without giving it a new native window.
     virtual void SetStayOnTop(bool on) = 0;
 
-    virtual bool IsWindowVisible() const = 0;
-    virtual void HideWindow() = 0;
     // The native window (an X window id or an HWND), for the walk down the
-    // Z order that the deliveries and the "w" mode make.
+    // Z order that the deliveries make.
     virtual WindowId NativeWindowId() const = 0;
-    // Ends the process at once with the status, without closing the window.
-    [[noreturn]] virtual void ExitProcess(int status) = 0;
 };
 
 }  // namespace velmora

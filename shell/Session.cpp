@@ -1,7 +1,5 @@
 #include "Session.h"
 
-#include "StartUp.h"
-
 namespace velmora {
 
 Session::Session(const SessionParts& parts, const MainWindowMaker& makeWindow)
@@ -9,10 +7,9 @@ Session::Session(const SessionParts& parts, const MainWindowMaker& makeWindow)
       m_deliveries(parts.dialogs, parts.wordProcessor, parts.spreadsheet, parts.windows,
                    [this] { return MainWindowId(); }),
       m_logic(m_window.view, parts.state, parts.dialogs, parts.clipboard, m_window.resultDialog, m_deliveries,
-              parts.beepServices),
-      m_wordMode(parts.state, m_logic, parts.dialogs, parts.clipboard, parts.wordProcessor, parts.windows)
+              parts.beepServices)
 {
-    m_logic.FormCreate();
+    m_logic.ReadSavedRate();
 }
 
 WindowId Session::MainWindowId() const
@@ -20,45 +17,34 @@ WindowId Session::MainWindowId() const
     return m_logic.MainWindowId();
 }
 
-void Session::RunWordModeIfAsked(std::string_view arguments)
+bool Session::ConvertInMode(ConversionMode mode)
 {
-    if (AsksForWordMode(arguments))
-        RunWordMode();
+    return m_logic.ConvertInMode(mode);
 }
 
-void Session::RunWordMode()
+void Session::EditVatRate()
 {
-    m_wordMode.RunWordMode();
+    m_logic.EditVatRate();
 }
 
-bool Session::Button1Click(std::string_view Sender)
+void Session::SaveOnClose()
 {
-    return m_logic.Button1Click(Sender);
+    m_logic.SaveOnClose();
 }
 
-void Session::SetNDSClick()
+std::string Session::FilterTypedText(std::string_view typed)
 {
-    m_logic.SetNDSClick();
+    return m_logic.FilterTypedText(typed);
 }
 
-void Session::FormClose()
+void Session::StayOnTop(bool on)
 {
-    m_logic.FormClose();
+    m_logic.StayOnTop(on);
 }
 
-std::string Session::Edit1KeyPress(std::string_view typed)
+void Session::PageShown(int index)
 {
-    return m_logic.Edit1KeyPress(typed);
-}
-
-void Session::ToolButton1Click(bool down)
-{
-    m_logic.ToolButton1Click(down);
-}
-
-void Session::PageControl1Change(int index)
-{
-    m_logic.PageControl1Change(index);
+    m_logic.PageShown(index);
 }
 
 }  // namespace velmora

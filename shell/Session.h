@@ -11,7 +11,6 @@
 #include "platform/clipboard/Clipboard.h"
 #include "platform/user_io/UserDialogs.h"
 #include "platform/window_services/WindowServices.h"
-#include "wordmode/WordCommandMode.h"
 
 #include <functional>
 #include <string>
@@ -47,10 +46,10 @@ struct SessionParts {
 
 // The program once its front-end has its dialogs, clipboard and window
 // services: the main window's logic, the deliveries of result codes 1 and 3
-// on the office links, and the "w" mode on the logic. Made once by
+// on the office links. Made once by
 // either front-end; the main window is made through the maker first, so that
 // it gets the handlers when it is made and the logic gets the window when it
-// is made, and then "Saved.dat" is read (FormCreate).
+// is made, and then "Saved.dat" is read (ReadSavedRate).
 class Session : private MainWindowHandlers {
 public:
     Session(const SessionParts& parts, const MainWindowMaker& makeWindow);
@@ -62,25 +61,18 @@ public:
     // the office that lies nearest below it.
     WindowId MainWindowId() const;
 
-    // The "w" mode when the arguments ask for it (see AsksForWordMode).
-    void RunWordModeIfAsked(std::string_view arguments);
-    // Ends the process itself, or throws EAbort when no word processor could
-    // be attached.
-    [[noreturn]] void RunWordMode();
-
 private:
     // MainWindowHandlers: the window's events, passed to the logic.
-    bool Button1Click(std::string_view Sender) override;
-    void SetNDSClick() override;
-    void FormClose() override;
-    std::string Edit1KeyPress(std::string_view typed) override;
-    void ToolButton1Click(bool down) override;
-    void PageControl1Change(int index) override;
+    bool ConvertInMode(ConversionMode mode) override;
+    void EditVatRate() override;
+    void SaveOnClose() override;
+    std::string FilterTypedText(std::string_view typed) override;
+    void StayOnTop(bool on) override;
+    void PageShown(int index) override;
 
     SessionWindow m_window;
     OfficeLinkDeliveries m_deliveries;
     MainWindowLogic m_logic;
-    WordCommandMode m_wordMode;
 };
 
 }  // namespace velmora

@@ -1,28 +1,17 @@
 #include "WordCommandMode.h"
 
+#include "FailedCallReport.h"
+#include "conversion/Conversion.h"
 #include "delivery/AttachFailureMessage.h"
-#include "delivery/CallReports.h"
 #include "delivery/CloseWordWindow.h"
-#include "delivery/DeliveryRefusal.h"
-#include "platform/runtime/Exceptions.h"
+#include "texts/ConversionTexts.h"
 #include "texts/OfficeTexts.h"
+#include "texts/WarningTexts.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <utility>
 
 namespace velmora {
-
-WordCommandMode::WordCommandMode(UMainState& state, WordModeHost& host, UserDialogs& dialogs, Clipboard& clipboard,
-                                 WordProcessor& wordProcessor, WindowServices& windows)
-    : m_state(state),
-      m_host(host),
-      m_dialogs(dialogs),
-      m_clipboard(clipboard),
-      m_word(wordProcessor),
-      m_windows(windows)
-{
-}
 
 std::string RemoveBlanks(std::string text)
 {
@@ -30,85 +19,96 @@ std::string RemoveBlanks(std::string text)
     return text;
 }
 
-void WordCommandMode::RunWordMode()
+WordCommandMode::WordCommandMode(const WordModeParts& parts) : m_parts(parts) {}
+
+WordModeEnd WordCommandMode::Run(float rate)
 {
-    if (m_host.IsMainWindowVisible())
-        m_host.HideMainWindow();
-    m_state.WordMode = true;
-    AttachFailure failure = AttachFailure::NotRunning;
-    try {
-        failure = m_word.Attach();
-    } catch (...) {
-        // Whatever error the attach ends with counts as no word processor.
-    }
-    if (failure != AttachFailure::None) {
-        m_dialogs.ShowMessage(NoWordDocumentMessage(failure), kErrorCaption, MessageIcon::Error);
-        Abort();
+    if (const AttachFailure failure = Attach(); failure != AttachFailure::None) {
+        m_parts.dialogs.ShowMessage(NoWordDocumentMessage(failure), kErrorCaption, MessageIcon::Error);
+        return WordModeEnd::NotAttached;
     }
     try {
-        CutAmountIntoEdit1();
-        // A host that reports success without a phrase is taken as a failure too.
-        if (!m_host.ClickButton1() || m_state.LastResultText.empty())
-            ConversionFailed();
-        RaiseUnlessDone(m_dialogs, m_word.MakeTypingReplaceSelection());
-        RaiseUnlessDone(m_dialogs, m_word.TypeText(m_state.LastResultText));
-    } catch (const EDeliveryRefused& refusal) {
-        // The word processor would not take the change (a read-only
-        // document): nothing was cut or typed, and the user is told why.
-        m_dialogs.ShowMessage(refusal.what(), kErrorCaption, MessageIcon::Error);
-    } catch (const EDeliveryFailed& failure) {
-        // The cut or the typing failed: the user is told which and why.
-        m_dialogs.ShowMessage(failure.what(), kErrorCaption, MessageIcon::Error);
+        Exchange(rate);
     } catch (...) {
-        // Whatever else ended the exchange is not shown; Word is let go below.
+        // Whatever else ended the exchange is not shown; the word processor
+        // is let go below all the same.
     }
-    m_word.AskToQuitAndRelease();
-    CloseWordWindow(m_windows, m_host.MainWindowId());
-    m_host.ExitProcess(0);
-    std::abort();  // ExitProcess does not come back
+    LetGoAndCloseItsWindow();
+    return WordModeEnd::Finished;
+}
+
+// The cut, the conversion and the typing; after a failed conversion the
+// selection given back.
+void WordCommandMode::Exchange(float rate)
+{
+    const std::optional<std::string> amount = CutAmount();
+    if (!amount)
+        return;
+    const ConversionResult result = ConvertAmountText(ConversionMode::AmountInWords, *amount, rate);
+    if (result.Succeeded()) {
+        TypePhrase(result.phrase);
+        return;
+    }
+    m_parts.dialogs.ShowMessage(ConversionErrorMessage(result.error), kWarningCaption, MessageIcon::Warning);
+    GiveCutSelectionBack();
+    // The word processor is let go and its window closed here, and once
+    // more as the mode ends.
+    LetGoAndCloseItsWindow();
+}
+
+// Whatever error the attach ends with counts as no word processor.
+AttachFailure WordCommandMode::Attach()
+{
+    try {
+        return m_parts.wordProcessor.Attach();
+    } catch (...) {
+        return AttachFailure::NotRunning;
+    }
 }
 
 // Whether the cut took anything shows in a change of the clipboard, not in
 // its text: the selection may be the very text the clipboard held already.
-void WordCommandMode::CutAmountIntoEdit1()
+std::optional<std::string> WordCommandMode::CutAmount()
 {
-    const uint64_t before = m_clipboard.ChangeCount();
-    RaiseUnlessDone(m_dialogs, m_word.CutSelection());
-    const bool changed = m_clipboard.ChangeCount() != before;
-    const std::string cut = m_clipboard.Text();
+    const uint64_t before = m_parts.clipboard.ChangeCount();
+    if (!Check(m_parts.wordProcessor.CutSelection()))
+        return std::nullopt;
+    const bool changed = m_parts.clipboard.ChangeCount() != before;
+    std::string cut = m_parts.clipboard.Text();
     if (changed)
         m_cutText = cut;
-    m_host.SetEdit1Text(RemoveBlanks(cut));
+    return RemoveBlanks(std::move(cut));
 }
 
-void WordCommandMode::ConversionFailed()
+void WordCommandMode::TypePhrase(const std::string& phrase)
 {
-    RestoreCutSelection();
-    m_word.AskToQuitAndRelease();
-    CloseWordWindow(m_windows, m_host.MainWindowId());
-    Abort();
+    if (Check(m_parts.wordProcessor.MakeTypingReplaceSelection()))
+        Check(m_parts.wordProcessor.TypeText(phrase));
 }
 
 // The word processor's undo gives the selection back as it was, paragraph
 // breaks and formatting included. Only where it cannot undo is the cut
-// text typed back, which keeps at least the text.
-void WordCommandMode::RestoreCutSelection()
+// text typed back, which keeps at least the text; when that fails too, the
+// user is told (the text is still on the clipboard).
+void WordCommandMode::GiveCutSelectionBack()
 {
-    if (!m_cutText || !m_word.IsAttached())
+    if (!m_cutText || !m_parts.wordProcessor.IsAttached())
         return;
     const std::string text = *std::exchange(m_cutText, std::nullopt);
-    try {
-        if (m_word.UndoLastAction() || text.empty())
-            return;
-        RaiseUnlessDone(m_dialogs, m_word.TypeText(text));
-    } catch (const EDeliveryRefused& refusal) {
-        m_dialogs.ShowMessage(refusal.what(), kErrorCaption, MessageIcon::Error);
-    } catch (const EDeliveryFailed& failure) {
-        // The amount did not go back: the user is told, it is still on the clipboard.
-        m_dialogs.ShowMessage(failure.what(), kErrorCaption, MessageIcon::Error);
-    } catch (const std::exception&) {
-        // Reported by the checked call already; letting go of Word follows.
-    }
+    if (m_parts.wordProcessor.UndoLastAction() || text.empty())
+        return;
+    Check(m_parts.wordProcessor.TypeText(text));
+}
+
+void WordCommandMode::LetGoAndCloseItsWindow()
+{
+    m_parts.wordProcessor.AskToQuitAndRelease();
+    CloseWordWindow(m_parts.windows, m_parts.walkStart());
+}
+
+bool WordCommandMode::Check(const CallOutcome& outcome)
+{
+    return ReportUnlessDone(outcome, m_parts.dialogs);
 }
 
 }  // namespace velmora

@@ -1,46 +1,59 @@
 #pragma once
 
-#include "WordModeHost.h"
-#include "conversion/ModuleState.h"
 #include "delivery/WordProcessor.h"
 #include "platform/clipboard/Clipboard.h"
 #include "platform/user_io/UserDialogs.h"
 #include "platform/window_services/WindowServices.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
 namespace velmora {
 
-// The "w" mode: the amount selected in the running Word is cut, converted
-// as by "Прописью", and the phrase typed in its place; then Word is let go,
-// its window closed and the process ended. The start-up runs RunWordMode on
-// the main window's logic; when the conversion fails there, the mode takes
-// its failure path (ConversionFailed) after the conversion's warning.
+// What the "w" mode works with: the word processor the user runs, the
+// dialogs, the clipboard the cut fills, and the window services for closing
+// the word processor's window at the end.
+struct WordModeParts {
+    WordProcessor& wordProcessor;
+    UserDialogs& dialogs;
+    Clipboard& clipboard;
+    WindowServices& windows;
+    // The program's own window, never shown, that the walk down the Z order
+    // starts from; asked for when the walk is made.
+    std::function<WindowId()> walkStart;
+};
+
+// How the "w" mode ended.
+enum class WordModeEnd {
+    Finished,     // the exchange is over and the word processor let go
+    NotAttached,  // no word processor could be attached; the user was told
+};
+
+// The "w" mode: the amount selected in the word processor is cut, converted
+// as "Прописью" converts it, and the phrase typed in its place; then the
+// word processor is let go and its window closed. A conversion that fails
+// brings the window's warning, and the cut is undone (or the cut text typed
+// back) before the word processor is let go.
 class WordCommandMode {
 public:
-    WordCommandMode(UMainState& state, WordModeHost& host, UserDialogs& dialogs, Clipboard& clipboard,
-                    WordProcessor& wordProcessor, WindowServices& windows);
+    explicit WordCommandMode(const WordModeParts& parts);
 
-    // Ends the process with status 0, except when Word cannot be attached:
-    // then the error box, and the silent abort (EAbort) leaves here.
-    [[noreturn]] void RunWordMode();
-
-    // The word-mode failure path of the conversion: the cut undone (so the
-    // document loses nothing), Word let go, CloseWordWindow, then the silent
-    // abort.
-    [[noreturn]] void ConversionFailed();
+    // rate: the VAT rate as "Saved.dat" gave it.
+    WordModeEnd Run(float rate);
 
 private:
-    void CutAmountIntoEdit1();
-    void RestoreCutSelection();
+    AttachFailure Attach();
+    void Exchange(float rate);
+    // The amount text the cut gave, blanks removed; none when a call failed.
+    std::optional<std::string> CutAmount();
+    void TypePhrase(const std::string& phrase);
+    void GiveCutSelectionBack();
+    void LetGoAndCloseItsWindow();
+    // Shows what a failed call means for the mode; false on failure.
+    bool Check(const CallOutcome& outcome);
 
-    UMainState& m_state;
-    WordModeHost& m_host;
-    UserDialogs& m_dialogs;
-    Clipboard& m_clipboard;
-    WordProcessor& m_word;
-    WindowServices& m_windows;
+    WordModeParts m_parts;
     // The clipboard text the cut produced; none when the cut put nothing on
     // the clipboard (nothing cut, or not yet).
     std::optional<std::string> m_cutText;

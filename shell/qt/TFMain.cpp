@@ -21,8 +21,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 static void InitShellResources()
 {
@@ -182,17 +180,22 @@ void TFMain::ConnectHandlers()
 
 void TFMain::Button1Click(QObject* Sender)
 {
-    m_handlers.Button1Click(Sender ? Sender->objectName().toStdString() : std::string());
+    if (Sender == m_ui->Button1)
+        m_handlers.ConvertInMode(ConversionMode::AmountInWords);
+    else if (Sender == m_ui->Button2)
+        m_handlers.ConvertInMode(ConversionMode::PriceWithVat);
+    else if (Sender == m_ui->Button3)
+        m_handlers.ConvertInMode(ConversionMode::PriceWithoutVat);
 }
 
 void TFMain::SetNDSClick()
 {
-    m_handlers.SetNDSClick();
+    m_handlers.EditVatRate();
 }
 
 void TFMain::FormClose()
 {
-    m_handlers.FormClose();
+    m_handlers.SaveOnClose();
 }
 
 bool TFMain::Edit1KeyPress(QLineEdit& field, QKeyEvent& key)
@@ -203,7 +206,7 @@ bool TFMain::Edit1KeyPress(QLineEdit& field, QKeyEvent& key)
     }
     if (!TypesCharacter(key))
         return false;
-    const QString accepted = QString::fromStdString(m_handlers.Edit1KeyPress(key.text().toStdString()));
+    const QString accepted = QString::fromStdString(m_handlers.FilterTypedText(key.text().toStdString()));
     if (accepted == key.text() && RoomLeft(field) >= accepted.size())
         return false;
     InsertWithinLimit(field, accepted);
@@ -212,7 +215,7 @@ bool TFMain::Edit1KeyPress(QLineEdit& field, QKeyEvent& key)
 
 void TFMain::ToolButton1Click()
 {
-    m_handlers.ToolButton1Click(m_ui->ToolButton1->isChecked());
+    m_handlers.StayOnTop(m_ui->ToolButton1->isChecked());
 }
 
 void TFMain::AboutClick()
@@ -224,7 +227,7 @@ void TFMain::AboutClick()
 
 void TFMain::PageControl1Change(int index)
 {
-    m_handlers.PageControl1Change(index);
+    m_handlers.PageShown(index);
 }
 
 QLineEdit& TFMain::Field(AmountField field) const
@@ -269,25 +272,9 @@ void TFMain::SetStayOnTop(bool on)
         window->setFlag(Qt::WindowStaysOnTopHint, on);
 }
 
-bool TFMain::IsWindowVisible() const
-{
-    return isVisible();
-}
-
-void TFMain::HideWindow()
-{
-    hide();
-}
-
 WindowId TFMain::NativeWindowId() const
 {
     return static_cast<WindowId>(winId());
-}
-
-void TFMain::ExitProcess(int status)
-{
-    std::fflush(nullptr);
-    std::_Exit(status);
 }
 
 bool TFMain::eventFilter(QObject* watched, QEvent* event)

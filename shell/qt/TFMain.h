@@ -63,10 +63,7 @@ private:
     void Beep() override;
     void ShowToolButton1Image(int image) override;
     void SetStayOnTop(bool on) override;
-    bool IsWindowVisible() const override;
-    void HideWindow() override;
     WindowId NativeWindowId() const override;
-    [[noreturn]] void ExitProcess(int status) override;
 
     void SetUpWindow();
     void SetUpToolBar();

@@ -9,7 +9,7 @@
 namespace velmora::win32 {
 
 // The amount fields' filter of typed characters: each character typed into
-// a field goes to the main window's logic (Edit1KeyPress), which lets the
+// a field goes to the main window's logic (FilterTypedText), which lets the
 // field take it, refuses it or gives what the field takes in its place. The
 // window's own keys pass untouched. A character beyond the Basic
 // Multilingual Plane comes in two WM_CHAR messages and goes as one.

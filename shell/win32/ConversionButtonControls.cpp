@@ -10,17 +10,17 @@ constexpr int kConversionButtons[] = {IDC_BUTTON1, IDC_BUTTON2, IDC_BUTTON3};
 
 }  // namespace
 
-const char* ConversionButtonName(int controlId)
+std::optional<ConversionMode> ConversionButtonMode(int controlId)
 {
     switch (controlId) {
     case IDC_BUTTON1:
-        return "Button1";
+        return ConversionMode::AmountInWords;
     case IDC_BUTTON2:
-        return "Button2";
+        return ConversionMode::PriceWithVat;
     case IDC_BUTTON3:
-        return "Button3";
+        return ConversionMode::PriceWithoutVat;
     default:
-        return nullptr;
+        return std::nullopt;
     }
 }
 

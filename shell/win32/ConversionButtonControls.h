@@ -1,6 +1,10 @@
 #pragma once
 
+#include "conversion/ConversionMode.h"
+
 #include <windows.h>
+
+#include <optional>
 
 namespace velmora::win32 {
 
@@ -8,9 +12,8 @@ namespace velmora::win32 {
 // Button3 ("Цена") and Button2 ("Цена включая НДС") on the page
 // "Полностью".
 
-// "Button1", "Button2" or "Button3", the name the main window's logic knows
-// the button by; nullptr for any other control.
-const char* ConversionButtonName(int controlId);
+// The mode of the conversion the button runs; none for any other control.
+std::optional<ConversionMode> ConversionButtonMode(int controlId);
 
 // The buttons' tool tips, in a tool tip window the caller destroys.
 HWND CreateConversionButtonTips(HWND dialog);

@@ -26,7 +26,8 @@ constexpr UINT kDpiAppliedMessage = WM_APP + 1;
 }  // namespace
 
 TFMain::TFMain(MainWindowHandlers& handlers, HWND owner)
-    : m_handlers(handlers), m_keyFilter([this](const std::string& typed) { return m_handlers.Edit1KeyPress(typed); })
+    : m_handlers(handlers),
+      m_keyFilter([this](const std::string& typed) { return m_handlers.FilterTypedText(typed); })
 {
     m_window = CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_TFMAIN), owner, DialogProc,
                                   reinterpret_cast<LPARAM>(this));
@@ -126,7 +127,7 @@ INT_PTR TFMain::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         // after, and so does the program. The quit is asked for here, not
         // when the window is destroyed: a window destroyed on the way out of
         // a failed start-up must not end the error box shown after it.
-        RunHandler([this] { m_handlers.FormClose(); });
+        RunHandler([this] { m_handlers.SaveOnClose(); });
         DestroyWindow(m_window);
         PostQuitMessage(0);
         return TRUE;
@@ -178,18 +179,18 @@ void TFMain::OnCommand(int id, int code)
     // dialog inside the wait; the user's own input is dropped meanwhile.
     if (automation::OutgoingCallWaits())
         return;
-    if (const char* button = ConversionButtonName(id)) {
+    if (const auto mode = ConversionButtonMode(id)) {
         if (code == BN_CLICKED)
-            RunHandler([&] { m_handlers.Button1Click(button); });
+            RunHandler([&] { m_handlers.ConvertInMode(*mode); });
         return;
     }
     switch (id) {
     case IDC_SETNDS:
-        RunHandler([this] { m_handlers.SetNDSClick(); });
+        RunHandler([this] { m_handlers.EditVatRate(); });
         break;
     case IDC_TOOLBUTTON1: {
         const bool down = m_toolBar.IsOnTopDown();
-        RunHandler([&] { m_handlers.ToolButton1Click(down); });
+        RunHandler([&] { m_handlers.StayOnTop(down); });
         break;
     }
     case IDC_ABOUT:
@@ -221,7 +222,7 @@ void TFMain::SelectPage(int index)
 void TFMain::PageSwitched(int index)
 {
     ShowPageControls(m_window, index);
-    m_handlers.PageControl1Change(index);
+    m_handlers.PageShown(index);
 }
 
 LRESULT CALLBACK TFMain::AmountFieldProc(HWND field, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,

@@ -49,10 +49,7 @@ private:
     void Beep() override;
     void ShowToolButton1Image(int image) override;
     void SetStayOnTop(bool on) override;
-    bool IsWindowVisible() const override;
-    void HideWindow() override;
     WindowId NativeWindowId() const override;
-    [[noreturn]] void ExitProcess(int status) override;
 
     static INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK AmountFieldProc(HWND field, UINT message, WPARAM wParam, LPARAM lParam,

@@ -5,7 +5,6 @@
 #include "WideText.h"
 
 #include <cstdint>
-#include <cstdio>
 
 namespace velmora::win32 {
 
@@ -53,25 +52,9 @@ void TFMain::SetStayOnTop(bool on)
         SetWindowLongPtrW(m_window, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
 }
 
-bool TFMain::IsWindowVisible() const
-{
-    return ::IsWindowVisible(m_window) != FALSE;
-}
-
-void TFMain::HideWindow()
-{
-    ShowWindow(m_window, SW_HIDE);
-}
-
 WindowId TFMain::NativeWindowId() const
 {
     return static_cast<WindowId>(reinterpret_cast<uintptr_t>(m_window));
-}
-
-void TFMain::ExitProcess(int status)
-{
-    std::fflush(nullptr);
-    ::ExitProcess(static_cast<UINT>(status));
 }
 
 }  // namespace velmora::win32

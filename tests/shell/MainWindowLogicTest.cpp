@@ -1,6 +1,5 @@
 // The main window's handlers without a toolkit, over a window in memory.
 #include "delivery/UnavailableOfficeDeliveries.h"
-#include "shell/ConversionButtons.h"
 #include "shell/MainWindowLogic.h"
 #include "tests/support/FakeMainWindowView.h"
 #include "tests/support/RecordingClipboard.h"
@@ -52,24 +51,25 @@ protected:
 };
 
 struct ButtonCase {
-    const char* sender;
+    const char* name;
+    Mode mode;
     const char* edit1;
     const char* edit2;
     const char* phrase;
     const char* edit1After;
-    friend void PrintTo(const ButtonCase& c, std::ostream* out) { *out << c.sender; }
+    friend void PrintTo(const ButtonCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class ConversionButton : public MainWindowLogicTest, public ::testing::WithParamInterface<ButtonCase> {};
 
-// The sender's name picks the mode and the field it reads; the phrase stands
+// The mode picks the field it reads; the phrase stands
 // in Edit1 while the dialog is open, the whole rubles afterwards.
 TEST_P(ConversionButton, ConvertsItsFieldShowsThePhraseAndLeavesTheWholeRubles)
 {
     view.edit1 = GetParam().edit1;
     view.edit2 = GetParam().edit2;
 
-    EXPECT_TRUE(logic.Button1Click(GetParam().sender));
+    EXPECT_TRUE(logic.ConvertInMode(GetParam().mode));
 
     EXPECT_EQ(resultDialog.shown, std::vector<std::string>{GetParam().phrase});
     EXPECT_EQ(resultDialog.edit1WhileOpen, GetParam().phrase);
@@ -80,62 +80,25 @@ TEST_P(ConversionButton, ConvertsItsFieldShowsThePhraseAndLeavesTheWholeRubles)
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Buttons, ConversionButton,
-                         ::testing::Values(ButtonCase{"Button1", "1234,5", "99", kPhrase1234, "1234"},
-                                           ButtonCase{"Button2", "99", "1234,5", kPhraseWithVat, "1234"},
-                                           ButtonCase{"Button3", "99", "1234,5", kPhraseWithoutVat, "1456"}),
-                         [](const auto& info) { return std::string(info.param.sender); });
-
-TEST_F(MainWindowLogicTest, AnotherSenderDoesNothing)
-{
-    view.edit1 = view.edit2 = "1234,5";
-    for (const char* sender : {"", "button1", "SetNDS", "Button4"})
-        EXPECT_FALSE(logic.Button1Click(sender)) << sender;
-    EXPECT_EQ(resultDialog.shows, 0);
-    EXPECT_TRUE(view.edit1Received.empty());
-    EXPECT_TRUE(dialogs.messages.empty());
-}
-
-TEST(ConversionModeForButton, TellsTheThreeButtonsApartByTheirExactName)
-{
-    EXPECT_EQ(ConversionModeForButton("Button1"), Mode::AmountInWords);
-    EXPECT_EQ(ConversionModeForButton("Button2"), Mode::PriceWithVat);
-    EXPECT_EQ(ConversionModeForButton("Button3"), Mode::PriceWithoutVat);
-    for (const char* other : {"button1", "Button4", "Button", "", "Button1 ", "SetNDS"})
-        EXPECT_FALSE(ConversionModeForButton(other).has_value()) << other;
-}
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, ConversionButton,
+    ::testing::Values(ButtonCase{"AmountInWords", Mode::AmountInWords, "1234,5", "99", kPhrase1234, "1234"},
+                      ButtonCase{"PriceWithVat", Mode::PriceWithVat, "99", "1234,5", kPhraseWithVat, "1234"},
+                      ButtonCase{"PriceWithoutVat", Mode::PriceWithoutVat, "99", "1234,5", kPhraseWithoutVat,
+                                 "1456"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainWindowLogicTest, AnInvalidAmountBringsTheWarningAndNoDialog)
 {
     view.edit2 = "12,3,4";
 
-    EXPECT_FALSE(logic.Button1Click("Button3"));
+    EXPECT_FALSE(logic.ConvertInMode(Mode::PriceWithoutVat));
 
     EXPECT_EQ(dialogs.messages, std::vector<Message>{kInvalidInput});
     EXPECT_EQ(resultDialog.shows, 0);
     EXPECT_EQ(state.LastResultText, "");
 }
 
-// The "w" mode asks for the conversion of Button1 and takes the failure path
-// itself: no dialog, the phrase left in LastResultText.
-TEST_F(MainWindowLogicTest, WordModeConvertsWithoutTheDialogAndReportsAFailure)
-{
-    state.WordMode = true;
-    logic.SetEdit1Text("abc");
-    EXPECT_FALSE(logic.ClickButton1());
-    EXPECT_EQ(dialogs.messages, std::vector<Message>{kInvalidInput});
-
-    logic.SetEdit1Text("1234,5");
-    EXPECT_TRUE(logic.ClickButton1());
-    EXPECT_EQ(state.LastResultText, kPhrase1234);
-    EXPECT_EQ(view.edit1, "1234");
-    EXPECT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_TRUE(clipboard.history.empty());
-    EXPECT_EQ(resultDialog.shows, 0);
-}
-
-// An interactive conversion cannot meet a missing result dialog: the logic
-// is made with its dialog and its deliveries or not at all.
 TEST(MainWindowLogicConstruction, NeedsTheResultDialogAndTheDeliveries)
 {
     EXPECT_FALSE((std::is_constructible_v<MainWindowLogic, MainWindowView&, UMainState&, UserDialogs&, Clipboard&>));
@@ -149,7 +112,7 @@ TEST_F(MainWindowLogicTest, ClipboardCodePutsExactlyThePhrase)
 {
     resultDialog.code = kResultToClipboard;
     view.edit1 = "1234,5";
-    logic.Button1Click("Button1");
+    logic.ConvertInMode(Mode::AmountInWords);
     EXPECT_EQ(clipboard.history, std::vector<std::string>{kPhrase1234});
     EXPECT_EQ(view.edit1, "1234");
 }
@@ -166,7 +129,7 @@ TEST_P(WithoutOffice, OfficeCodesShowTheMissingDocumentErrorAndTheWholeRubles)
 {
     resultDialog.code = GetParam().code;
     view.edit1 = "1234,5";
-    logic.Button1Click("Button1");
+    logic.ConvertInMode(Mode::AmountInWords);
     EXPECT_EQ(dialogs.messages, (std::vector<Message>{{GetParam().message, "Ошибка", MessageIcon::Error}}));
     EXPECT_EQ(view.edit1, "1234");
     EXPECT_EQ(state.ResultText, kPhrase1234);
@@ -188,7 +151,7 @@ class KeyFilter : public MainWindowLogicTest, public ::testing::WithParamInterfa
 
 TEST_P(KeyFilter, TakesDigitsCommasAndBackspaceTurnsFullStopsIntoCommasAndBeepsOnceAtTheRest)
 {
-    EXPECT_EQ(logic.Edit1KeyPress(GetParam().typed), GetParam().taken);
+    EXPECT_EQ(logic.FilterTypedText(GetParam().typed), GetParam().taken);
     EXPECT_EQ(view.beeps, GetParam().beeps ? 1 : 0);
 }
 
@@ -210,7 +173,7 @@ TEST_F(MainWindowLogicTest, TheKeyFilterTakesNoOtherCharacterOfTheCodePage)
         const bool digit = byte >= '0' && byte <= '9';
         const std::string taken = digit || byte == ',' || byte == '\b' ? typed : byte == '.' ? "," : "";
         const int beepsBefore = view.beeps;
-        EXPECT_EQ(logic.Edit1KeyPress(typed), taken) << "byte " << byte;
+        EXPECT_EQ(logic.FilterTypedText(typed), taken) << "byte " << byte;
         EXPECT_EQ(view.beeps - beepsBefore, taken.empty() ? 1 : 0) << "byte " << byte;
     }
 }
@@ -219,7 +182,7 @@ TEST_F(MainWindowLogicTest, TheKeyFilterBeepsThroughTheWindowServicesWhenThereAr
 {
     RecordingWindowServices services;
     MainWindowLogic withServices{view, state, dialogs, clipboard, resultDialog, noOffice, &services};
-    withServices.Edit1KeyPress("x");
+    withServices.FilterTypedText("x");
     EXPECT_EQ(services.beeps, 1);
     EXPECT_EQ(view.beeps, 0);
 }
@@ -227,11 +190,11 @@ TEST_F(MainWindowLogicTest, TheKeyFilterBeepsThroughTheWindowServicesWhenThereAr
 TEST_F(MainWindowLogicTest, StayOnTopFollowsTheDownStateOfToolButton1)
 {
     view.toolButton1Image = -1;
-    logic.ToolButton1Click(true);
+    logic.StayOnTop(true);
     EXPECT_TRUE(view.stayOnTop);
     EXPECT_EQ(view.toolButton1Image, kOnTopOnImage);
 
-    logic.ToolButton1Click(false);
+    logic.StayOnTop(false);
     EXPECT_FALSE(view.stayOnTop);
     EXPECT_EQ(view.toolButton1Image, kOnTopOffImage);
 }
@@ -239,31 +202,31 @@ TEST_F(MainWindowLogicTest, StayOnTopFollowsTheDownStateOfToolButton1)
 TEST_F(MainWindowLogicTest, PageSwitchCarriesTheTextAcrossUnconditionallyAndFocusesTheField)
 {
     view.edit2 = "500";
-    logic.PageControl1Change(0);
+    logic.PageShown(0);
     EXPECT_EQ(view.edit1, "500");
     EXPECT_EQ(view.focused, AmountField::Edit1);
 
     view.edit1 = "";
-    logic.PageControl1Change(1);
+    logic.PageShown(1);
     EXPECT_EQ(view.edit2, "");
     EXPECT_EQ(view.focused, AmountField::Edit2);
 
     // Text set from code is not cut to the typing limit.
     view.edit1 = kPhrase1234;
-    logic.PageControl1Change(1);
+    logic.PageShown(1);
     EXPECT_EQ(view.edit2, kPhrase1234);
 }
 
 TEST_F(MainWindowLogicTest, TheRatePromptChangesTheRateTheNextConversionUses)
 {
     dialogs.answers = {ScriptedDialogs::Ok("0"), ScriptedDialogs::Ok("20")};
-    logic.SetNDSClick();
+    logic.EditVatRate();
     EXPECT_FLOAT_EQ(state.NDSRate, 20.0f);
     EXPECT_EQ(dialogs.prompts.size(), 2u);
     EXPECT_EQ(dialogs.prompts[1].defaultText, "0");
 
     view.edit2 = "100";
-    logic.Button1Click("Button3");
+    logic.ConvertInMode(Mode::PriceWithoutVat);
     EXPECT_EQ(
         resultDialog.shown,
         std::vector<std::string>{"100,00 руб., НДС- 20,00 руб., итого 120,00 руб. (Сто двадцать рублей, 00 коп.)"});
@@ -281,31 +244,14 @@ TEST_F(MainWindowLogicTest, SettingsAreReadAtCreationAndWrittenAtCloseOnly)
 {
     testing::TempDirectory directory;
     std::ofstream(directory.Path() / "Saved.dat") << "12.5";
-    logic.FormCreate();
+    logic.ReadSavedRate();
     EXPECT_FLOAT_EQ(state.NDSRate, 12.5f);
 
     state.NDSRate = 7.0f;
     EXPECT_EQ(FileContent(directory.Path() / "Saved.dat"), "12.5");
-    logic.FormClose();
+    logic.SaveOnClose();
     EXPECT_EQ(FileContent(directory.Path() / "Saved.dat"), "7");
     EXPECT_TRUE(dialogs.messages.empty());
-}
-
-TEST_F(MainWindowLogicTest, TheWordModeReachesTheWindowThroughTheView)
-{
-    view.visible = true;
-    view.windowId = 42;
-    EXPECT_TRUE(logic.IsMainWindowVisible());
-    logic.HideMainWindow();
-    EXPECT_FALSE(logic.IsMainWindowVisible());
-    EXPECT_EQ(view.hides, 1);
-    EXPECT_EQ(logic.MainWindowId(), 42u);
-    try {
-        logic.ExitProcess(3);
-        ADD_FAILURE() << "ExitProcess came back";
-    } catch (const testing::ProcessExit& exit) {
-        EXPECT_EQ(exit.status, 3);
-    }
 }
 
 }  // namespace

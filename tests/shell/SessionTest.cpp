@@ -56,19 +56,6 @@ protected:
             });
     }
 
-    // The exit status of the "w" mode, or -1 when it left by the silent abort.
-    int RunWordModeIfAsked(std::string_view arguments)
-    {
-        try {
-            session->RunWordModeIfAsked(arguments);
-        } catch (const testing::ProcessExit& exit) {
-            return exit.status;
-        } catch (const EAbort&) {
-            return -1;
-        }
-        return -2;
-    }
-
     testing::TempDirectory directory;
     testing::RecordingClipboard clipboard;
     testing::RecordingWordProcessor word;
@@ -106,29 +93,29 @@ TEST_F(SessionTest, TheHandlersTheWindowGetsAreThoseOfItsLogic)
     ASSERT_NE(handlers, nullptr);
 
     view.edit1 = "1234,5";
-    EXPECT_TRUE(handlers->Button1Click("Button1"));
+    EXPECT_TRUE(handlers->ConvertInMode(ConversionMode::AmountInWords));
     EXPECT_EQ(resultDialog.shown, std::vector<std::string>{kPhrase1234});
     EXPECT_EQ(resultDialog.edit1WhileOpen, kPhrase1234);
     EXPECT_EQ(view.edit1, "1234");
 
-    EXPECT_EQ(handlers->Edit1KeyPress("1x"), "1");
+    EXPECT_EQ(handlers->FilterTypedText("1x"), "1");
     EXPECT_EQ(beepServices.beeps, 1);
     EXPECT_EQ(view.beeps, 0);
 
-    handlers->ToolButton1Click(true);
+    handlers->StayOnTop(true);
     EXPECT_TRUE(view.stayOnTop);
     EXPECT_EQ(view.toolButton1Image, kOnTopOnImage);
 
     view.edit2 = "500";
-    handlers->PageControl1Change(0);
+    handlers->PageShown(0);
     EXPECT_EQ(view.edit1, "500");
     EXPECT_EQ(view.focused, AmountField::Edit1);
 
     dialogs.answers = {ScriptedDialogs::Ok("7")};
-    handlers->SetNDSClick();
+    handlers->EditVatRate();
     EXPECT_FLOAT_EQ(state.NDSRate, 7.0f);
     EXPECT_EQ(FileContent(directory.Path() / "Saved.dat"), "<missing>");
-    handlers->FormClose();
+    handlers->SaveOnClose();
     EXPECT_EQ(FileContent(directory.Path() / "Saved.dat"), "7");
     EXPECT_TRUE(dialogs.messages.empty());
 }
@@ -141,10 +128,10 @@ TEST_F(SessionTest, ResultCodes1And3DeliverOverTheLinksItIsGiven)
     MakeSession();
     view.edit1 = "1234,5";
     resultDialog.code = kResultToWord;
-    handlers->Button1Click("Button1");
+    handlers->ConvertInMode(ConversionMode::AmountInWords);
     view.edit1 = "1234,5";
     resultDialog.code = kResultToExcel;
-    handlers->Button1Click("Button1");
+    handlers->ConvertInMode(ConversionMode::AmountInWords);
 
     EXPECT_EQ(word.calls, (Calls{"Attach", "MakeTypingReplaceSelection", "TypeText", "AskToQuitAndRelease"}));
     EXPECT_EQ(word.texts, Calls{kPhrase1234});
@@ -161,27 +148,11 @@ TEST_F(SessionTest, ResultCode1WithoutAWordProcessorShowsItsError)
     resultDialog.code = kResultToWord;
     view.edit1 = "1234,5";
 
-    handlers->Button1Click("Button1");
+    handlers->ConvertInMode(ConversionMode::AmountInWords);
 
     EXPECT_EQ(dialogs.messages, std::vector<Message>{kNoWordDocument});
     EXPECT_EQ(word.calls, Calls{"Attach"});
     EXPECT_EQ(view.edit1, "1234");
-}
-
-TEST_F(SessionTest, TheWordModeRunsOnlyWhenTheArgumentsBeginWithALowerCaseW)
-{
-    word.effects["CutSelection"] = [this] { clipboard.SetText("1 234,5"); };
-    MakeSession();
-
-    EXPECT_EQ(RunWordModeIfAsked("W"), -2);
-    EXPECT_TRUE(word.calls.empty());
-
-    EXPECT_EQ(RunWordModeIfAsked("w"), 0);
-    EXPECT_EQ(word.calls,
-              (Calls{"Attach", "CutSelection", "MakeTypingReplaceSelection", "TypeText", "AskToQuitAndRelease"}));
-    EXPECT_EQ(word.texts, Calls{kPhrase1234});
-    EXPECT_EQ(resultDialog.shows, 0);
-    EXPECT_TRUE(dialogs.messages.empty());
 }
 
 }  // namespace

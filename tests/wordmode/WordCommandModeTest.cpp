@@ -2,14 +2,9 @@
 #include "wordmode/WordCommandMode.h"
 
 #include "conversion/Conversion.h"
-#include "delivery/UnavailableOfficeDeliveries.h"
-#include "platform/runtime/Exceptions.h"
-#include "shell/MainWindowLogic.h"
-#include "tests/support/FakeMainWindowView.h"
 #include "tests/support/RecordingClipboard.h"
 #include "tests/support/RecordingWindowServices.h"
 #include "tests/support/ScriptedDialogs.h"
-#include "tests/support/ScriptedResultDialog.h"
 #include "tests/support/Windows1251.h"
 #include "tests/support/office/FakeWord.h"
 #include "texts/ConversionTexts.h"
@@ -22,9 +17,7 @@
 namespace velmora {
 namespace {
 
-using testing::FakeMainWindowView;
 using testing::FakeWord;
-using testing::ProcessExit;
 using testing::RecordingClipboard;
 using testing::ScriptedDialogs;
 using Message = ScriptedDialogs::Message;
@@ -32,50 +25,18 @@ using Strings = std::vector<std::string>;
 
 constexpr WindowId kMain = 20, kWord = 30, kOtherWord = 40;
 
-// Reports a finished conversion without leaving a phrase.
-class HostWithoutPhrase : public WordModeHost {
-public:
-    explicit HostWithoutPhrase(WordModeHost& host) : m_host(host) {}
-    bool IsMainWindowVisible() const override { return m_host.IsMainWindowVisible(); }
-    void HideMainWindow() override { m_host.HideMainWindow(); }
-    void SetEdit1Text(const std::string& text) override { m_host.SetEdit1Text(text); }
-    bool ClickButton1() override { return true; }
-    WindowId MainWindowId() const override { return m_host.MainWindowId(); }
-    [[noreturn]] void ExitProcess(int status) override
-    {
-        m_host.ExitProcess(status);
-        std::abort();
-    }
-
-private:
-    WordModeHost& m_host;
-};
-
-// Word with a document around the selection, the main window's logic and
-// the mode, fresh for each run.
+// Word with a document around the selection, and the mode, fresh for each
+// run.
 struct WordModeRig {
     WordModeRig()
     {
-        m_view.windowId = kMain;
         m_windows.onEvent = [this](const std::string& event) { m_word.journal.push_back(event); };
         m_word.before = "Сумма: ";
         m_word.after = " по договору";
     }
 
-    // The exit status, or -1 when the mode left by an error.
-    int Run() { return Run(m_mode); }
-
-    static int Run(WordCommandMode& mode)
-    {
-        try {
-            mode.RunWordMode();
-        } catch (const ProcessExit& exit) {
-            return exit.status;
-        } catch (const EAbort&) {
-            return -1;
-        }
-        return -2;
-    }
+    // 0 when the mode went to its end, -1 when it found no word processor.
+    int Run() { return m_mode.Run(18.0f) == WordModeEnd::Finished ? 0 : -1; }
 
     size_t Count(const std::string& member) const
     {
@@ -84,16 +45,11 @@ struct WordModeRig {
 
     RecordingClipboard m_clipboard;
     FakeWord m_word{&m_clipboard};
-    UMainState m_state;
     ScriptedDialogs m_dialogs;
-    FakeMainWindowView m_view;
-    testing::ScriptedResultDialog m_resultDialog;
-    UnavailableOfficeDeliveries m_noOffice{m_dialogs};
-    MainWindowLogic m_window{m_view, m_state, m_dialogs, m_clipboard, m_resultDialog, m_noOffice, nullptr};
     RecordingWindowServices m_windows{
         {{kMain, "Orlinex Velmora"}, {kWord, "Microsoft Word"}, {kOtherWord, "Microsoft Word"}}};
     ComWordProcessor Word1;
-    WordCommandMode m_mode{m_state, m_window, m_dialogs, m_clipboard, Word1, m_windows};
+    WordCommandMode m_mode{{Word1, m_dialogs, m_clipboard, m_windows, [] { return kMain; }}};
 };
 
 class WordModeTest : public ::testing::Test, protected WordModeRig {
@@ -105,14 +61,11 @@ TEST_F(WordModeTest, ReplacesTheSelectedAmountByThePhraseAndExits)
 {
     m_word.selected = "1 234,5";
     m_word.replaceSelection = false;
-    m_view.visible = true;
 
     EXPECT_EQ(Run(), 0);
 
     EXPECT_EQ(m_word.Document(),
               "Сумма: 1 234,50 руб. (Одна тысяча двести тридцать четыре рубля, 50 коп.) по договору");
-    EXPECT_EQ(m_view.hides, 1);
-    EXPECT_TRUE(m_state.WordMode);
     EXPECT_TRUE(m_dialogs.messages.empty());
     EXPECT_TRUE(m_word.replaceSelection);
     EXPECT_EQ(m_word.MembersCalled(),
@@ -143,15 +96,11 @@ TEST_F(WordModeTest, AnOfficeThatDoesNotAnswerIsNamedOnTheSecondLine)
 TEST_F(WordModeTest, NoWordRunningShowsTheBoxThenAbortsWithoutTouchingAnything)
 {
     m_word.running = false;
-    m_view.visible = false;
 
     EXPECT_EQ(Run(), -1);
 
     EXPECT_EQ(m_dialogs.messages,
               (std::vector<Message>{{"Нет загруженного документа MS Word.", "Ошибка", MessageIcon::Error}}));
-    EXPECT_EQ(m_view.hides, 0);
-    EXPECT_TRUE(m_state.WordMode);
-    EXPECT_TRUE(m_view.edit1Received.empty());
     EXPECT_TRUE(m_word.calls.empty());
     EXPECT_TRUE(m_windows.closed.empty());
 }
@@ -169,8 +118,7 @@ TEST_F(WordModeTest, AnyAttachErrorIsTheSameAbort)
 struct SelectionCase {
     const char* name;
     std::string selected;
-    bool valid;
-    std::string edit1;  // what Edit1 received
+    std::string typed;  // the phrase, none when the conversion refuses the text
 };
 
 void PrintTo(const SelectionCase& c, std::ostream* os)
@@ -185,11 +133,10 @@ TEST_P(WordModeSelection, OnlyBlanksAreRemoved)
     m_word.selected = GetParam().selected;
 
     EXPECT_EQ(Run(), 0);
-    // The amount taken from Word, then what the conversion left there.
-    ASSERT_FALSE(m_view.edit1Received.empty());
-    EXPECT_EQ(m_view.edit1Received.front(), GetParam().edit1);
-    EXPECT_EQ(m_windows.closed.size(), GetParam().valid ? 1u : 2u);
-    if (GetParam().valid) {
+    const bool valid = !GetParam().typed.empty();
+    EXPECT_EQ(m_windows.closed.size(), valid ? 1u : 2u);
+    if (valid) {
+        EXPECT_EQ(m_word.Document(), "Сумма: " + GetParam().typed + " по договору");
         EXPECT_TRUE(m_dialogs.messages.empty());
     } else {
         EXPECT_EQ(m_dialogs.messages, (std::vector<Message>{{"Вы ввели данные, содержащие недопустимые символы.",
@@ -198,12 +145,13 @@ TEST_P(WordModeSelection, OnlyBlanksAreRemoved)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, WordModeSelection,
-                         ::testing::Values(SelectionCase{"Blanks", " 2 000 001,1 ", true, "2000001,1"},
-                                           SelectionCase{"FullStop", "1234.5", false, "1234.5"},
-                                           SelectionCase{"Tab", "1234\t", false, "1234\t"},
-                                           SelectionCase{"LineBreak", "1234\r", false, "1234\r"},
-                                           SelectionCase{"NoBreakSpace", "1\u00A0234", false, "1\u00A0234"},
-                                           SelectionCase{"Letters", "сто", false, "сто"}),
+                         ::testing::Values(SelectionCase{"Blanks", " 2 000 001,1 ",
+                                                         "2 000 001,10 руб. (Два миллиона один рубль, 10 коп.)"},
+                                           SelectionCase{"FullStop", "1234.5", ""},
+                                           SelectionCase{"Tab", "1234\t", ""},
+                                           SelectionCase{"LineBreak", "1234\r", ""},
+                                           SelectionCase{"NoBreakSpace", "1\u00A0234", ""},
+                                           SelectionCase{"Letters", "сто", ""}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WordModeTest, InvalidSelectionIsGivenBackByUndoAndWordClosedTwice)
@@ -321,19 +269,6 @@ TEST_F(WordModeTest, NothingCutTypesNothingBackAndUndoesNothing)
     EXPECT_EQ(Count("Selection.TypeText"), 0u);
     EXPECT_EQ(Count("Document.Undo"), 0u);
     EXPECT_EQ(m_word.undoStack.size(), 1u);
-    EXPECT_EQ(m_windows.closed.size(), 2u);
-}
-
-TEST_F(WordModeTest, ConversionWithoutAPhraseTakesTheFailurePath)
-{
-    HostWithoutPhrase host(m_window);
-    WordCommandMode mode{m_state, host, m_dialogs, m_clipboard, Word1, m_windows};
-    m_word.selected = "abc";
-
-    EXPECT_EQ(Run(mode), 0);
-
-    EXPECT_EQ(m_word.Document(), "Сумма: abc по договору");
-    EXPECT_EQ(Count("Application.Quit"), 1u);
     EXPECT_EQ(m_windows.closed.size(), 2u);
 }
 

@@ -412,35 +412,6 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, StartUpArguments,
                                            ArgumentsCase{{}, false}, ArgumentsCase{{"x", "w"}, false},
                                            ArgumentsCase{{"-w"}, false}));
 
-TEST(StartUpWordMode, WithoutAWordProcessorShowsItsErrorThenAborts)
-{
-    testing::TempDirectory directory;
-    testing::ScriptedDialogs dialogs;
-    testing::RecordingClipboard clipboard;
-    testing::FakeMainWindowView view;
-    testing::ScriptedResultDialog resultDialog;
-    UMainState state;
-    NullWindowServices windows;
-    testing::RecordingWordProcessor wordProcessor;
-    wordProcessor.attachFailure = AttachFailure::NotRunning;
-    testing::RecordingSpreadsheet spreadsheet;
-    Session session({state, dialogs, clipboard, windows, nullptr, wordProcessor, spreadsheet},
-                    [&](MainWindowHandlers&) {
-                        return SessionWindow{view, resultDialog};
-                    });
-    session.RunWordModeIfAsked("W");
-    EXPECT_TRUE(dialogs.messages.empty());
-    try {
-        session.RunWordModeIfAsked("w");
-        ADD_FAILURE() << "no abort";
-    } catch (const EAbort& abort) {
-        EXPECT_EQ(WithFullStop(abort.Message()), "Operation aborted.");
-    }
-    EXPECT_EQ(dialogs.messages, (std::vector<testing::ScriptedDialogs::Message>{
-                                    {"Нет загруженного документа MS Word.", "Ошибка", MessageIcon::Error}}));
-    EXPECT_TRUE(view.edit1Received.empty());
-}
-
 }  // namespace
 }  // namespace velmora
 

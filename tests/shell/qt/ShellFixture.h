@@ -35,7 +35,7 @@ protected:
     void TearDown() override;
 
     // Creates the window through the session, which then reads "Saved.dat"
-    // of the working directory (FormCreate).
+    // of the working directory (ReadSavedRate).
     void CreateWindow();
     void WriteSettingsFile(const char* content);
     std::string SettingsFileContent() const;

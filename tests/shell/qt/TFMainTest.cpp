@@ -140,30 +140,12 @@ TEST_F(ShellFixture, AnInvalidAmountBringsTheWarningAndNoDialog)
     EXPECT_EQ(state.LastResultText, "");
 }
 
-// The "w" mode runs the window's own conversion; a failure comes back to it
-// after the warning, a success leaves the phrase without the dialog.
-TEST_F(ShellFixture, WordModeConversionReportsAFailureAfterTheWarningAndShowsNoDialog)
-{
-    CreateWindow();
-    state.WordMode = true;
-    session->Logic().SetEdit1Text("abc");
-    EXPECT_FALSE(session->Logic().ClickButton1());
-    EXPECT_EQ(dialogs.messages.size(), 1u);
-
-    session->Logic().SetEdit1Text("1234,5");
-    EXPECT_TRUE(session->Logic().ClickButton1());
-    EXPECT_TRUE(resultDialog.shown.empty());
-    EXPECT_EQ(state.LastResultText, kPhrase1234);
-    EXPECT_EQ(Field("Edit1")->text().toStdString(), "1234");
-    EXPECT_EQ(dialogs.messages.size(), 1u);
-}
-
 TEST_F(ShellFixture, ClipboardCodePutsExactlyThePhrase)
 {
     CreateWindow();
     resultDialog.code = kResultToClipboard;
-    session->Logic().SetEdit1Text("1234,5");
-    session->Logic().ClickButton1();
+    Field("Edit1")->setText("1234,5");
+    session->Logic().ConvertInMode(ConversionMode::AmountInWords);
     EXPECT_EQ(clipboard.history, std::vector<std::string>{kPhrase1234});
     EXPECT_EQ(Field("Edit1")->text().toStdString(), "1234");
 }
@@ -180,8 +162,8 @@ TEST_P(WithoutOffice, OfficeCodesShowTheMissingDocumentErrorAndTheWholeRubles)
 {
     CreateWindow();
     resultDialog.code = GetParam().code;
-    session->Logic().SetEdit1Text("1234,5");
-    session->Logic().ClickButton1();
+    Field("Edit1")->setText("1234,5");
+    session->Logic().ConvertInMode(ConversionMode::AmountInWords);
     EXPECT_EQ(dialogs.messages,
               (std::vector<ScriptedDialogs::Message>{{GetParam().message, "Ошибка", MessageIcon::Error}}));
     EXPECT_EQ(Field("Edit1")->text().toStdString(), "1234");

@@ -4,12 +4,10 @@
 // break and with its bold, whatever the clipboard held before the cut.
 #include "DesktopOffice.h"
 #include "QtOfficeLink.h"
-#include "shell/Session.h"
 #include "shell/qt/QtClipboard.h"
-#include "tests/support/FakeMainWindowView.h"
 #include "tests/support/RecordingWindowServices.h"
 #include "tests/support/ScriptedDialogs.h"
-#include "tests/support/ScriptedResultDialog.h"
+#include "wordmode/WordCommandMode.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -30,26 +28,17 @@ struct ClipboardState {
     std::function<void()> arrange;
 };
 
-// Runs the "w" mode as the program does, on a session of its own. The quit
-// that ends the mode asks whether to save the document; the user cancels, so
-// the document stays to be read. Gives the mode's exit status.
+// Runs the "w" mode as the program does, over the word processor's link.
+// The quit that ends the mode asks whether to save the document; the user
+// cancels, so the document stays to be read. Gives 0 when the mode went to
+// its end, -1 when it found no word processor.
 int RunWordModeKeepingTheDocument(DesktopOffice& office, testing::QtOfficeLink& link, Clipboard& clipboard,
-                                  UMainState& state, testing::ScriptedDialogs& dialogs)
+                                  testing::ScriptedDialogs& dialogs)
 {
-    testing::FakeMainWindowView view;
-    testing::ScriptedResultDialog resultDialog;
     RecordingWindowServices windows;
-    Session session({state, dialogs, clipboard, windows, nullptr, link.Word(), link.Excel()},
-                    [&](MainWindowHandlers&) {
-                        return SessionWindow{view, resultDialog};
-                    });
+    WordCommandMode mode({link.Word(), dialogs, clipboard, windows, [] { return WindowId{0}; }});
     auto answer = std::async(std::launch::async, [&] { return office.AnswerSaveQuestion("Cancel", 60); });
-    int status = -1;
-    try {
-        session.RunWordMode();
-    } catch (const testing::ProcessExit& exit) {
-        status = exit.status;
-    }
+    const int status = mode.Run(18.0f) == WordModeEnd::Finished ? 0 : -1;
     EXPECT_TRUE(answer.get());
     return status;
 }
@@ -79,10 +68,8 @@ TEST(DesktopWordMode, AFailedConversionGivesTheSelectionBackWhateverTheClipboard
             office.Control().SelectText(7, 7);
         });
 
-        UMainState state;
         testing::ScriptedDialogs dialogs;
-        EXPECT_EQ(RunWordModeKeepingTheDocument(office, link, clipboard, state, dialogs), 0);
-        EXPECT_TRUE(state.LastResultText.empty());
+        EXPECT_EQ(RunWordModeKeepingTheDocument(office, link, clipboard, dialogs), 0);
         std::string textAfter, boldAfter;
         calls.Run([&] {
             textAfter = office.Control().DocumentText();
@@ -110,9 +97,8 @@ TEST(DesktopWordMode, AnAmountInATableCellOrAFrameIsReplacedInPlace)
             office.Control().NewTextDocumentWithInset(inset, "итого 300 руб.");
             office.Control().SelectInInset(6, 3);
         });
-        UMainState state;
         testing::ScriptedDialogs dialogs;
-        EXPECT_EQ(RunWordModeKeepingTheDocument(office, link, clipboard, state, dialogs), 0);
+        EXPECT_EQ(RunWordModeKeepingTheDocument(office, link, clipboard, dialogs), 0);
         EXPECT_TRUE(dialogs.messages.empty());
         std::string insetAfter;
         calls.Run([&] { insetAfter = office.Control().InsetText(); });

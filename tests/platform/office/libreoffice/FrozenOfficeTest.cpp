@@ -59,22 +59,13 @@ protected:
     WordModeRun RunWordMode(const libreoffice::OfficeEndpoint& endpoint)
     {
         const libreoffice::OfficeLinks links = testing::TestLinks(clipboard, endpoint);
-        testing::FakeMainWindowView view;
-        view.windowId = kMain;
-        testing::ScriptedResultDialog resultDialog;
-        UnavailableOfficeDeliveries noOffice(dialogs);
-        MainWindowLogic logic(view, state, dialogs, clipboard, resultDialog, noOffice, nullptr);
-        WordProcessor& word = *links.wordProcessor;
-        WordCommandMode mode(state, logic, dialogs, clipboard, word, windows);
+        WordCommandMode mode({*links.wordProcessor, dialogs, clipboard, windows, [] { return kMain; }});
         WordModeRun run;
         const auto start = std::chrono::steady_clock::now();
-        try {
-            mode.RunWordMode();
-        } catch (const testing::ProcessExit& exit) {
-            run.status = exit.status;
-        } catch (const EAbort&) {
+        if (mode.Run(state.NDSRate) == WordModeEnd::Finished)
+            run.status = 0;
+        else
             run.aborted = true;
-        }
         run.took = std::chrono::steady_clock::now() - start;
         return run;
     }

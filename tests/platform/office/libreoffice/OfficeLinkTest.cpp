@@ -71,19 +71,11 @@ protected:
         return DeliverToExcel({dialogs, *links.spreadsheet, windows, kMain}, state.ResultText);
     }
 
+    // 0 when the mode went to its end, -1 when it found no word processor.
     int RunWordModeToItsEnd()
     {
-        testing::FakeMainWindowView view;
-        view.windowId = kMain;
-        testing::ScriptedResultDialog resultDialog;
-        UnavailableOfficeDeliveries noOffice(dialogs);
-        MainWindowLogic logic(view, state, dialogs, clipboard, resultDialog, noOffice, nullptr);
-        WordCommandMode mode(state, logic, dialogs, clipboard, *links.wordProcessor, windows);
-        try {
-            mode.RunWordMode();
-        } catch (const testing::ProcessExit& exit) {
-            return exit.status;
-        }
+        WordCommandMode mode({*links.wordProcessor, dialogs, clipboard, windows, [] { return kMain; }});
+        return mode.Run(state.NDSRate) == WordModeEnd::Finished ? 0 : -1;
     }
 
     // The delivery's quit closes the document it wrote into only through the
@@ -269,7 +261,7 @@ TEST_F(OfficeLinkTest, NoOfficeListeningShowsTheMessagesOfTheLink)
 
     EXPECT_EQ(DeliverPhraseToWord(), DeliveryResult::AttachFailed);
     EXPECT_EQ(DeliverPhraseToExcel(), DeliveryResult::AttachFailed);
-    EXPECT_THROW(RunWordModeToItsEnd(), EAbort);
+    EXPECT_EQ(RunWordModeToItsEnd(), -1);
 
     const Message noWord{"Нет загруженного документа MS Word.", "Ошибка", MessageIcon::Error};
     const Message noExcel{"Нет загруженного документа MS Excel.", "Ошибка", MessageIcon::Error};
