@@ -1,7 +1,7 @@
 #include "QtStartUp.h"
 
-#include "ConfigFolder.h"
 #include "HelpAndVersion.h"
+#include "platform/posix/ConfigFolder.h"
 #include "platform/window_services/SystemWindowServices.h"
 
 #ifdef VELMORA_HAVE_CLIPBOARD_KEEPER

@@ -6,7 +6,8 @@
 namespace velmora::testing {
 
 libreoffice::OfficeLinks TestLinks(
-    Clipboard& clipboard, libreoffice::OfficeEndpoint endpoint, std::function<std::vector<uint64_t>()> windowProcesses,
+    Clipboard& clipboard, libreoffice::OfficeEndpoint endpoint,
+    std::function<std::vector<uint64_t>()> windowProcesses,
     std::function<std::optional<std::size_t>(const std::vector<std::string>& titles)> chooseDocument)
 {
     const libreoffice::DocumentSearch search{std::move(endpoint), std::move(windowProcesses),
