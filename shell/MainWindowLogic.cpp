@@ -1,9 +1,9 @@
 #include "MainWindowLogic.h"
 
 #include "WindowConversion.h"
-#include "delivery/ResultDispatch.h"
 #include "settings/RatePrompt.h"
 #include "settings/SettingsFile.h"
+#include "shell/ResultDispatch.h"
 #include "texts/ConversionTexts.h"
 
 #include <optional>

@@ -2,13 +2,13 @@
 
 #include "MainWindowHandlers.h"
 #include "MainWindowView.h"
-#include "conversion/ModuleState.h"
 #include "delivery/OfficeDeliveries.h"
 #include "delivery/ResultDialog.h"
 #include "platform/clipboard/Clipboard.h"
 #include "platform/user_io/TextField.h"
 #include "platform/user_io/UserDialogs.h"
 #include "platform/window_services/WindowServices.h"
+#include "shell/ModuleState.h"
 
 #include <string>
 #include <string_view>

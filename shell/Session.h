@@ -3,7 +3,6 @@
 #include "MainWindowHandlers.h"
 #include "MainWindowLogic.h"
 #include "MainWindowView.h"
-#include "conversion/ModuleState.h"
 #include "delivery/OfficeLinkDeliveries.h"
 #include "delivery/ResultDialog.h"
 #include "delivery/Spreadsheet.h"
@@ -11,6 +10,7 @@
 #include "platform/clipboard/Clipboard.h"
 #include "platform/user_io/UserDialogs.h"
 #include "platform/window_services/WindowServices.h"
+#include "shell/ModuleState.h"
 
 #include <functional>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "conversion/Conversion.h"
-#include "conversion/ModuleState.h"
+#include "shell/ModuleState.h"
 
 #include <string>
 #include <string_view>

@@ -2,7 +2,6 @@
 // running-object table, reached with GetActiveObject and called through
 // IDispatch by the link components.
 #include "FakeComServer.h"
-#include "conversion/ModuleState.h"
 #include "delivery/CallReports.h"
 #include "delivery/DeliveryRefusal.h"
 #include "delivery/ExcelDelivery.h"
@@ -12,6 +11,7 @@
 #include "platform/office/com/ComSpreadsheet.h"
 #include "platform/office/com/ComWordProcessor.h"
 #include "platform/runtime/OleErrors.h"
+#include "shell/ModuleState.h"
 #include "tests/support/RecordingWindowServices.h"
 #include "tests/support/ScriptedDialogs.h"
 

@@ -1,11 +1,11 @@
 // The message after a failed attach: its first line always, and a second one
 // where the link tells why it could not attach.
-#include "conversion/ModuleState.h"
 #include "delivery/ExcelDelivery.h"
 #include "delivery/WordDelivery.h"
 #include "platform/automation/ResultCode.h"
 #include "platform/office/com/ComSpreadsheet.h"
 #include "platform/office/com/ComWordProcessor.h"
+#include "shell/ModuleState.h"
 #include "tests/support/RecordingWindowServices.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/office/FakeExcel.h"

@@ -6,9 +6,9 @@
 #include "TestEndpoint.h"
 #include "TestLinks.h"
 #include "WindowStack.h"
-#include "conversion/ModuleState.h"
 #include "delivery/ExcelDelivery.h"
 #include "platform/window_services/x11/X11WindowServices.h"
+#include "shell/ModuleState.h"
 #include "tests/support/RecordingClipboard.h"
 #include "tests/support/ScriptedDialogs.h"
 

@@ -4,9 +4,9 @@
 // office process may appear because of them.
 #include "DesktopOffice.h"
 #include "TestLinks.h"
-#include "conversion/ModuleState.h"
 #include "delivery/ExcelDelivery.h"
 #include "delivery/WordDelivery.h"
+#include "shell/ModuleState.h"
 #include "tests/support/RecordingClipboard.h"
 #include "tests/support/RecordingWindowServices.h"
 #include "tests/support/ScriptedDialogs.h"

@@ -4,9 +4,9 @@
 // outgoing calls of the Qt program.
 #include "DesktopOffice.h"
 #include "QtOfficeLink.h"
-#include "conversion/ModuleState.h"
 #include "delivery/ExcelDelivery.h"
 #include "delivery/WordDelivery.h"
+#include "shell/ModuleState.h"
 #include "tests/support/RecordingClipboard.h"
 #include "tests/support/RecordingWindowServices.h"
 #include "tests/support/ScriptedDialogs.h"

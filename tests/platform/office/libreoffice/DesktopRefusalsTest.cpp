@@ -4,10 +4,10 @@
 // message for the general error display, and the document is as before.
 #include "DesktopOffice.h"
 #include "TestLinks.h"
-#include "conversion/ModuleState.h"
 #include "delivery/DeliveryRefusal.h"
 #include "delivery/ExcelDelivery.h"
 #include "delivery/WordDelivery.h"
+#include "shell/ModuleState.h"
 #include "tests/support/RecordingClipboard.h"
 #include "tests/support/RecordingWindowServices.h"
 #include "tests/support/ScriptedDialogs.h"

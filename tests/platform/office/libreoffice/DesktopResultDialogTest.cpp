@@ -5,7 +5,7 @@
 #include "DesktopOffice.h"
 #include "QtOfficeLink.h"
 #include "delivery/OfficeLinkDeliveries.h"
-#include "delivery/ResultDispatch.h"
+#include "shell/ResultDispatch.h"
 #include "shell/qt/TForm1.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/RecordingClipboard.h"

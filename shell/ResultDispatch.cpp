@@ -1,4 +1,4 @@
-#include "delivery/ResultDispatch.h"
+#include "shell/ResultDispatch.h"
 
 namespace velmora {
 namespace {
@@ -28,12 +28,10 @@ void DispatchResult(DispatchContext& context)
     state.LastResultText = state.ResultText;
     context.edit1.SetText(state.ResultText);
 
-    if (!state.WordMode) {
-        const int code = context.dialog.ShowModal(state.ResultText);
-        if (!Deliver(code, context)) {
-            context.edit1.SetText(state.RublesText);
-            return;
-        }
+    const int code = context.dialog.ShowModal(state.ResultText);
+    if (!Deliver(code, context)) {
+        context.edit1.SetText(state.RublesText);
+        return;
     }
 
     context.edit1.SetText(state.RublesText);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "OfficeDeliveries.h"
-#include "ResultDialog.h"
-#include "conversion/ModuleState.h"
+#include "ModuleState.h"
+#include "delivery/OfficeDeliveries.h"
+#include "delivery/ResultDialog.h"
 #include "platform/clipboard/Clipboard.h"
 #include "platform/user_io/TextField.h"
 
@@ -17,7 +17,7 @@ struct DispatchContext {
 };
 
 // The tail of the conversion handler once state.ResultText holds the phrase:
-// LastResultText, the dialog (skipped in the word-processor mode), the chosen
+// LastResultText, the dialog, the chosen
 // delivery, then Edit1 back to the whole rubles and the texts emptied.
 void DispatchResult(DispatchContext& context);
 

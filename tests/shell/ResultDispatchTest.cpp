@@ -1,6 +1,6 @@
-#include "delivery/ResultDispatch.h"
 #include "delivery/UnavailableOfficeDeliveries.h"
 #include "platform/runtime/Exceptions.h"
+#include "shell/ResultDispatch.h"
 #include "tests/support/RecordingClipboard.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/ScriptedResultDialog.h"
@@ -145,21 +145,6 @@ TEST_P(DispatchAttachFailure, LetsADeliveryErrorThroughWithThePhraseInEdit1)
 }
 
 INSTANTIATE_TEST_SUITE_P(OfficeCodes, DispatchAttachFailure, ::testing::Values(kResultToWord, kResultToExcel));
-
-TEST(DispatchInWordMode, SkipsTheDialogAndTheDeliveryButKeepsThePhrase)
-{
-    DispatchRun run(kResultToClipboard);
-    run.state.WordMode = true;
-    run.Run();
-
-    EXPECT_TRUE(run.dialog.shown.empty());
-    EXPECT_TRUE(run.deliveries.calls.empty());
-    EXPECT_TRUE(run.clipboard.history.empty());
-    EXPECT_EQ(run.state.LastResultText, kPhrase);
-    EXPECT_EQ(run.state.ResultText, "");
-    EXPECT_EQ(run.state.WordsText, "");
-    EXPECT_EQ(run.edit1.history, (std::vector<std::string>{kPhrase, "1234"}));
-}
 
 TEST(DispatchClipboard, ClipboardErrorLeavesThePhraseInEdit1)
 {
