@@ -18,7 +18,7 @@
 // and Excel fail TypeText or FormulaR1C1 with CODE (hexadecimal); with
 // DISP_E_EXCEPTION they say why in EXCEPINFO.
 #include "UnicodeClipboardText.h"
-#include "tests/automation/com/FakeComServer.h"
+#include "tests/platform/automation/com/FakeComServer.h"
 
 #include <objbase.h>
 
