@@ -55,13 +55,7 @@ CalcLink::CalcLink(DocumentSearch search) : m_search(std::move(search)) {}
 
 velmora::AttachFailure CalcLink::Attach()
 {
-    if (m_attached)
-        return velmora::AttachFailure::None;
-    AttachedDocument attached;
-    const velmora::AttachFailure failure = AttachToCurrentDocument(m_search, IsSpreadsheet, attached);
-    if (failure == velmora::AttachFailure::None)
-        m_attached = std::move(attached);
-    return failure;
+    return AttachUnlessAttached(m_search, IsSpreadsheet, m_attached);
 }
 
 bool CalcLink::IsAttached() const

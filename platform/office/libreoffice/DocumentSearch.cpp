@@ -78,4 +78,16 @@ velmora::AttachFailure AttachToCurrentDocument(const DocumentSearch& search, con
     return velmora::AttachFailure::None;
 }
 
+velmora::AttachFailure AttachUnlessAttached(const DocumentSearch& search, const DocumentKind& kind,
+                                            std::optional<AttachedDocument>& attached)
+{
+    if (attached)
+        return velmora::AttachFailure::None;
+    AttachedDocument found;
+    const velmora::AttachFailure failure = AttachToCurrentDocument(search, kind, found);
+    if (failure == velmora::AttachFailure::None)
+        attached = std::move(found);
+    return failure;
+}
+
 }  // namespace velmora::libreoffice

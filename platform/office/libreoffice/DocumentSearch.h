@@ -53,4 +53,8 @@ struct AttachedDocument {
 velmora::AttachFailure AttachToCurrentDocument(const DocumentSearch& search, const DocumentKind& kind,
                                                AttachedDocument& attached);
 
+// The same for a link that keeps its document: nothing to do once attached.
+velmora::AttachFailure AttachUnlessAttached(const DocumentSearch& search, const DocumentKind& kind,
+                                            std::optional<AttachedDocument>& attached);
+
 }  // namespace velmora::libreoffice

@@ -63,13 +63,7 @@ WriterLink::WriterLink(Clipboard& clipboard, DocumentSearch search)
 
 velmora::AttachFailure WriterLink::Attach()
 {
-    if (m_attached)
-        return velmora::AttachFailure::None;
-    AttachedDocument attached;
-    const velmora::AttachFailure failure = AttachToCurrentDocument(m_search, IsTextDocument, attached);
-    if (failure == velmora::AttachFailure::None)
-        m_attached = std::move(attached);
-    return failure;
+    return AttachUnlessAttached(m_search, IsTextDocument, m_attached);
 }
 
 bool WriterLink::IsAttached() const
